@@ -1,0 +1,25 @@
+# Every third-party library comes from a Debian package (see scripts/deps.sh).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(OpenAL REQUIRED)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(TOMLPP REQUIRED IMPORTED_TARGET tomlplusplus)
+if(AEROLARK_TESTS)
+  find_package(GTest REQUIRED)
+  find_package(benchmark REQUIRED)
+endif()
+
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+add_library(al_bullet INTERFACE)
+target_link_libraries(al_bullet INTERFACE PkgConfig::BULLET)
+
+# GLM with its experimental helpers (quaternion and euler utilities).
+add_library(al_glm INTERFACE)
+target_link_libraries(al_glm INTERFACE glm::glm)
+target_compile_definitions(al_glm INTERFACE GLM_FORCE_XYZW_ONLY GLM_ENABLE_EXPERIMENTAL)

@@ -1,0 +1,132 @@
+#pragma once
+// The engine's world: every scene object, the frame loop, time, scheduled calls, routines, the loaded
+// scene and the engine systems (physics, renderer, input, audio). One world is current at a time;
+// game code reaches it through the static helpers of GameObject, Time and Templates.
+//
+// The frame (see src/platform/README.md for the whole contract):
+//   input (systems' beginFrame) -> fixed steps (starts, fixedUpdate, physics, contacts) x N ->
+//   starts, update -> scheduled calls -> routines -> render -> immediate-mode pass -> destroys ->
+//   scene loads -> systems' endFrame
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/AsyncOperation.h"
+#include "platform/EngineSystem.h"
+#include "platform/GameObject.h"
+#include "platform/RoutineRunner.h"
+#include "platform/Scheduler.h"
+#include "platform/TimeState.h"
+
+class World {
+public:
+    // The new world becomes the current one; the previous one is current again after it is gone.
+    World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& current();
+    static World* currentOrNull();
+
+    // --- The frame loop ---
+    // Runs one frame of `realDeltaTime` seconds (clamped to Time::kMaxFrameTime).
+    void frame(float realDeltaTime);
+    // Runs frames of `frameTime` until `seconds` of real time have passed; returns the frames run.
+    int simulate(float seconds, float frameTime = 1.0f / 45.0f);
+    bool inFrame() const { return inFrame_; }
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+
+    // --- Engine systems; the world owns them and calls them in the order added ---
+    template <typename T>
+    T* addSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <typename T>
+    T* system() const {
+        for (const auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // --- Objects ---
+    GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+    // Every object, destroyed ones excluded, in creation order.
+    std::vector<GameObject*> objects() const;
+    GameObject* find(const std::string& name) const;
+    GameObject* findWithTag(const std::string& tag) const;
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    void destroy(GameObject* object, float delay = 0.0f);
+    void destroy(Component* component);
+    void dontDestroyOnLoad(GameObject* object);
+    // Applies pending destroys now (the end of a frame does this).
+    void flushDestroys();
+
+    // --- Templates and scenes ---
+    GameObject* instantiate(const std::string& path, const glm::vec3* position, const glm::quat* rotation,
+                            Transform* parent);
+    // Replaces the loaded scene: at the end of the current frame, or at once outside a frame. False
+    // (with a log line) when no scene has that name.
+    bool loadScene(const std::string& name);
+    // A background load; the scene replaces the loaded one a few frames later.
+    std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> loadAsync(const std::string& path, bool isScene);
+    const std::string& sceneName() const { return sceneName_; }
+    // Creation steps of objects made inside a build are held until the build ends, so every creation
+    // step of a scene or template runs before any start. Builds nest.
+    void beginBuild();
+    void endBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // --- Used by GameObject and Component ---
+    void attached(GameObject* object, Component* component);
+    void activeChanged(GameObject* object);
+    void refreshEnabled(Component* component);
+
+private:
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+
+    void runFixedSteps();
+    void runStarts();
+    void runUpdates();
+    void runGUI();
+    void processAsyncLoads();
+    void performSceneLoad(const std::string& name);
+    void activate(GameObject* object);
+    void deactivate(GameObject* object);
+    void setHierarchyActive(GameObject* object, bool parentActive);
+    void destroyNow(GameObject* object);
+    void destroyNow(Component* component);
+    std::vector<Component*> liveComponents() const;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<GameObject>> pendingDestroyObjects_;
+    std::vector<Ref<Component>> pendingDestroyComponents_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<std::shared_ptr<AsyncOperation>> asyncLoads_;
+    TimeState time_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    int sceneId_ = 0;
+    int buildDepth_ = 0;
+    uint64_t buildStartSerial_ = 0;
+    uint64_t nextSerial_ = 1;
+    bool inFrame_ = false;
+    World* previous_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The device's local clock. Tests replace it to move time forwards and backwards without waiting.
+#include <functional>
+
+#include "platform/datetime/DateTime.h"
+
+class Clock {
+public:
+    // The current local date and time (from the replacement while one is set).
+    static DateTime now();
+    // Freezes the clock at `fixed` until the next set or reset.
+    static void set(DateTime fixed);
+    // Any source of "now" (for a clock that runs in a test).
+    static void setSource(std::function<DateTime()> source);
+    // Back to the device clock.
+    static void reset();
+};
