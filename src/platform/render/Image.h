@@ -1,0 +1,37 @@
+#pragma once
+// An 8-bit RGBA picture on the CPU (rows top to bottom). Textures drawn in code and screenshots use it;
+// the renderer uploads it as a texture on first use and again after `markChanged()`.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes
+    uint32_t version = 0;
+
+    Image() = default;
+    Image(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0}) : width(w), height(h), rgba(size_t(w) * h * 4) {
+        for (size_t i = 0; i < rgba.size(); i += 4) {
+            rgba[i] = fill.r;
+            rgba[i + 1] = fill.g;
+            rgba[i + 2] = fill.b;
+            rgba[i + 3] = fill.a;
+        }
+    }
+    glm::u8vec4 at(int x, int y) const {
+        const size_t i = (size_t(y) * width + x) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+    }
+    void set(int x, int y, glm::u8vec4 c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        const size_t i = (size_t(y) * width + x) * 4;
+        rgba[i] = c.r;
+        rgba[i + 1] = c.g;
+        rgba[i + 2] = c.b;
+        rgba[i + 3] = c.a;
+    }
+    void markChanged() { ++version; }
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The player's three persistent choices (how the time of day runs, how the aircraft is steered, the
+// unit of speeds and distances) and four fixed values. The choices are not cached: every query reads
+// the store again, so a change on the settings page takes effect at the next query anywhere.
+//
+// Enumerations are stored by member name ("FAST_DAYS"), matched exactly with case. A stored text that
+// names no member (an edited or damaged save) reads as the default, with one log line per bad text.
+#include <optional>
+#include <string>
+#include <string_view>
+
+class GameSettings {
+public:
+    enum class TimeMode { REAL = 0, FAST_DAYS = 1, ALWAYS_DAY = 2, ALWAYS_NIGHT = 3 };
+    enum class InputMode { GYROSCOPE = 0, UI = 1 };
+    enum class SpeedType { KMH = 0, MPH = 1, KNOTS = 2 };
+
+    static GameSettings& instance();
+    // Drops the shared instance so the next use builds a fresh one. Tests only.
+    static void resetForTests();
+
+    // Horizontal distance in world units within which world objects are loaded.
+    const float objectLoadDistance = 5500.0f;
+    // Far clipping distance of the chase camera, in world units.
+    const float visibilityDistance = 5000.0f;
+    const std::string menuScene = "Scenes/menu";
+    const std::string gameScene = "Scenes/world";
+
+    void setTimeMode(TimeMode mode);
+    void setInputMode(InputMode mode);
+    void setSpeedType(SpeedType type);
+    TimeMode getTimeMode() const;
+    InputMode getInputMode() const;
+    SpeedType getSpeedType() const;
+
+    // Member names as stored, and back (nothing for a text that names no member).
+    static std::string_view name(TimeMode mode);
+    static std::string_view name(InputMode mode);
+    static std::string_view name(SpeedType type);
+    static std::optional<TimeMode> timeModeFromName(std::string_view text);
+    static std::optional<InputMode> inputModeFromName(std::string_view text);
+    static std::optional<SpeedType> speedTypeFromName(std::string_view text);
+};
