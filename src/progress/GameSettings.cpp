@@ -70,11 +70,19 @@ GameSettings& GameSettings::instance() {
     return *shared();
 }
 
-void GameSettings::resetForTests() { shared().reset(); }
+void GameSettings::resetForTests() {
+    shared().reset();
+}
 
-void GameSettings::setTimeMode(TimeMode mode) { Store::setString(Keys::kCurrentTimeMode, name(mode)); }
-void GameSettings::setInputMode(InputMode mode) { Store::setString(Keys::kCurrentInputMode, name(mode)); }
-void GameSettings::setSpeedType(SpeedType type) { Store::setString(Keys::kCurrentSpeedType, name(type)); }
+void GameSettings::setTimeMode(TimeMode mode) {
+    Store::setString(Keys::kCurrentTimeMode, name(mode));
+}
+void GameSettings::setInputMode(InputMode mode) {
+    Store::setString(Keys::kCurrentInputMode, name(mode));
+}
+void GameSettings::setSpeedType(SpeedType type) {
+    Store::setString(Keys::kCurrentSpeedType, name(type));
+}
 
 GameSettings::TimeMode GameSettings::getTimeMode() const {
     return read(Keys::kCurrentTimeMode, kTimeModes, TimeMode::FAST_DAYS);
@@ -86,9 +94,15 @@ GameSettings::SpeedType GameSettings::getSpeedType() const {
     return read(Keys::kCurrentSpeedType, kSpeedTypes, SpeedType::KMH);
 }
 
-std::string_view GameSettings::name(TimeMode mode) { return nameOf(kTimeModes, mode); }
-std::string_view GameSettings::name(InputMode mode) { return nameOf(kInputModes, mode); }
-std::string_view GameSettings::name(SpeedType type) { return nameOf(kSpeedTypes, type); }
+std::string_view GameSettings::name(TimeMode mode) {
+    return nameOf(kTimeModes, mode);
+}
+std::string_view GameSettings::name(InputMode mode) {
+    return nameOf(kInputModes, mode);
+}
+std::string_view GameSettings::name(SpeedType type) {
+    return nameOf(kSpeedTypes, type);
+}
 std::optional<GameSettings::TimeMode> GameSettings::timeModeFromName(std::string_view text) {
     return memberOf(kTimeModes, text);
 }

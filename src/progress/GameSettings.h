@@ -10,7 +10,7 @@
 #include <string_view>
 
 class GameSettings {
-public:
+  public:
     enum class TimeMode { REAL = 0, FAST_DAYS = 1, ALWAYS_DAY = 2, ALWAYS_NIGHT = 3 };
     enum class InputMode { GYROSCOPE = 0, UI = 1 };
     enum class SpeedType { KMH = 0, MPH = 1, KNOTS = 2 };

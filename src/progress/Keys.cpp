@@ -8,11 +8,17 @@ std::string join(std::string_view prefix, std::string_view suffix) {
 }
 }  // namespace
 
-std::string Keys::vehicleIsBought(int vehicleId) { return join(kVehicleIsBoughtPrefix, std::to_string(vehicleId)); }
+std::string Keys::vehicleIsBought(int vehicleId) {
+    return join(kVehicleIsBoughtPrefix, std::to_string(vehicleId));
+}
 
-std::string Keys::homeIsBought(std::string_view homeName) { return join(kHomeIsBoughtPrefix, homeName); }
+std::string Keys::homeIsBought(std::string_view homeName) {
+    return join(kHomeIsBoughtPrefix, homeName);
+}
 
-std::string Keys::levelStarsCount(int missionId) { return join(kLevelStarsCountPrefix, std::to_string(missionId)); }
+std::string Keys::levelStarsCount(int missionId) {
+    return join(kLevelStarsCountPrefix, std::to_string(missionId));
+}
 
 std::string Keys::trainingCurrentLevelFor(std::string_view groupName) {
     std::string key = join(kTrainingCurrentLevelForPrefix, groupName);

@@ -30,16 +30,28 @@ typename M::mapped_type lookUp(const M& map, std::string_view name) {
 }
 }  // namespace
 
-void Registry::setInt(std::string_view name, int value) { put(integers(), name, value); }
-int Registry::getInt(std::string_view name) { return lookUp(integers(), name); }
-void Registry::setFloat(std::string_view name, float value) { put(floats(), name, value); }
-float Registry::getFloat(std::string_view name) { return lookUp(floats(), name); }
+void Registry::setInt(std::string_view name, int value) {
+    put(integers(), name, value);
+}
+int Registry::getInt(std::string_view name) {
+    return lookUp(integers(), name);
+}
+void Registry::setFloat(std::string_view name, float value) {
+    put(floats(), name, value);
+}
+float Registry::getFloat(std::string_view name) {
+    return lookUp(floats(), name);
+}
 void Registry::setString(std::string_view name, std::string_view value) {
     put(strings(), name, std::string(value));
 }
-std::string Registry::getString(std::string_view name) { return lookUp(strings(), name); }
+std::string Registry::getString(std::string_view name) {
+    return lookUp(strings(), name);
+}
 
-std::string Registry::getSelectedVehicle() { return getString(Keys::kSelectedVehicleName); }
+std::string Registry::getSelectedVehicle() {
+    return getString(Keys::kSelectedVehicleName);
+}
 void Registry::setSelectedVehicle(std::string_view vehicleName) {
     setString(Keys::kSelectedVehicleName, vehicleName);
 }

@@ -9,7 +9,7 @@
 #include "platform/MathUtil.h"
 
 class Registry {
-public:
+  public:
     static void setInt(std::string_view name, int value);
     // The stored value, or 0.
     static int getInt(std::string_view name);
@@ -33,7 +33,7 @@ public:
     // Empties the maps and puts the two vectors back to their start values. Tests only.
     static void resetForTests();
 
-private:
+  private:
     template <typename T>
     using Map = std::map<std::string, T, std::less<>>;
     static Map<int>& integers();

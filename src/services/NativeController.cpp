@@ -2,6 +2,10 @@
 
 #include "platform/Log.h"
 
-void NativeController::trackEvent(const std::string& name) { Log::info("analytics event: {}", name); }
+void NativeController::trackEvent(const std::string& name) {
+    Log::info("analytics event: {}", name);
+}
 
-void NativeController::showInterstitial() { Log::info("interstitial requested"); }
+void NativeController::showInterstitial() {
+    Log::info("interstitial requested");
+}

@@ -4,7 +4,7 @@
 #include <string>
 
 class NativeController {
-public:
+  public:
     // A custom analytics event that carries only its name ("buy_plane_Cessna 182").
     static void trackEvent(const std::string& name);
     // Offers an interstitial advertisement; the advertising service decides whether one shows.

@@ -4,7 +4,7 @@
 #include <string>
 
 class PlayServiceUtilScript {
-public:
+  public:
     // The only leaderboard: the player's money total.
     static constexpr const char* LEADERBOARD_NAME = "leaderboard_aerolark_leaderboard";
     static constexpr const char* LEADERBOARD_ID = "leaderboard_aerolark_leaderboard";

@@ -18,6 +18,10 @@ void Clock::set(DateTime fixed) {
     source() = [fixed] { return fixed; };
 }
 
-void Clock::setSource(std::function<DateTime()> s) { source() = std::move(s); }
+void Clock::setSource(std::function<DateTime()> s) {
+    source() = std::move(s);
+}
 
-void Clock::reset() { source() = nullptr; }
+void Clock::reset() {
+    source() = nullptr;
+}

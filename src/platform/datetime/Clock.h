@@ -5,7 +5,7 @@
 #include "platform/datetime/DateTime.h"
 
 class Clock {
-public:
+  public:
     // The current local date and time (from the replacement while one is set).
     static DateTime now();
     // Freezes the clock at `fixed` until the next set or reset.

@@ -35,14 +35,18 @@ constexpr Civil civilFromDays(int64_t z) {
     return {y + (m <= 2), m, d};
 }
 
-constexpr bool isLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool isLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 constexpr int daysInMonth(int y, int m) {
     constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && isLeap(y) ? 29 : kDays[m - 1];
 }
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 const int64_t kMinSeconds = daysFromCivil(DateTime::kMinYear, 1, 1) * 86400;
 const int64_t kMaxSeconds = daysFromCivil(DateTime::kMaxYear, 12, 31) * 86400 + 86399;
@@ -78,22 +82,38 @@ DateTime DateTime::fromTimeT(std::time_t t) {
         .value_or(DateTime());
 }
 
-DateTime DateTime::minValue() { return DateTime(kMinSeconds); }
-DateTime DateTime::maxValue() { return DateTime(kMaxSeconds); }
+DateTime DateTime::minValue() {
+    return DateTime(kMinSeconds);
+}
+DateTime DateTime::maxValue() {
+    return DateTime(kMaxSeconds);
+}
 
 DateTime DateTime::fromCivilSeconds(int64_t seconds) {
     return DateTime(std::clamp(seconds, kMinSeconds, kMaxSeconds));
 }
 
-int DateTime::year() const { return int(civilFromDays(floorDiv(seconds_, 86400)).year); }
-int DateTime::month() const { return int(civilFromDays(floorDiv(seconds_, 86400)).month); }
-int DateTime::day() const { return int(civilFromDays(floorDiv(seconds_, 86400)).day); }
-int DateTime::hour() const { return int(seconds_ - floorDiv(seconds_, 86400) * 86400) / 3600; }
-int DateTime::minute() const { return int(seconds_ - floorDiv(seconds_, 3600) * 3600) / 60; }
-int DateTime::second() const { return int(seconds_ - floorDiv(seconds_, 60) * 60); }
+int DateTime::year() const {
+    return int(civilFromDays(floorDiv(seconds_, 86400)).year);
+}
+int DateTime::month() const {
+    return int(civilFromDays(floorDiv(seconds_, 86400)).month);
+}
+int DateTime::day() const {
+    return int(civilFromDays(floorDiv(seconds_, 86400)).day);
+}
+int DateTime::hour() const {
+    return int(seconds_ - floorDiv(seconds_, 86400) * 86400) / 3600;
+}
+int DateTime::minute() const {
+    return int(seconds_ - floorDiv(seconds_, 3600) * 3600) / 60;
+}
+int DateTime::second() const {
+    return int(seconds_ - floorDiv(seconds_, 60) * 60);
+}
 
 std::string DateTime::toString() const {
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year(), month(), day(), hour(), minute(),
                   second());
     return buf;

@@ -12,7 +12,7 @@
 #include "platform/datetime/TimeSpan.h"
 
 class DateTime {
-public:
+  public:
     static constexpr int kMinYear = 1;
     static constexpr int kMaxYear = 9999;
 
@@ -51,12 +51,14 @@ public:
     int64_t civilSeconds() const { return seconds_; }
     static DateTime fromCivilSeconds(int64_t seconds);
 
-    friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return TimeSpan(a.seconds_ - b.seconds_); }
+    friend TimeSpan operator-(const DateTime& a, const DateTime& b) {
+        return TimeSpan(a.seconds_ - b.seconds_);
+    }
     DateTime operator+(const TimeSpan& span) const { return addSeconds(span.totalSeconds()); }
     DateTime operator-(const TimeSpan& span) const { return addSeconds(-span.totalSeconds()); }
     constexpr auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     constexpr explicit DateTime(int64_t seconds) : seconds_(seconds) {}
     int64_t seconds_ = 0;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class TimeSpan {
-public:
+  public:
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t totalSeconds) : seconds_(totalSeconds) {}
     static constexpr TimeSpan fromSeconds(int64_t s) { return TimeSpan(s); }
@@ -23,6 +23,6 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-seconds_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
-private:
+  private:
     int64_t seconds_ = 0;
 };

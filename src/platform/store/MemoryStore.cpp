@@ -14,15 +14,21 @@ std::optional<std::string> MemoryStore::getString(std::string_view key) {
     return std::nullopt;
 }
 
-bool MemoryStore::hasKey(std::string_view key) { return values_.find(key) != values_.end(); }
+bool MemoryStore::hasKey(std::string_view key) {
+    return values_.find(key) != values_.end();
+}
 
-void MemoryStore::setInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryStore::setInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 
 void MemoryStore::setString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-void MemoryStore::begin() { snapshots_.push_back(values_); }
+void MemoryStore::begin() {
+    snapshots_.push_back(values_);
+}
 
 void MemoryStore::commit() {
     if (!snapshots_.empty()) snapshots_.pop_back();

@@ -9,7 +9,7 @@
 #include "platform/store/StoreBackend.h"
 
 class MemoryStore : public StoreBackend {
-public:
+  public:
     std::optional<int> getInt(std::string_view key) override;
     std::optional<std::string> getString(std::string_view key) override;
     bool hasKey(std::string_view key) override;
@@ -21,7 +21,7 @@ public:
     void rollback() override;
     std::string describe() const override { return "memory"; }
 
-private:
+  private:
     using Value = std::variant<int, std::string>;
     using Map = std::map<std::string, Value, std::less<>>;
     Map values_;

@@ -19,13 +19,15 @@ bool isDamage(int rc) {
 
 std::string stamp() {
     const DateTime now = Clock::now();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(), now.hour(),
-                  now.minute(), now.second());
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(),
+                  now.hour(), now.minute(), now.second());
     return buf;
 }
 
-fs::path withSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.string() + suffix); }
+fs::path withSuffix(const fs::path& p, const std::string& suffix) {
+    return fs::path(p.string() + suffix);
+}
 
 }  // namespace
 
@@ -45,7 +47,9 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file) {
     return store;
 }
 
-SqliteStore::~SqliteStore() { closeDb(); }
+SqliteStore::~SqliteStore() {
+    closeDb();
+}
 
 sqlite3_stmt* SqliteStore::prepare(const char* sql, std::string& reason) {
     sqlite3_stmt* stmt = nullptr;
@@ -95,7 +99,8 @@ SqliteStore::OpenResult SqliteStore::tryOpen(std::string& reason) {
     }
     sqlite3_finalize(stmt);
     if (rc != SQLITE_OK) return classify();
-    if (journal != "wal") Log::warn("store: {} runs in journal mode '{}' instead of WAL", file_.string(), journal);
+    if (journal != "wal")
+        Log::warn("store: {} runs in journal mode '{}' instead of WAL", file_.string(), journal);
 
     // FULL syncs the log at every commit, so a write survives a power cut as well as a killed process.
     if (!exec("PRAGMA synchronous=FULL")) return classify();
@@ -123,7 +128,8 @@ SqliteStore::OpenResult SqliteStore::tryOpen(std::string& reason) {
 
     select_ = prepare("SELECT value FROM entries WHERE key = ?1", reason);
     upsert_ = prepare(
-        "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+        "INSERT INTO entries (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+        "excluded.value",
         reason);
     savepoint_ = prepare("SAVEPOINT store_tx", reason);
     release_ = prepare("RELEASE store_tx", reason);
@@ -179,9 +185,11 @@ bool SqliteStore::ensureOpen() {
 }
 
 void SqliteStore::failed(int rc, const char* what) {
-    Log::error("store: {} failed on {}: {}", what, file_.string(), db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    Log::error("store: {} failed on {}: {}", what, file_.string(),
+               db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     if (!isDamage(rc)) return;
-    if (depth_ > 0) Log::error("store: the open transaction on {} is lost with the damaged file", file_.string());
+    if (depth_ > 0)
+        Log::error("store: the open transaction on {} is lost with the damaged file", file_.string());
     std::string reason;
     if (moveAside(sqlite3_errstr(rc)) && tryOpen(reason) != OpenResult::Ok) {
         Log::error("store: cannot start a fresh store at {}: {}", file_.string(), reason);

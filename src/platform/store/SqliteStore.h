@@ -15,7 +15,7 @@
 #include "platform/store/StoreBackend.h"
 
 class SqliteStore : public StoreBackend {
-public:
+  public:
     // Opens or creates the file (not its folder). Nothing when no usable store can be had there (for
     // example the folder is not writable or another process holds the file locked); the reason is logged.
     static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file);
@@ -38,7 +38,7 @@ public:
     // Where the latest damaged file was moved to, if this store ever set one aside.
     const std::optional<std::filesystem::path>& setAsidePath() const { return setAside_; }
 
-private:
+  private:
     enum class OpenResult { Ok, Damaged, Failed };
     explicit SqliteStore(std::filesystem::path file) : file_(std::move(file)) {}
 

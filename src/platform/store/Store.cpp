@@ -58,28 +58,41 @@ std::shared_ptr<StoreBackend> Store::backend() {
     return current();
 }
 
-fs::path Store::filePath() { return currentFile(); }
+fs::path Store::filePath() {
+    return currentFile();
+}
 
 fs::path Store::defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "aerolark";
-    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/aerolark";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/aerolark";
     return fs::current_path() / "aerolark-data";
 }
 
-void Store::setInt(std::string_view key, int value) { backend()->setInt(key, value); }
+void Store::setInt(std::string_view key, int value) {
+    backend()->setInt(key, value);
+}
 
-int Store::getInt(std::string_view key, int defaultValue) { return backend()->getInt(key).value_or(defaultValue); }
+int Store::getInt(std::string_view key, int defaultValue) {
+    return backend()->getInt(key).value_or(defaultValue);
+}
 
-void Store::setString(std::string_view key, std::string_view value) { backend()->setString(key, value); }
+void Store::setString(std::string_view key, std::string_view value) {
+    backend()->setString(key, value);
+}
 
 std::string Store::getString(std::string_view key, std::string_view defaultValue) {
     if (auto v = backend()->getString(key)) return std::move(*v);
     return std::string(defaultValue);
 }
 
-bool Store::hasKey(std::string_view key) { return backend()->hasKey(key); }
+bool Store::hasKey(std::string_view key) {
+    return backend()->hasKey(key);
+}
 
-void Store::save() { backend()->save(); }
+void Store::save() {
+    backend()->save();
+}
 
 void Store::transaction(const std::function<void()>& writes) {
     StoreTransaction tx;

@@ -14,7 +14,7 @@
 class StoreBackend;
 
 class Store {
-public:
+  public:
     static constexpr const char* kFileName = "store.sqlite3";
 
     // Opens <dataDir>/store.sqlite3, creating the folder and the file as needed. A damaged file is set

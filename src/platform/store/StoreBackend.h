@@ -6,7 +6,7 @@
 #include <string_view>
 
 class StoreBackend {
-public:
+  public:
     virtual ~StoreBackend() = default;
 
     virtual std::optional<int> getInt(std::string_view key) = 0;

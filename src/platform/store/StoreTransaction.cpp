@@ -3,7 +3,9 @@
 #include "platform/store/Store.h"
 #include "platform/store/StoreBackend.h"
 
-StoreTransaction::StoreTransaction() : backend_(Store::backend()) { backend_->begin(); }
+StoreTransaction::StoreTransaction() : backend_(Store::backend()) {
+    backend_->begin();
+}
 
 StoreTransaction::~StoreTransaction() {
     if (!done_) backend_->rollback();

@@ -7,7 +7,7 @@
 class StoreBackend;
 
 class StoreTransaction {
-public:
+  public:
     StoreTransaction();
     ~StoreTransaction();
     StoreTransaction(const StoreTransaction&) = delete;
@@ -15,7 +15,7 @@ public:
 
     void commit();
 
-private:
+  private:
     // Held so a store replaced mid-transaction is not touched after it is gone.
     std::shared_ptr<StoreBackend> backend_;
     bool done_ = false;
