@@ -30,7 +30,9 @@ class StoreContract : public ::testing::TestWithParam<BackendCase> {
     void TearDown() override { Store::close(); }
     // Reopens the same file, as the next start of the game does; a no-op for memory.
     void reopen() {
-        if (GetParam().onFile) ASSERT_TRUE(Store::open(dir_.path()));
+        if (GetParam().onFile) {
+            ASSERT_TRUE(Store::open(dir_.path()));
+        }
     }
     TempDir dir_;
 };
