@@ -1,0 +1,39 @@
+#pragma once
+// Everything the command line can ask for. Defaults are the windowed game on the menu scene.
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;            // empty: the platform's default data folder
+    std::optional<uint64_t> seed;
+    std::string scene = "Scenes/menu";
+    bool sceneGiven = false;
+
+    // What to play (at most one of them).
+    std::optional<int> mission;     // 1-based, as the player sees them
+    std::string lesson;             // "GROUP:N", e.g. "LANDING:4"
+    bool freeFlight = false;
+    std::string tryAircraft;
+    std::string aircraft;
+
+    bool autopilot = false;
+    std::string inputScript;
+    std::optional<double> duration;  // simulated seconds
+    std::optional<int> frames;
+
+    std::string screenshot;
+    std::optional<double> screenshotAt;  // game seconds
+    std::string recordAudio;
+    int width = 1280;
+    int height = 720;
+    std::string report;              // a file, or "-" for standard output
+
+    // Content viewer.
+    std::string view;
+    std::string showcase;
+    std::optional<float> hour;
+
+    // Seconds of game time per headless frame.
+    static constexpr double kHeadlessFrameTime = 1.0 / 45.0;
+};

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "Run.h"
+
+namespace {
+
+TEST(HeadlessRun, ReportsFramesAndKeepsTheStoreInTheDataFolder) {
+    TempDir data;
+    const RunResult r = runGame("--headless --frames 90 --data-dir " + data.quoted() + " --report -");
+    ASSERT_EQ(r.exitCode, 0);
+    const auto report = reportOf(r);
+    ASSERT_TRUE(report.is_object()) << r.out;
+    EXPECT_EQ(report["frames"], 90);
+    EXPECT_NEAR(report["simSeconds"].get<double>(), 2.0, 1e-3);
+    EXPECT_GE(report["wallSeconds"].get<double>(), 0.0);
+    EXPECT_TRUE(std::filesystem::exists(data.path / "store.sqlite3"));
+}
+
+TEST(HeadlessRun, DurationSetsTheFrameCountAtFortyFivePerSecond) {
+    TempDir data;
+    const auto report = reportOf(runGame("--headless --duration 2 --data-dir " + data.quoted() + " --report -"));
+    EXPECT_EQ(report["frames"], 90);
+}
+
+TEST(HeadlessRun, BadArgumentsExitWithTwo) {
+    const std::vector<std::string> bad = {
+        "--no-such-flag", "--frames -3", "--frames many", "--mission 31", "--mission 2 --free",
+        "--scene Scenes/nowhere --headless --frames 1",
+    };
+    for (const auto& args : bad) EXPECT_EQ(runGame(args).exitCode, 2) << args;
+}
+
+TEST(HeadlessRun, HelpAndVersionExitCleanly) {
+    EXPECT_EQ(runGame("--help").exitCode, 0);
+    const RunResult v = runGame("--version");
+    EXPECT_EQ(v.exitCode, 0);
+    EXPECT_NE(v.out.find("aerolark"), std::string::npos);
+}
+
+TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {
+    TempDir data;
+    {
+        FILE* f = fopen((data.path / "store.sqlite3").c_str(), "wb");
+        const char junk[] = "this is not a database, just some bytes that once were a save";
+        for (int i = 0; i < 200; ++i) fwrite(junk, 1, sizeof junk, f);
+        fclose(f);
+    }
+    const RunResult r = runGame("--headless --frames 3 --data-dir " + data.quoted() + " --report -");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(reportOf(r)["frames"], 3);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(data.path))
+        if (e.path().filename().string().rfind("store.sqlite3", 0) == 0) ++files;
+    EXPECT_GE(files, 2) << "the damaged file must be kept beside the fresh store";
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// Runs the game binary and captures what it prints, for end-to-end tests.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;  // standard output only; the log goes to standard error
+};
+
+inline std::filesystem::path binaryDir() {
+    const char* dir = std::getenv("AEROLARK_BINARY_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+// `args` is passed through the shell; tests quote their own paths.
+inline RunResult runGame(const std::string& args) {
+    const std::string cmd = (binaryDir() / "aerolark").string() + " " + args + " 2>/dev/null";
+    RunResult r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) r.out.append(buf.data(), n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+inline nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out, nullptr, false); }
+
+// A fresh folder under the system's temporary folder, removed with the object.
+struct TempDir {
+    std::filesystem::path path;
+    TempDir() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "aerolark-e2e-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path); }
+    std::string quoted() const { return "'" + path.string() + "'"; }
+};
