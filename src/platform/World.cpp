@@ -17,9 +17,12 @@ constexpr int kAsyncLoadFrames = 3;
 World::World() : previous_(gCurrent) { gCurrent = this; }
 
 World::~World() {
-    // Destroy every object while the world is still current, so components can reach it.
-    for (auto& o : objects_)
-        if (o->transform_.parent_ == nullptr && !o->destroyed_) destroyNow(o.get());
+    // Destroy every object while the world is still current, so components can reach it. Index loop:
+    // an onDestroy may create objects.
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (o->transform_.parent_ == nullptr && !o->destroyed_) destroyNow(o);
+    }
     objects_.clear();
     systems_.clear();
     gCurrent = previous_;
@@ -39,6 +42,7 @@ void World::frame(float realDeltaTime) {
     time_.unscaledTime += dt;
     time_.deltaTime = dt * time_.timeScale;
     time_.time += time_.deltaTime;
+    scheduler_.setNow(time_.time);
 
     // 1. Input first, so a click is seen in the frame it happens.
     for (auto& s : systems_) s->beginFrame(*this, dt);

@@ -82,6 +82,24 @@ TEST(Schedule, OnceAndRepeatingCallsCountGameTimeWithoutDrift) {
     EXPECT_EQ(j.count("r.tick"), 10);
 }
 
+TEST(Schedule, DelayCountsFromTheFrameOfTheCall) {
+    Journal j;
+    World w;
+    struct Caller : Component {
+        Recorder* target = nullptr;
+        void update() override {
+            if (Time::frameCount() == 50) target->invoke("ping", 0.5f);
+        }
+    };
+    auto* o = GameObject::create("O");
+    auto* r = o->addComponent<Recorder>(j, "r");
+    o->addComponent<Caller>()->target = r;
+    w.simulate(1.0f + 0.48f, 0.02f);  // the call is made at 1.0 s
+    EXPECT_EQ(j.count("r.ping"), 0);
+    w.simulate(0.04f, 0.02f);
+    EXPECT_EQ(j.count("r.ping"), 1);
+}
+
 TEST(Schedule, PausedGameHoldsCallsButADueCallStillRuns) {
     Journal j;
     World w;
