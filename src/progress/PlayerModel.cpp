@@ -86,7 +86,8 @@ std::string PlayerModel::vectorToText(const glm::vec3& v) {
     char buf[32];
     for (int i = 0; i < 3; ++i) {
         if (i) out += ' ';
-        const auto r = std::to_chars(buf, buf + sizeof buf, v[i]);
+        // + 0 turns -0 into 0, so an angle of zero is never written "-0".
+        const auto r = std::to_chars(buf, buf + sizeof buf, v[i] + 0.0f);
         out.append(buf, r.ptr);
     }
     return out;

@@ -1,0 +1,281 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <functional>
+
+#include "ProgressFixture.h"
+#include "platform/MathUtil.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StoreBackend.h"
+#include "progress/Keys.h"
+
+namespace {
+
+class PlayerModelTest : public ProgressTest {};
+
+// The angle between two rotations in degrees.
+float degreesBetween(const glm::quat& a, const glm::quat& b) {
+    return math::angle(a, b);
+}
+
+TEST_F(PlayerModelTest, ANewInstallation) {
+    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 0);  // nothing until the model exists
+    PlayerModel& p = PlayerModel::instance();
+    EXPECT_EQ(p.money(), 50000);
+    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 50000);
+    EXPECT_EQ(Store::getInt(Keys::kPlayerFirstRun), 1);
+    EXPECT_EQ(Store::getInt(Keys::vehicleIsBought(0)), 1);
+    EXPECT_EQ(Store::getInt(Keys::vehicleIsBought(1)), 1);
+    EXPECT_EQ(Store::getInt(Keys::vehicleIsBought(2)), 0);
+    EXPECT_EQ(Store::getString(Keys::kGameStartDatetime), "2026-12-23 14:05:09");
+    EXPECT_EQ(p.getInstallDate(), t0());
+    EXPECT_FALSE(p.isHomeBought("Capital Island"));
+    EXPECT_TRUE(math::isZero(p.getSavedPosition()));
+    EXPECT_EQ(p.getSavedRotation(), math::kIdentity);
+    EXPECT_EQ(p.getSavedHomeName(), "Capital Island");
+    EXPECT_EQ(p.getStars(0), 0);
+    EXPECT_EQ(p.getTrainingCurrentLevelByGroup("TAKEOFF"), 0);
+    EXPECT_EQ(p.achievedMission(), 0);
+    EXPECT_EQ(p.playerRank(), 0);
+    EXPECT_EQ(p.getMaxMoney(), 1000000);
+}
+
+TEST_F(PlayerModelTest, NoSecondSetUpAfterARealRestart) {
+    TempDir dir;
+    Store::close();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        Log::setQuiet(true);
+        Store::open(dir.path());
+        PlayerModel::instance().spendMoney(1000);
+        _exit(PlayerModel::instance().money() == 49000 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_TRUE(Store::open(dir.path()));
+    Clock::set(t0().addDays(3));
+    Log::clearRecent();
+    PlayerModel& p = PlayerModel::instance();
+    EXPECT_EQ(p.money(), 49000);
+    EXPECT_EQ(p.getInstallDate(), t0());  // the install date does not move
+    EXPECT_FALSE(Log::recentContains("first run set up"));
+}
+
+// The store file, with the process killed at its n-th write, as a phone may end the game at any moment.
+class KilledAtWrite : public StoreBackend {
+  public:
+    KilledAtWrite(std::unique_ptr<SqliteStore> file, int n) : file_(std::move(file)), n_(n) {}
+    std::optional<int> getInt(std::string_view k) override { return file_->getInt(k); }
+    std::optional<std::string> getString(std::string_view k) override { return file_->getString(k); }
+    bool hasKey(std::string_view k) override { return file_->hasKey(k); }
+    void setInt(std::string_view k, int v) override {
+        file_->setInt(k, v);
+        count();
+    }
+    void setString(std::string_view k, std::string_view v) override {
+        file_->setString(k, v);
+        count();
+    }
+    void save() override { file_->save(); }
+    void begin() override { file_->begin(); }
+    void commit() override { file_->commit(); }
+    void rollback() override { file_->rollback(); }
+    std::string describe() const override { return file_->describe(); }
+
+  private:
+    void count() {
+        if (++writes_ == n_) kill(getpid(), SIGKILL);
+    }
+    std::unique_ptr<SqliteStore> file_;
+    int n_;
+    int writes_ = 0;
+};
+
+TEST_F(PlayerModelTest, AFirstRunKilledHalfWayLeavesNothingAndIsDoneAgainWhole) {
+    for (int n = 1; n <= 5; ++n) {
+        TempDir dir;
+        const auto file = dir.path() / Store::kFileName;
+        Store::close();
+        resetProgressSingletons();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            Log::setQuiet(true);
+            Store::setBackend(std::make_shared<KilledAtWrite>(SqliteStore::open(file), n));
+            PlayerModel::instance();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << n;
+        ASSERT_TRUE(Store::open(dir.path()));
+        for (auto key : {Keys::kPlayerFirstRun, Keys::kGameStartDatetime, Keys::kOwnMoney})
+            EXPECT_FALSE(Store::hasKey(key)) << key << " after write " << n;
+        EXPECT_FALSE(Store::hasKey(Keys::vehicleIsBought(0))) << n;
+        resetProgressSingletons();
+        EXPECT_EQ(PlayerModel::instance().money(), 50000);
+        EXPECT_EQ(Store::getInt(Keys::vehicleIsBought(1)), 1);
+        EXPECT_EQ(Store::getInt(Keys::kPlayerFirstRun), 1);
+    }
+}
+
+TEST_F(PlayerModelTest, CacheAndStoreNeverDiffer) {
+    PlayerModel& p = PlayerModel::instance();
+    const std::function<void()> changes[] = {
+        [&] { p.earnMoney(1500); },  [&] { p.spendMoney(600); },       [&] { p.setMoney(123); },
+        [&] { p.spendMoney(200); },  [&] { p.earnMoney(0); },          [&] { p.setAchievedMission(7); },
+        [&] { p.setPlayerRank(3); }, [&] { p.setAchievedMission(8); },
+    };
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(p.money(), Store::getInt(Keys::kOwnMoney));
+        EXPECT_EQ(p.achievedMission(), Store::getInt(Keys::kPlayerAchievedMission));
+        EXPECT_EQ(p.playerRank(), Store::getInt(Keys::kPlayerRank));
+    }
+    EXPECT_EQ(p.money(), -77);  // spending past zero is the caller's business
+    restartGame();
+    EXPECT_EQ(PlayerModel::instance().money(), -77);
+    EXPECT_EQ(PlayerModel::instance().achievedMission(), 8);
+    EXPECT_EQ(PlayerModel::instance().playerRank(), 3);
+}
+
+TEST_F(PlayerModelTest, EarningSubmitsTheNewTotalAsTheScore) {
+    PlayerModel& p = PlayerModel::instance();
+    p.earnMoney(2500);
+    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 52500);
+    EXPECT_TRUE(Log::recentContains("score 52500 to leaderboard_aerolark_leaderboard"));
+}
+
+TEST_F(PlayerModelTest, MoneyHoldsAtTheIntegerLimits) {
+    PlayerModel& p = PlayerModel::instance();
+    p.setMoney(INT_MAX - 5);
+    p.earnMoney(100);
+    EXPECT_EQ(p.money(), INT_MAX);
+    p.spendMoney(-10);
+    EXPECT_EQ(p.money(), INT_MAX);
+    p.setMoney(INT_MIN + 5);
+    p.spendMoney(100);
+    EXPECT_EQ(p.money(), INT_MIN);
+    p.spendMoney(INT_MIN);  // minus the most negative amount: no overflow either
+    EXPECT_EQ(p.money(), 0);
+    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 0);
+}
+
+TEST_F(PlayerModelTest, HomesAreBoughtByName) {
+    PlayerModel& p = PlayerModel::instance();
+    p.markHomeBought("Meteor Station");
+    EXPECT_TRUE(p.isHomeBought("Meteor Station"));
+    EXPECT_FALSE(p.isHomeBought("meteor station"));
+    EXPECT_EQ(Store::getInt("home_is_bought_Meteor Station"), 1);
+    EXPECT_TRUE(Log::recentContains("analytics event: home_buy_Meteor Station"));
+    p.markHomeBought("O'Brien's \"Hut\"");
+    EXPECT_TRUE(p.isHomeBought("O'Brien's \"Hut\""));
+}
+
+TEST_F(PlayerModelTest, ASavedPositionReadsBackOneUnitHigher) {
+    PlayerModel& p = PlayerModel::instance();
+    p.savePosition({10.5f, 20.0f, -3.0f}, math::euler(0, 90, 0), "Meteor Station");
+    EXPECT_EQ(Store::getString(Keys::kPlayerSavedPosition), "10.5 20 -3");
+    EXPECT_EQ(Store::getString(Keys::kPlayerSavedRotation), "0 90 0");
+    EXPECT_EQ(p.getSavedPosition(), glm::vec3(10.5f, 21.0f, -3.0f));
+    EXPECT_EQ(p.getSavedHomeName(), "Meteor Station");
+    EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 90, 0)), 1e-3f);
+    EXPECT_TRUE(Log::recentContains("analytics event: home_save_Meteor Station"));
+
+    // Every float comes back exactly, however many digits it needs.
+    const glm::vec3 awkward{-1234.5677f, 0.1f, 3.4028235e38f};
+    p.savePosition(awkward, math::kIdentity, "Capital Island");
+    EXPECT_EQ(p.getSavedPosition(), awkward + glm::vec3(0, 1, 0));
+}
+
+TEST_F(PlayerModelTest, RotationsNearZeroAndFullCircleRoundTrip) {
+    PlayerModel& p = PlayerModel::instance();
+    const glm::vec3 angles[] = {
+        {0, 0, 0},         {0, 359.99f, 0}, {359.5f, 0.01f, 0}, {0.001f, 359.999f, 0.002f},
+        {30, 180, 359.9f}, {89.9f, 45, 10}, {270.5f, 1, 359}};
+    for (const glm::vec3& a : angles) {
+        const glm::quat q = math::euler(a);
+        p.savePosition({0, 0, 0}, q, "Capital Island");
+        const glm::quat back = p.getSavedRotation();
+        EXPECT_LT(degreesBetween(back, q), 1e-2f) << a.x << " " << a.y << " " << a.z << " stored as "
+                                                  << Store::getString(Keys::kPlayerSavedRotation);
+        // Stored angles lie in [0, 360).
+        glm::vec3 stored;
+        ASSERT_TRUE(PlayerModel::textToVector(Store::getString(Keys::kPlayerSavedRotation), stored));
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_GE(stored[i], 0.0f);
+            EXPECT_LT(stored[i], 360.0f);
+        }
+    }
+}
+
+TEST_F(PlayerModelTest, AnUnreadableSavedPositionMeansNone) {
+    PlayerModel& p = PlayerModel::instance();
+    const char* bad[] = {"nan 1 2", "1 inf 2", "1 2 -inf",  "1 2",      "1 2 x",  "x",      " 1 2 3",
+                         "1  2 3",  "1,5 2 3", "1 2 3e999", "0x10 1 2", "+1 2 3", "1 2 3,", "1\t2 3"};
+    for (const char* text : bad) {
+        Log::clearRecent();
+        Store::setString(Keys::kPlayerSavedPosition, text);
+        Store::setString(Keys::kPlayerSavedRotation, text);
+        EXPECT_TRUE(math::isZero(p.getSavedPosition())) << text;
+        EXPECT_EQ(p.getSavedRotation(), math::kIdentity) << text;
+        EXPECT_TRUE(Log::recentContains("is unreadable")) << text;
+    }
+    // More than three parts: the first three count.
+    Store::setString(Keys::kPlayerSavedPosition, "1 2 3 4");
+    EXPECT_EQ(p.getSavedPosition(), glm::vec3(1, 3, 3));
+    Store::setString(Keys::kPlayerSavedPosition, "1e3 -2.5E-1 0");
+    EXPECT_EQ(p.getSavedPosition(), glm::vec3(1000, 0.75f, 0));
+}
+
+TEST_F(PlayerModelTest, TheInstallDateFallsBackTo1970) {
+    PlayerModel& p = PlayerModel::instance();
+    for (const char* text : {"", "23.12.2026 14:05", "2026-12-23 14:05:09 PM", "9999-99-99 99:99:99"}) {
+        Store::setString(Keys::kGameStartDatetime, text);
+        EXPECT_EQ(p.getInstallDate(), *DateTime::fromFields(1970, 1, 1)) << text;
+    }
+}
+
+TEST_F(PlayerModelTest, StarsTrainingAndRank) {
+    PlayerModel& p = PlayerModel::instance();
+    p.setStars(4, 2);
+    EXPECT_EQ(p.getStars(4), 2);
+    EXPECT_EQ(Store::getInt("level_stars_count_4"), 2);
+    p.setTrainingCurrentLevelByGroup("TAKEOFF", 3);
+    EXPECT_EQ(p.getTrainingCurrentLevelByGroup("takeoff"), 3);
+    EXPECT_EQ(Store::getInt("training_current_level_for_takeoff"), 3);
+    p.setPlayerRank(2);
+    p.setPlayerRank(5);
+    p.setPlayerRank(-1);
+    EXPECT_EQ(p.playerRank(), 2);
+    EXPECT_EQ(Store::getInt(Keys::kPlayerRank), 2);
+}
+
+TEST_F(PlayerModelTest, StoredIndexesAreHeldInsideTheirTables) {
+    // A damaged or edited save must not index past a table.
+    Store::setInt(Keys::kPlayerRank, 9);
+    Store::setInt(Keys::kPlayerAchievedMission, 99);
+    Store::setInt(Keys::levelStarsCount(0), 7);
+    Store::setInt(Keys::levelStarsCount(1), -2);
+    Store::setInt(Keys::trainingCurrentLevelFor("FLIGHT"), 12);
+    Store::setInt(Keys::trainingCurrentLevelFor("LANDING"), -1);
+    PlayerModel& p = PlayerModel::instance();
+    EXPECT_EQ(p.playerRank(), 4);
+    EXPECT_EQ(p.achievedMission(), 30);
+    EXPECT_EQ(p.getStars(0), 3);
+    EXPECT_EQ(p.getStars(1), 0);
+    EXPECT_EQ(p.getTrainingCurrentLevelByGroup("FLIGHT"), 4);
+    EXPECT_EQ(p.getTrainingCurrentLevelByGroup("LANDING"), 0);
+    restartGame();
+    Store::setInt(Keys::kPlayerRank, -5);
+    Store::setInt(Keys::kPlayerAchievedMission, -1);
+    EXPECT_EQ(PlayerModel::instance().playerRank(), 0);
+    EXPECT_EQ(PlayerModel::instance().achievedMission(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// Every progress test starts from a fresh program state: empty store, fresh singletons, an empty
+// Registry and a clock frozen at a known local time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/datetime/Clock.h"
+#include "platform/store/Store.h"
+#include "progress/GameSettings.h"
+#include "progress/Levels.h"
+#include "progress/PlayerModel.h"
+#include "progress/Registry.h"
+#include "progress/TrainingLevels.h"
+#include "progress/Vehicles.h"
+
+// A fresh folder under the system's temp folder, removed at the end of the test.
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "aerolark-test-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+inline void resetProgressSingletons() {
+    PlayerModel::resetForTests();
+    Vehicles::resetForTests();
+    Levels::resetForTests();
+    TrainingLevels::resetForTests();
+    GameSettings::resetForTests();
+    Registry::resetForTests();
+}
+
+class ProgressTest : public ::testing::Test {
+  protected:
+    static DateTime t0() { return *DateTime::fromFields(2026, 12, 23, 14, 5, 9); }
+
+    void SetUp() override {
+        Store::openMemory();
+        resetProgressSingletons();
+        Clock::set(t0());
+        Log::clearRecent();
+    }
+    void TearDown() override {
+        resetProgressSingletons();
+        Clock::reset();
+        Store::close();
+    }
+    // A new start of the game on the same store: the singletons are built again.
+    void restartGame() { resetProgressSingletons(); }
+};
