@@ -72,6 +72,7 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class PhysicsWorld;  // hands out trigger and collision callbacks
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
