@@ -139,6 +139,8 @@ SqliteStore::OpenResult SqliteStore::tryOpen(std::string& reason) {
         reason = "not a store file: " + reason;
         return OpenResult::Damaged;
     }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        Log::error("store: {} is read-only; progress of this run will not be saved", file_.string());
     return OpenResult::Ok;
 }
 
