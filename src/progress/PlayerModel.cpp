@@ -20,6 +20,13 @@ std::unique_ptr<PlayerModel>& shared() {
     return s;
 }
 
+// Readers may ask every frame; the same unreadable text is logged once.
+void warnUnreadable(const char* what, const std::string& text, std::string& lastLogged) {
+    if (text == lastLogged) return;
+    lastLogged = text;
+    Log::warn("player: saved {} \"{}\" is unreadable; starting without one", what, text);
+}
+
 int saturate(int64_t v) {
     return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -128,7 +135,8 @@ glm::vec3 PlayerModel::getSavedPosition() const {
     if (text.empty()) return glm::vec3(0.0f);
     glm::vec3 p;
     if (!textToVector(text, p)) {
-        Log::warn("player: saved position \"{}\" is unreadable; starting without one", text);
+        static std::string lastLogged;
+        warnUnreadable("position", text, lastLogged);
         return glm::vec3(0.0f);
     }
     return p + glm::vec3(0.0f, 1.0f, 0.0f);
@@ -139,7 +147,8 @@ glm::quat PlayerModel::getSavedRotation() const {
     if (text.empty()) return math::kIdentity;
     glm::vec3 angles;
     if (!textToVector(text, angles)) {
-        Log::warn("player: saved rotation \"{}\" is unreadable; starting without one", text);
+        static std::string lastLogged;
+        warnUnreadable("rotation", text, lastLogged);
         return math::kIdentity;
     }
     return math::euler(angles);
