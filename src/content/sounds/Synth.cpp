@@ -1,0 +1,156 @@
+#include "content/sounds/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioClip.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    float step(float x) {
+        const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        return float(y);
+    }
+};
+
+enum class Kind { Low, High, Band };
+
+Biquad design(Kind kind, float hz, int rate, float q) {
+    const double w = 2.0 * kPi * std::clamp(double(hz), 1.0, rate * 0.49) / rate;
+    const double alpha = std::sin(w) / (2.0 * std::max(0.05f, q));
+    const double c = std::cos(w);
+    double b0, b1, b2;
+    switch (kind) {
+        case Kind::Low:
+            b0 = (1 - c) / 2, b1 = 1 - c, b2 = (1 - c) / 2;
+            break;
+        case Kind::High:
+            b0 = (1 + c) / 2, b1 = -(1 + c), b2 = (1 + c) / 2;
+            break;
+        default:
+            b0 = alpha, b1 = 0, b2 = -alpha;
+            break;  // band pass, 0 dB peak
+    }
+    const double a0 = 1 + alpha;
+    return Biquad{b0 / a0, b1 / a0, b2 / a0, -2 * c / a0, (1 - alpha) / a0};
+}
+
+void run(Synth::Buffer& b, Biquad f, bool circular) {
+    if (circular)
+        for (float x : b) f.step(x);  // warm the state up on one full turn of the loop
+    for (float& x : b) x = f.step(x);
+}
+
+}  // namespace
+
+float Synth::Noise::next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return float(state) / 2147483648.0f - 1.0f;
+}
+
+Synth::Buffer Synth::silence(float seconds, int rate) {
+    return Buffer(size_t(std::lround(seconds * rate)), 0.0f);
+}
+
+Synth::Buffer Synth::whiteNoise(size_t samples, uint32_t seed) {
+    Noise n(seed);
+    Buffer b(samples);
+    for (float& x : b) x = n.next();
+    return b;
+}
+
+void Synth::lowpass(Buffer& b, float hz, int rate, float q, bool circular) {
+    run(b, design(Kind::Low, hz, rate, q), circular);
+}
+void Synth::highpass(Buffer& b, float hz, int rate, float q, bool circular) {
+    run(b, design(Kind::High, hz, rate, q), circular);
+}
+void Synth::bandpass(Buffer& b, float hz, int rate, float q, bool circular) {
+    run(b, design(Kind::Band, hz, rate, q), circular);
+}
+
+void Synth::addNote(Buffer& b, int rate, double start, double seconds, double hz, float amp, const Timbre& t,
+                    bool wrap) {
+    if (b.empty() || seconds <= 0.0) return;
+    const long first = long(std::lround(start * rate));
+    const long count = long(std::lround(seconds * rate));
+    const long size = long(b.size());
+    for (size_t k = 0; k < t.harmonics.size(); ++k) {
+        const double partial = double(k + 1) * (1.0 + t.inharmonic * double(k));
+        const double f = hz * partial;
+        if (f >= rate * 0.45 || t.harmonics[k] == 0.0f) continue;  // keep below Nyquist: no aliasing
+        const double decay = t.decay > 0.0f ? t.decay / (1.0 + t.upperDamping * double(k)) : 0.0;
+        double phase = 0.0;
+        for (long i = 0; i < count; ++i) {
+            const double time = double(i) / rate;
+            double env = std::min(1.0, time / std::max(1e-4f, t.attack));
+            if (decay > 0.0) env *= std::exp(-time / decay);
+            const double toEnd = seconds - time;
+            if (toEnd < t.release) env *= std::max(0.0, toEnd / std::max(1e-4f, t.release));
+            const double vib =
+                t.vibratoDepth > 0.0f ? 1.0 + t.vibratoDepth * std::sin(2 * kPi * t.vibratoHz * time) : 1.0;
+            phase += 2 * kPi * f * vib / rate;
+            long at = first + i;
+            if (wrap)
+                at = ((at % size) + size) % size;
+            else if (at < 0 || at >= size)
+                continue;
+            b[size_t(at)] += float(amp * t.harmonics[k] * env * std::sin(phase));
+        }
+    }
+}
+
+void Synth::mix(Buffer& b, const Buffer& source, size_t start, float gain, bool wrap) {
+    for (size_t i = 0; i < source.size(); ++i) {
+        size_t at = start + i;
+        if (at >= b.size()) {
+            if (!wrap || b.empty()) break;
+            at %= b.size();
+        }
+        b[at] += source[i] * gain;
+    }
+}
+
+void Synth::fadeEdges(Buffer& b, int rate, float inSeconds, float outSeconds) {
+    const size_t in = std::min(b.size(), size_t(inSeconds * rate));
+    const size_t out = std::min(b.size(), size_t(outSeconds * rate));
+    for (size_t i = 0; i < in; ++i) b[i] *= float(i) / float(in);
+    for (size_t i = 0; i < out; ++i) b[b.size() - 1 - i] *= float(i) / float(out);
+}
+
+float Synth::peak(const Buffer& b) {
+    float p = 0.0f;
+    for (float x : b) p = std::max(p, std::fabs(x));
+    return p;
+}
+
+void Synth::normalize(Buffer& b, float target) {
+    const float p = peak(b);
+    if (p <= 0.0f) return;
+    for (float& x : b) x *= target / p;
+}
+
+std::shared_ptr<AudioClip> Synth::mono(const std::string& name, const Buffer& b, int rate) {
+    return AudioClip::fromFloats(name, b, 1, rate);
+}
+
+std::shared_ptr<AudioClip> Synth::stereo(const std::string& name, const Buffer& left, const Buffer& right,
+                                         int rate) {
+    Buffer interleaved(2 * std::min(left.size(), right.size()));
+    for (size_t i = 0; i < interleaved.size() / 2; ++i) {
+        interleaved[2 * i] = left[i];
+        interleaved[2 * i + 1] = right[i];
+    }
+    return AudioClip::fromFloats(name, interleaved, 2, rate);
+}
