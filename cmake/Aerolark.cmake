@@ -21,8 +21,10 @@ function(aerolark_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE al_flags ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Where tests find the game binary and the authored data.
+  target_compile_definitions(${name} PRIVATE AEROLARK_BINARY_DIR="${CMAKE_BINARY_DIR}"
+                                             AEROLARK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/TestEnvironment.cpp)
   include(GoogleTest)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL}
-                       ENVIRONMENT "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;AEROLARK_BINARY_DIR=${CMAKE_BINARY_DIR};AEROLARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-                       DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
 endfunction()

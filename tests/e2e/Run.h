@@ -13,10 +13,7 @@ struct RunResult {
     std::string out;  // standard output only; the log goes to standard error
 };
 
-inline std::filesystem::path binaryDir() {
-    const char* dir = std::getenv("AEROLARK_BINARY_DIR");
-    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-}
+inline std::filesystem::path binaryDir() { return AEROLARK_BINARY_DIR; }
 
 // `args` is passed through the shell; tests quote their own paths.
 inline RunResult runGame(const std::string& args) {
