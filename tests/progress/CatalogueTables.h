@@ -1,7 +1,7 @@
 #pragma once
 // The catalogue tables exactly as the game's design lays them out, one row a line, for the tests that
-// check the built-in catalogues row by row. Texts are in double quotes, a backslash and n standing for a line break;
-// enumeration members in backquotes; "none" and "empty" name an unset and an empty text.
+// check the built-in catalogues row by row. Texts are in double quotes, a backslash and n standing for a
+// line break; enumeration members in backquotes; "none" and "empty" name an unset and an empty text.
 
 namespace tables {
 
