@@ -1,5 +1,6 @@
 #include "progress/TimerUtil.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,8 @@ void TimerUtil::release() {
 
 std::string TimerUtil::timeToString(float time) {
     if (!(time >= 0.0f) || !std::isfinite(time)) return "00:00";
+    // Held below a billion hours so every part converts to an integer exactly.
+    time = std::min(time, 3.6e12f);
     // Float arithmetic as the timer counts; the hours part appears from 60 minutes on.
     long long m = (long long)std::floor(time / 60.0f);
     const long long s = (long long)std::floor(std::fmod(time, 60.0f));
