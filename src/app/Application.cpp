@@ -12,9 +12,10 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/store/Store.h"
+#include "progress/ProgressReport.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 // A headless run with neither --frames nor --duration plays this long (game seconds).
 constexpr double kDefaultHeadlessSeconds = 10.0;
 }  // namespace
@@ -28,6 +29,7 @@ bool Application::setUp() {
     Store::open(dataDir);
 
     Content::registerAll();
+    RunReport::addFiller([](nlohmann::json& report) { report.update(progressReport()); });
     if (!Scenes::exists(options_.scene)) {
         Log::error("no scene \"{}\"; scenes are: Scenes/menu, Scenes/world", options_.scene);
         return false;
@@ -53,9 +55,9 @@ int Application::runHeadless() {
     if (options_.frames && options_.duration)
         frames = std::min(frames, int(std::ceil(*options_.duration / AppOptions::kHeadlessFrameTime - 1e-9)));
 
-    const auto start = Clock::now();
+    const auto start = WallClock::now();
     for (int i = 0; i < frames; ++i) world_->frame(float(AppOptions::kHeadlessFrameTime));
-    wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
+    wallSeconds_ = std::chrono::duration<double>(WallClock::now() - start).count();
     return finish("time-up-of-run");
 }
 

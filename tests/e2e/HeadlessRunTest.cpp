@@ -22,6 +22,22 @@ TEST(HeadlessRun, DurationSetsTheFrameCountAtFortyFivePerSecond) {
     EXPECT_EQ(report["frames"], 90);
 }
 
+TEST(HeadlessRun, FirstRunSetsUpProgressOnceAcrossRestarts) {
+    TempDir data;
+    const std::string args = "--headless --frames 1 --data-dir " + data.quoted() + " --report -";
+    for (int run = 0; run < 2; ++run) {
+        const auto report = reportOf(runGame(args));
+        ASSERT_TRUE(report.is_object());
+        EXPECT_EQ(report["money"], 50000) << "run " << run;
+        EXPECT_EQ(report["ownedAircraft"], nlohmann::json::array({0, 1})) << "run " << run;
+        EXPECT_EQ(report["achievedMission"], 0);
+        EXPECT_EQ(report["rank"], 0);
+    }
+    // The second run found the set-up done and did not repeat it.
+    const std::string log = runGame(args, true).out;
+    EXPECT_EQ(log.find("first run set up"), std::string::npos) << log;
+}
+
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {
     const std::vector<std::string> bad = {
         "--no-such-flag", "--frames -3", "--frames many", "--mission 31", "--mission 2 --free",

@@ -15,9 +15,11 @@ struct RunResult {
 
 inline std::filesystem::path binaryDir() { return AEROLARK_BINARY_DIR; }
 
-// `args` is passed through the shell; tests quote their own paths.
-inline RunResult runGame(const std::string& args) {
-    const std::string cmd = (binaryDir() / "aerolark").string() + " " + args + " 2>/dev/null";
+// `args` is passed through the shell; tests quote their own paths. With `captureLog` the result holds
+// what the game logged (standard error) instead of what it printed.
+inline RunResult runGame(const std::string& args, bool captureLog = false) {
+    const std::string cmd =
+        (binaryDir() / "aerolark").string() + " " + args + (captureLog ? " 2>&1 >/dev/null" : " 2>/dev/null");
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
