@@ -16,6 +16,7 @@
 #include "platform/Component.h"
 
 class PhysicsWorld;
+class btRigidBody;
 struct PhysicsBody;
 
 // How addForce and friends apply their vector.
@@ -117,6 +118,9 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
+
+    btRigidBody* live() const;
+    void applyConstraintFactors();
 
     // Settings, kept while no Bullet body exists (object inactive, no physics world).
     float mass_ = 1.0f;

@@ -1,0 +1,105 @@
+#pragma once
+// The physics world's private state and stages, shared by its source files. Internal to this folder.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/PhysicsSlots.h"
+#include "platform/physics/PhysicsWorld.h"
+
+class GameObject;
+class World;
+
+// One raw contact of a collider pair, oriented towards the pair's first collider (lower id).
+struct PairContact {
+    glm::vec3 point{0.0f};
+    glm::vec3 normal{0.0f};  // from the second collider towards the first
+    float distance = 0.0f;
+    float impulse = 0.0f;  // N*s along the normal, pushing the first collider away
+};
+
+struct PairRecord {
+    uint64_t idA = 0, idB = 0;  // idA < idB
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool trigger = false;
+    float minDistance = 1e30f;
+    std::vector<PairContact> contacts;
+};
+
+// Keeps pairs apart that Bullet should never look at: parts of one body, kinematic against static.
+struct PhysicsPairFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+};
+
+struct PhysicsWorld::Impl {
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    // The on-screen controls' colliders: queried by the click ray only, never simulated.
+    btCollisionDispatcher uiDispatcher{&config};
+    btDbvtBroadphase uiBroadphase;
+    btCollisionWorld uiWorld{&uiDispatcher, &uiBroadphase, &config};
+    PhysicsPairFilter filter;
+
+    std::vector<std::unique_ptr<PhysicsShapeSlot>> slots;  // every registered collider
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;      // in registration order
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    World* world = nullptr;
+    bool adopted = false;
+    bool dispatching = false;
+    int steps = 0;
+
+    // Contact pairs: this step's records and the pairs that touched after the previous step.
+    std::vector<PairRecord> pairs;
+    std::unordered_map<uint64_t, size_t> pairIndex;       // scratch for gathering
+    std::vector<std::pair<uint64_t, uint64_t>> touching;  // sorted
+    // Scratch of the wheel stage, kept to avoid allocating every step.
+    std::vector<RaycastHit> wheelHits;
+    std::vector<char> wheelGrounded;
+
+    // --- Registration (PhysicsWorld.cpp) ---
+    PhysicsBody* nearestBody(Collider* collider) const;
+    void place(PhysicsShapeSlot* slot);
+    void unplace(PhysicsShapeSlot* slot, bool purgeContacts);
+    void destroySlot(PhysicsShapeSlot* slot);
+    void rebuild(PhysicsBody* body);
+    void adoptExisting(World& world);
+
+    // --- Sync and step (PhysicsWorld.cpp) ---
+    void syncAll();
+    void syncStatic(PhysicsShapeSlot* slot);
+    void syncBody(PhysicsBody* body);
+    void placeBodyTriggers(PhysicsBody* body);
+    void writeBack();
+    void relativePose(const PhysicsBody* body, Collider* collider, glm::vec3& position,
+                      glm::quat& rotation) const;
+    btTransform bodyCenterTransform(const PhysicsBody* body) const;
+
+    // --- Wheels (PhysicsWheels.cpp) ---
+    void stepWheels(float dt);
+
+    // --- Contacts (PhysicsContacts.cpp) ---
+    void gatherContacts();
+    void dispatchContacts();
+    void purgeContacts(const Collider* collider);
+
+    // --- Queries (PhysicsQueries.cpp) ---
+    PhysicsShapeSlot* slotOf(const btCollisionObject* object, int childIndex) const;
+    bool castRay(btCollisionWorld& in, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                 unsigned layerMask, bool includeTriggers, const PhysicsBody* ignore, RaycastHit& hit) const;
+};
+
+// True when the object and all its parents are switched on and not destroyed.
+bool physicsEffectivelyActive(const GameObject* object);
