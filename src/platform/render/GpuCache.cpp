@@ -1,0 +1,202 @@
+#include "platform/render/GpuCache.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+template <typename T>
+void fill(GLuint buffer, GLenum target, const std::vector<T>& data) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, GLsizeiptr(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
+}
+}  // namespace
+
+GpuCache::GpuCache() {
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    const unsigned char px[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
+        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    appliedAniso_ = GraphicsQuality::anisotropicFiltering;
+}
+
+GpuCache::~GpuCache() {
+    for (auto& [key, e] : meshes_) release(e.gpu);
+    for (auto& [key, e] : textures_) glDeleteTextures(1, &e.id);
+    glDeleteTextures(1, &white_);
+}
+
+void GpuCache::release(GpuMesh& gpu) {
+    glDeleteVertexArrays(1, &gpu.vao);
+    glDeleteBuffers(5, gpu.buffers);
+    gpu = GpuMesh{};
+}
+
+const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->positions.empty() || mesh->indices.empty()) return nullptr;
+    MeshEntry& e = meshes_[mesh.get()];
+    // A new mesh at the address of a freed one must not reuse the old upload.
+    if (e.gpu.vao == 0 || e.owner.lock() != mesh || e.version != mesh->version) {
+        if (e.gpu.vao == 0) {
+            glGenVertexArrays(1, &e.gpu.vao);
+            glGenBuffers(5, e.gpu.buffers);
+        }
+        e.owner = mesh;
+        e.version = mesh->version;
+        upload(*mesh, e.gpu);
+    }
+    return &e.gpu;
+}
+
+void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
+    const size_t n = m.positions.size();
+    std::vector<uint32_t> indices;
+    indices.reserve(m.indices.size());
+    for (uint32_t i : m.indices)
+        if (i < n) indices.push_back(i);
+    indices.resize(indices.size() / 3 * 3);
+
+    std::vector<glm::vec3> positions = m.positions;
+    std::vector<glm::vec3> normals = m.normals;
+    std::vector<glm::vec2> uvs = m.uvs;
+    std::vector<glm::vec4> colors = m.colors;
+    if (normals.size() != n) {
+        // Flat shading: every triangle gets its own corners with the face normal.
+        std::vector<glm::vec3> p;
+        std::vector<glm::vec2> uv;
+        std::vector<glm::vec4> c;
+        normals.clear();
+        for (size_t t = 0; t < indices.size(); t += 3) {
+            const glm::vec3 a = positions[indices[t]], b = positions[indices[t + 1]], cc = positions[indices[t + 2]];
+            glm::vec3 normal = glm::cross(b - a, cc - a);
+            const float len = glm::length(normal);
+            normal = len > 0 ? normal / len : glm::vec3(0, 1, 0);
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t i = indices[t + k];
+                p.push_back(positions[i]);
+                normals.push_back(normal);
+                if (m.uvs.size() == n) uv.push_back(m.uvs[i]);
+                if (m.colors.size() == n) c.push_back(m.colors[i]);
+            }
+        }
+        positions = std::move(p);
+        uvs = std::move(uv);
+        colors = std::move(c);
+        for (uint32_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    }
+    gpu.hasUvs = uvs.size() == positions.size() && !uvs.empty();
+    gpu.hasColors = colors.size() == positions.size() && !colors.empty();
+    gpu.indexCount = GLsizei(indices.size());
+    gpu.boundsMin = gpu.boundsMax = positions.empty() ? glm::vec3(0.0f) : positions.front();
+    for (const auto& p : positions) {
+        gpu.boundsMin = glm::min(gpu.boundsMin, p);
+        gpu.boundsMax = glm::max(gpu.boundsMax, p);
+    }
+
+    glBindVertexArray(gpu.vao);
+    fill(gpu.buffers[0], GL_ARRAY_BUFFER, positions);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    fill(gpu.buffers[1], GL_ARRAY_BUFFER, normals);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    if (gpu.hasUvs) {
+        fill(gpu.buffers[2], GL_ARRAY_BUFFER, uvs);
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    } else {
+        glDisableVertexAttribArray(2);
+    }
+    if (gpu.hasColors) {
+        fill(gpu.buffers[3], GL_ARRAY_BUFFER, colors);
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    } else {
+        glDisableVertexAttribArray(3);
+    }
+    fill(gpu.buffers[4], GL_ELEMENT_ARRAY_BUFFER, indices);
+    glBindVertexArray(0);
+}
+
+void GpuCache::bind(const GpuMesh& m) {
+    glBindVertexArray(m.vao);
+    // Constant attribute values are context state, not vertex-array state.
+    if (!m.hasUvs) glVertexAttrib2f(2, 0.0f, 0.0f);
+    if (!m.hasColors) glVertexAttrib4f(3, 1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
+    if (!image || image->width <= 0 || image->height <= 0 ||
+        image->rgba.size() < size_t(image->width) * image->height * 4)
+        return white_;
+    TextureEntry& e = textures_[image.get()];
+    if (e.id == 0 || e.owner.lock() != image || e.version != image->version) {
+        if (e.id == 0) glGenTextures(1, &e.id);
+        e.owner = image;
+        e.version = image->version;
+        upload(*image, e.id);
+    }
+    return e.id;
+}
+
+void GpuCache::upload(const Image& img, GLuint id) {
+    // Bottom row first, so uv (0, 0) is the picture's bottom-left corner.
+    std::vector<uint8_t> flipped(img.rgba.size());
+    const size_t row = size_t(img.width) * 4;
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(img.rgba.data() + size_t(y) * row, row, flipped.data() + size_t(img.height - 1 - y) * row);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    if (img.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    applyFilter(img, id);
+}
+
+void GpuCache::applyFilter(const Image& img, GLuint id) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    const GLint wrap = img.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, img.smooth ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, img.smooth ? GL_LINEAR : GL_NEAREST);
+    if (maxAnisotropy_ > 1.0f) {
+        float level = 1.0f;
+        switch (GraphicsQuality::anisotropicFiltering) {
+            case AnisotropicFiltering::Disable: level = 1.0f; break;
+            case AnisotropicFiltering::Enable: level = float(std::max(img.anisoLevel, 1)); break;
+            // Forced on: at least 9, as much as a texture asks up to 16.
+            case AnisotropicFiltering::ForceEnable: level = float(std::clamp(img.anisoLevel, 9, 16)); break;
+        }
+        if (!img.smooth) level = 1.0f;
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(level, maxAnisotropy_));
+    }
+}
+
+void GpuCache::applyQuality() {
+    if (appliedAniso_ == GraphicsQuality::anisotropicFiltering) return;
+    appliedAniso_ = GraphicsQuality::anisotropicFiltering;
+    for (auto& [key, e] : textures_)
+        if (auto img = e.owner.lock()) applyFilter(*img, e.id);
+}
+
+void GpuCache::collect() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            release(it->second.gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

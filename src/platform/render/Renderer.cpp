@@ -1,0 +1,169 @@
+#include "platform/render/Renderer.h"
+
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DevOverlay.h"
+#include "platform/render/GpuCache.h"
+#include "platform/render/Gui.h"
+#include "platform/render/GuiRenderer.h"
+#include "platform/render/ScenePass.h"
+#include "platform/render/Screen.h"
+
+namespace {
+Renderer* gCurrent = nullptr;
+using Clock = std::chrono::steady_clock;
+float msSince(Clock::time_point t) { return std::chrono::duration<float, std::milli>(Clock::now() - t).count(); }
+}  // namespace
+
+Renderer* Renderer::current() { return gCurrent; }
+
+Renderer::Renderer(const Options& options) {
+    context_ = std::make_unique<GraphicsContext>(options);
+    cache_ = std::make_unique<GpuCache>();
+    scene_ = std::make_unique<ScenePass>(*cache_);
+    gui_ = std::make_unique<GuiRenderer>(*context_, *cache_);
+    Screen::setSize(context_->width(), context_->height());
+    Screen::setFullScreen(context_->fullscreen());
+    float dpi = 0.0f;
+    if (!context_->offscreen() && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::setDpi(dpi);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gCurrent = this;
+}
+
+Renderer::~Renderer() {
+    if (gCurrent == this) gCurrent = nullptr;
+    context_->makeCurrent();
+    gui_.reset();
+    scene_.reset();
+    cache_.reset();
+    context_.reset();
+}
+
+bool Renderer::offscreen() const { return context_->offscreen(); }
+
+// ---------------------------------------------------------------------------------------------------
+// Window
+
+void Renderer::handleEvent(const SDL_Event& event) {
+    if (gui_) gui_->processEvent(event);
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+                context_->refreshSize();
+                Screen::setSize(context_->width(), context_->height());
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+            default: break;
+        }
+    } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) toggleFullscreen();
+        if (key == SDLK_F3) DevOverlay::toggle();
+    }
+}
+
+bool Renderer::windowActive() const { return context_->offscreen() || (focused_ && !minimized_); }
+
+void Renderer::setFullscreen(bool fullscreen) {
+    context_->setFullscreen(fullscreen);
+    Screen::setSize(context_->width(), context_->height());
+    Screen::setFullScreen(context_->fullscreen());
+}
+
+void Renderer::toggleFullscreen() { setFullscreen(!context_->fullscreen()); }
+
+// ---------------------------------------------------------------------------------------------------
+// Pictures
+
+void Renderer::requestScreenshot(const std::string& path, float atSeconds) {
+    screenshotPath_ = path;
+    screenshotAt_ = atSeconds;
+}
+
+Image Renderer::capture() const { return context_->readPixels(); }
+
+bool Renderer::writePng(const Image& image, const std::string& path) {
+    if (image.width <= 0 || image.height <= 0 ||
+        !stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+        Log::error("screenshot {}: cannot write the file", path);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame
+
+void Renderer::render(World& world) {
+    const auto start = Clock::now();
+    context_->makeCurrent();
+    if (context_->refreshSize() || Screen::width() != context_->width() || Screen::height() != context_->height())
+        Screen::setSize(context_->width(), context_->height());
+    building_ = RenderStats{};
+    cache_->applyQuality();
+    // Pixels no camera covers stay black.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, context_->width(), context_->height());
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    scene_->gather(world);
+    for (Camera* camera : Camera::allCameras()) {
+        if (&camera->gameObject()->world() != &world) continue;
+        scene_->drawCamera(*camera, context_->width(), context_->height(), building_);
+    }
+    renderMs_ = msSince(start);
+}
+
+void Renderer::beginGUI(World& world) {
+    const auto start = Clock::now();
+    gui_->beginFrame(context_->width(), context_->height());
+    Gui::beginPass();
+    renderMs_ += msSince(start);
+}
+
+void Renderer::endGUI(World& world) {
+    const auto start = Clock::now();
+    Gui::endPass();
+    DevOverlay::draw(stats_, wallFrameMs_);
+    gui_->endFrame();
+    renderMs_ += msSince(start);
+    building_.renderMs = renderMs_;
+    stats_ = building_;
+}
+
+void Renderer::endFrame(World& world) {
+    // The picture is complete here: cameras, then the immediate-mode pass.
+    if (!screenshotPath_.empty() && world.time().unscaledTime + 1e-6 >= double(screenshotAt_)) {
+        const std::string path = screenshotPath_;
+        screenshotPath_.clear();
+        if (writePng(context_->readPixels(), path)) {
+            screenshotsTaken_++;
+            Log::info("screenshot {} ({}x{}) at {:.2f} s", path, context_->width(), context_->height(),
+                      world.time().unscaledTime);
+        }
+    }
+    if (keepFrames_) lastFrame_ = context_->readPixels();
+    context_->swap();
+    if (++frames_ % 120 == 0) cache_->collect();
+    const auto now = Clock::now();
+    if (lastEnd_.time_since_epoch().count() != 0)
+        wallFrameMs_ = std::chrono::duration<float, std::milli>(now - lastEnd_).count();
+    lastEnd_ = now;
+}

@@ -1,0 +1,596 @@
+#include "platform/render/ScenePass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Frustum.h"
+#include "platform/render/GraphicsQuality.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Shaders.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/WaterSurface.h"
+
+namespace {
+// Interleaved layout of the dynamic quads: position 3, normal 3, uv 2, colour 4.
+constexpr int kFloatsPerVertex = 12;
+
+void pushVertex(std::vector<float>& v, const glm::vec3& p, const glm::vec2& uv, const glm::vec4& c) {
+    v.insert(v.end(), {p.x, p.y, p.z, 0.0f, 0.0f, -1.0f, uv.x, uv.y, c.x, c.y, c.z, c.w});
+}
+
+// A white disc with a soft edge, for particles and flares without a texture of their own.
+std::shared_ptr<Image> makeSoftDot() {
+    const int n = 64;
+    auto img = std::make_shared<Image>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (x + 0.5f) / n * 2.0f - 1.0f, dy = (y + 0.5f) / n * 2.0f - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::clamp(1.0f - r, 0.0f, 1.0f);
+            img->set(x, y, {255, 255, 255, uint8_t(std::round(255.0f * a * a))});
+        }
+    img->repeat = false;
+    return img;
+}
+
+std::shared_ptr<Mesh> makeUnitPlane() {
+    auto m = std::make_shared<Mesh>();
+    m->positions = {{-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}};
+    m->normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+    m->indices = {0, 1, 2, 0, 2, 3};
+    m->recalculateBounds();
+    return m;
+}
+}  // namespace
+
+ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
+    mesh_ = std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    depth_ = std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment);
+    sky_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
+    water_ = std::make_unique<ShaderProgram>("water", shaders::kWaterVertex, shaders::kWaterFragment);
+    shadowMap_ = std::make_unique<ShadowMap>();
+    waterPlane_ = makeUnitPlane();
+    softDot_ = makeSoftDot();
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &dynamicVao_);
+    glGenBuffers(1, &dynamicVbo_);
+    glGenBuffers(1, &dynamicIbo_);
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (int i = 0; i < 4; ++i) {
+        glEnableVertexAttribArray(GLuint(i));
+        glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += size_t(sizes[i]) * sizeof(float);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIbo_);
+    glBindVertexArray(0);
+}
+
+ScenePass::~ScenePass() {
+    for (auto& [camera, q] : flareQueries_) glDeleteQueries(1, &q.query);
+    glDeleteVertexArrays(1, &emptyVao_);
+    glDeleteVertexArrays(1, &dynamicVao_);
+    glDeleteBuffers(1, &dynamicVbo_);
+    glDeleteBuffers(1, &dynamicIbo_);
+    if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Gathering
+
+void ScenePass::gather(World& world) {
+    items_.clear();
+    waters_.clear();
+    particles_.clear();
+    sun_ = nullptr;
+    time_ = float(world.time().unscaledTime);
+    for (GameObject* o : world.objects()) {
+        if (!o->activeInHierarchy()) continue;
+        const unsigned layerBit = o->layer() >= 0 && o->layer() < 32 ? 1u << o->layer() : 1u;
+        bool haveModel = false;
+        glm::mat4 model(1.0f);
+        auto modelMatrix = [&] {
+            if (!haveModel) model = o->transform()->localToWorldMatrix();
+            haveModel = true;
+            return model;
+        };
+        for (const auto& c : o->components()) {
+            if (!c->enabled() || c->isDestroyed()) continue;
+            Component* component = c.get();
+            if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+                const GpuMesh* gpu = cache_.mesh(r->mesh);
+                if (!gpu) continue;
+                Item item;
+                item.model = modelMatrix();
+                item.gpu = gpu;
+                item.material = r->material;
+                item.layerBit = layerBit;
+                item.castShadows = r->castShadows;
+                item.receiveShadows = r->receiveShadows;
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                items_.push_back(std::move(item));
+            } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
+                const GpuMesh* gpu = cache_.mesh(t->mesh());
+                if (!gpu) continue;
+                Item item;
+                item.model = modelMatrix();
+                item.gpu = gpu;
+                item.material = t->material();
+                item.layerBit = layerBit;
+                item.castShadows = false;
+                item.receiveShadows = false;
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                items_.push_back(std::move(item));
+            } else if (auto* w = dynamic_cast<WaterSurface*>(component)) {
+                waters_.push_back({w, layerBit, o->transform()->position().y});
+            } else if (auto* p = dynamic_cast<ParticleRenderer*>(component)) {
+                if (!p->particles.empty()) particles_.push_back({p, layerBit});
+            } else if (auto* l = dynamic_cast<Light*>(component)) {
+                if (!sun_) sun_ = l;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// One camera
+
+void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats) {
+    const Rect r = camera.pixelRect();
+    if (r.width < 1.0f || r.height < 1.0f) return;
+    targetWidth_ = screenWidth;
+    targetHeight_ = screenHeight;
+    const unsigned mask = camera.cullingMask;
+    viewProj_ = camera.viewProjectionMatrix();
+    cameraPosition_ = camera.transform()->position();
+    const Frustum frustum(viewProj_);
+
+    // 1. The sun's shadow map, over the near part of this camera's view.
+    const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ && sun_->shadows != Light::Shadows::None &&
+                         sun_->intensity > 0.0f && !camera.orthographic;
+    if (shadows) drawShadowCasters(camera, mask, stats);
+
+    // 2. Target, clear, shared uniforms.
+    bool resolving = false;
+    bindTarget(camera, screenWidth, screenHeight, resolving);
+    clear(camera);
+    setFrameUniforms(camera, shadows);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // the z flip of the view turns outward-facing triangles clockwise on screen
+
+    // 3. Opaque meshes near to far (cheaper for the depth test), then water.
+    std::vector<const Item*> opaque;
+    std::vector<std::pair<float, int>> transparent;  // distance, item index (or -1 - particle index)
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (!(item.layerBit & mask)) continue;
+        if (!frustum.intersects(item.worldMin, item.worldMax)) {
+            stats.culled++;
+            continue;
+        }
+        const float d = glm::length((item.worldMin + item.worldMax) * 0.5f - cameraPosition_);
+        if (item.material && item.material->transparent) {
+            transparent.push_back({d, int(i)});
+        } else {
+            items_[i].sortKey = d;
+            opaque.push_back(&item);
+        }
+    }
+    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    mesh_->use();
+    for (const Item* item : opaque) drawItem(*item, stats);
+    for (const Water& w : waters_)
+        if (w.layerBit & mask) drawWater(camera, w, stats);
+
+    // 4. The sky behind everything drawn so far.
+    if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox) drawSky(camera, stats);
+
+    // 5. Transparent meshes, text and particles, far to near.
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        if (!(particles_[i].layerBit & mask)) continue;
+        const float d = glm::length(particles_[i].renderer->transform()->position() - cameraPosition_);
+        transparent.push_back({d, -1 - int(i)});
+    }
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const auto& [distance, index] : transparent) {
+        if (index >= 0) {
+            const Item& item = items_[size_t(index)];
+            if (item.material->additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            mesh_->use();
+            drawItem(item, stats);
+        } else {
+            drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
+        }
+    }
+
+    // 6. The sun's flare over the picture.
+    if (sun_ && sun_->flare && !camera.orthographic) drawFlare(camera, stats);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (resolving) resolveTarget(camera, screenHeight);
+    glDisable(GL_SCISSOR_TEST);
+    stats.cameras++;
+}
+
+void ScenePass::bindTarget(Camera& camera, int width, int height, bool& resolving) {
+    const Rect r = camera.pixelRect();
+    const int vx = int(std::lround(r.x)), vy = int(std::lround(r.y));
+    const int vw = int(std::lround(r.width)), vh = int(std::lround(r.height));
+    int samples = GraphicsQuality::antiAliasing;
+    // Cameras that keep the picture below them draw straight into it.
+    resolving = samples > 1 && camera.allowMSAA &&
+                (camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor);
+    if (resolving) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        samples = std::min(samples, int(maxSamples));
+        if (samples <= 1) resolving = false;
+    }
+    if (resolving && (msaaWidth_ != width || msaaHeight_ != height || msaaSamples_ != samples)) {
+        if (!msaaFbo_) {
+            glGenFramebuffers(1, &msaaFbo_);
+            glGenRenderbuffers(1, &msaaColor_);
+            glGenRenderbuffers(1, &msaaDepth_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+        msaaWidth_ = width;
+        msaaHeight_ = height;
+        msaaSamples_ = samples;
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            msaaSamples_ = 0;
+            resolving = false;
+        }
+    }
+    // The MSAA target is screen-sized so the resolve copies rectangles of equal place and size.
+    glBindFramebuffer(GL_FRAMEBUFFER, resolving ? msaaFbo_ : 0);
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+}
+
+void ScenePass::resolveTarget(Camera& camera, int screenHeight) {
+    const Rect r = camera.pixelRect();
+    const int x0 = int(std::lround(r.x)), y0 = int(std::lround(r.y));
+    const int x1 = x0 + int(std::lround(r.width)), y1 = y0 + int(std::lround(r.height));
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ScenePass::clear(Camera& camera) {
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const glm::vec4 bg = camera.backgroundColor;
+    switch (camera.clearFlags) {
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::SolidColor:
+            glClearColor(bg.x, bg.y, bg.z, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case Camera::ClearFlags::Nothing: break;
+    }
+}
+
+void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
+    mesh_->use();
+    mesh_->set("uViewProj", viewProj_);
+    const glm::vec3 sunDir = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
+    const glm::vec3 sunColor = sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
+    mesh_->set("uSunDirection", sunDir);
+    mesh_->set("uSunColor", sunColor);
+    mesh_->set("uAmbient", glm::vec3(RenderSettings::ambientLight));
+    mesh_->set("uCameraPosition", cameraPosition_);
+    const int fogMode = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
+    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    mesh_->set("uFogMode", fogMode);
+    mesh_->set("uFogColor", RenderSettings::fogColor);
+    mesh_->set("uFogParams", fogParams);
+    const int shadowMode = !shadows ? 0
+                           : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
+                                                                                                                    : 1;
+    mesh_->set("uShadows", shadowMode);
+    mesh_->set("uShadowStrength", sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    mesh_->set("uShadowTexel", shadowMap_->texel());
+    mesh_->set("uShadowMatrix", shadowMap_->shadowMatrix());
+    mesh_->set("uTexture", 0);
+    mesh_->set("uShadowMap", 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
+    glActiveTexture(GL_TEXTURE0);
+    frameShadows_ = shadowMode;
+
+    water_->use();
+    water_->set("uViewProj", viewProj_);
+    water_->set("uCameraPosition", cameraPosition_);
+    water_->set("uSunDirection", sunDir);
+    water_->set("uSunColor", sunColor);
+    water_->set("uFogMode", fogMode);
+    water_->set("uFogColor", RenderSettings::fogColor);
+    water_->set("uFogParams", fogParams);
+}
+
+void ScenePass::drawItem(const Item& item, RenderStats& stats) {
+    static const Material kDefault;
+    const Material& m = item.material ? *item.material : kDefault;
+    mesh_->set("uModel", item.model);
+    const glm::mat3 linear(item.model);
+    mesh_->set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    mesh_->set("uColor", m.color);
+    mesh_->set("uEmission", m.emission);
+    mesh_->set("uLit", m.lit ? 1 : 0);
+    mesh_->set("uAdditive", m.transparent && m.additive ? 1 : 0);
+    mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+    mesh_->set("uShadows", item.receiveShadows && m.lit ? frameShadows_ : 0);
+    glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    // A mirroring scale turns the winding over.
+    const bool mirrored = glm::determinant(linear) < 0.0f;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    GpuCache::bind(*item.gpu);
+    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glFrontFace(GL_CW);
+    stats.drawCalls++;
+    stats.triangles += item.gpu->indexCount / 3;
+}
+
+void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats) {
+    const float shadowFar = std::min(camera.farClipPlane, std::max(GraphicsQuality::shadowDistance, camera.nearClipPlane + 1.0f));
+    const glm::mat4 slice = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
+                            camera.worldToCameraMatrix();
+    const glm::mat4 lightViewProj = shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
+    const Frustum lightFrustum(lightViewProj);
+    depth_->use();
+    depth_->set("uViewProj", lightViewProj);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    for (const Item& item : items_) {
+        if (!item.castShadows || !(item.layerBit & mask)) continue;
+        if (item.material && (item.material->transparent || !item.material->lit)) continue;
+        if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
+        depth_->set("uModel", item.model);
+        glBindVertexArray(item.gpu->vao);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.drawCalls++;
+    }
+    shadowMap_->end();
+}
+
+void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
+    const SkyMaterial& s = *RenderSettings::skybox;
+    sky_->use();
+    sky_->set("uInverseViewProj", glm::inverse(viewProj_));
+    sky_->set("uCameraPosition", cameraPosition_);
+    sky_->set("uZenith", s.zenithColor);
+    sky_->set("uHorizon", s.horizonColor);
+    sky_->set("uGround", s.groundColor);
+    sky_->set("uSunColor", sun_ ? s.sunColor : glm::vec4(0.0f));
+    sky_->set("uSunDirection", sun_ ? sun_->direction() : glm::vec3(0, -1, 0));
+    sky_->set("uSunCos", std::cos(glm::radians(std::max(s.sunSize, 0.01f) * 0.5f)));
+    sky_->set("uSunGlow", s.sunGlow);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    stats.drawCalls++;
+}
+
+void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
+    const WaterSurface& s = *w.surface;
+    const GpuMesh* gpu = cache_.mesh(waterPlane_);
+    glm::vec3 centre = w.surface->transform()->position();
+    if (s.followCamera) {
+        centre.x = cameraPosition_.x;
+        centre.z = cameraPosition_.z;
+    }
+    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(s.size, 1.0f, s.size));
+    // What the water's reflection and refraction cameras would clear to: the viewing camera's
+    // background, darkened towards night.
+    const float keep = 1.0f - WaterSurface::darkness();
+    const glm::vec3 background = glm::vec3(camera.backgroundColor) * keep;
+    water_->use();
+    water_->set("uModel", model);
+    water_->set("uReflection", background);
+    water_->set("uRefraction", background * glm::vec3(s.waterColor));
+    water_->set("uReflectivity", s.reflectivity);
+    water_->set("uSunSpecular", s.sunSpecular * keep);
+    water_->set("uWaveStrength", s.waveStrength);
+    water_->set("uWaveScale", s.waveScale);
+    water_->set("uTime", time_ * s.waveSpeed);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls++;
+    stats.triangles += gpu->indexCount / 3;
+    mesh_->use();
+}
+
+void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats) {
+    const size_t quads = vertices.size() / (kFloatsPerVertex * 4);
+    if (quads == 0) return;
+    glBindVertexArray(dynamicVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    if (quads * 6 > dynamicIndexCapacity_) {
+        dynamicIndexCapacity_ = std::max(quads * 6, dynamicIndexCapacity_ * 2);
+        std::vector<uint32_t> indices;
+        indices.reserve(dynamicIndexCapacity_);
+        for (uint32_t q = 0; q < dynamicIndexCapacity_ / 6; ++q)
+            indices.insert(indices.end(), {4 * q, 4 * q + 1, 4 * q + 2, 4 * q, 4 * q + 2, 4 * q + 3});
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                     GL_STATIC_DRAW);
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    stats.drawCalls++;
+    stats.triangles += int(quads * 2);
+}
+
+void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, RenderStats& stats) {
+    const glm::vec3 right = camera.transform()->right();
+    const glm::vec3 up = camera.transform()->up();
+    std::vector<const Particle*> order;
+    order.reserve(renderer.particles.size());
+    for (const Particle& p : renderer.particles) order.push_back(&p);
+    if (!renderer.additive) {
+        std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
+            return glm::dot(a->position - cameraPosition_, a->position - cameraPosition_) >
+                   glm::dot(b->position - cameraPosition_, b->position - cameraPosition_);
+        });
+    }
+    glm::vec3 tint(1.0f);
+    if (renderer.lit)
+        tint = glm::vec3(RenderSettings::ambientLight) +
+               (sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) * 0.6f : glm::vec3(0.0f));
+    std::vector<float> v;
+    v.reserve(order.size() * 4 * kFloatsPerVertex);
+    for (const Particle* p : order) {
+        const float half = p->size * 0.5f;
+        const float a = glm::radians(p->rotation);
+        // Clockwise on screen for a positive rotation.
+        const glm::vec3 rx = (right * std::cos(a) - up * std::sin(a)) * half;
+        const glm::vec3 ry = (up * std::cos(a) + right * std::sin(a)) * half;
+        const glm::vec4 c(glm::vec3(p->color) * tint, p->color.w);
+        pushVertex(v, p->position - rx - ry, {0, 0}, c);
+        pushVertex(v, p->position - rx + ry, {0, 1}, c);
+        pushVertex(v, p->position + rx + ry, {1, 1}, c);
+        pushVertex(v, p->position + rx - ry, {1, 0}, c);
+    }
+    mesh_->use();
+    mesh_->set("uModel", glm::mat4(1.0f));
+    mesh_->set("uNormalMatrix", glm::mat3(1.0f));
+    mesh_->set("uColor", glm::vec4(1.0f));
+    mesh_->set("uEmission", glm::vec3(0.0f));
+    mesh_->set("uLit", 0);
+    mesh_->set("uShadows", 0);
+    mesh_->set("uAdditive", renderer.additive ? 1 : 0);
+    mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
+    if (renderer.additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, cache_.texture(renderer.texture ? renderer.texture : softDot_));
+    glDisable(GL_CULL_FACE);
+    drawQuads(v, stats);
+    stats.particles += int(order.size());
+}
+
+void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
+    const Rect r = camera.pixelRect();
+    const glm::vec3 sunPoint = cameraPosition_ - sun_->direction() * (camera.farClipPlane * 0.5f);
+    const glm::vec4 clip = viewProj_ * glm::vec4(sunPoint, 1.0f);
+    if (clip.w <= 0.0f) return;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    if (std::abs(ndc.x) > 1.2f || std::abs(ndc.y) > 1.2f) return;
+
+    // Visibility comes from an occlusion query of an earlier frame: a few pixels at the sun, behind
+    // everything, pass only where nothing opaque covers the sun.
+    FlareQuery& q = flareQueries_[&camera];
+    if (!q.query) glGenQueries(1, &q.query);
+    if (q.pending) {
+        GLuint available = 0;
+        glGetQueryObjectuiv(q.query, GL_QUERY_RESULT_AVAILABLE, &available);
+        if (available) {
+            GLuint passed = 0;
+            glGetQueryObjectuiv(q.query, GL_QUERY_RESULT, &passed);
+            q.visible = passed != 0;
+            q.pending = false;
+        }
+    }
+    mesh_->use();
+    mesh_->set("uModel", glm::mat4(1.0f));
+    mesh_->set("uNormalMatrix", glm::mat3(1.0f));
+    mesh_->set("uEmission", glm::vec3(0.0f));
+    mesh_->set("uLit", 0);
+    mesh_->set("uShadows", 0);
+    mesh_->set("uFogMode", 0);
+    mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
+    mesh_->set("uColor", glm::vec4(1.0f));
+    glDisable(GL_CULL_FACE);
+    if (!q.pending) {
+        const float px = 2.0f / std::max(r.width, 1.0f) * 2.0f, py = 2.0f / std::max(r.height, 1.0f) * 2.0f;
+        const float z = 0.99999f;
+        std::vector<float> v;
+        pushVertex(v, {ndc.x - px, ndc.y - py, z}, {0, 0}, glm::vec4(1));
+        pushVertex(v, {ndc.x - px, ndc.y + py, z}, {0, 1}, glm::vec4(1));
+        pushVertex(v, {ndc.x + px, ndc.y + py, z}, {1, 1}, glm::vec4(1));
+        pushVertex(v, {ndc.x + px, ndc.y - py, z}, {1, 0}, glm::vec4(1));
+        mesh_->set("uViewProj", glm::mat4(1.0f));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, q.query);
+        drawQuads(v, stats);
+        glEndQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        q.pending = true;
+    }
+    if (!q.visible) {
+        mesh_->set("uViewProj", viewProj_);
+        return;
+    }
+
+    const LensFlare& flare = *sun_->flare;
+    const glm::vec2 sunPixel = (ndc + 1.0f) * 0.5f * glm::vec2(r.width, r.height);
+    const glm::vec2 centre = glm::vec2(r.width, r.height) * 0.5f;
+    // Fades out as the sun leaves the picture.
+    const float edge = std::clamp((1.2f - std::max(std::abs(ndc.x), std::abs(ndc.y))) / 0.2f, 0.0f, 1.0f);
+    const float strength = flare.brightness * std::min(sun_->intensity, 1.0f) * edge;
+    std::vector<float> v;
+    for (const LensFlare::Element& e : flare.elements) {
+        const glm::vec2 p = sunPixel + (centre - sunPixel) * e.position;
+        const float half = e.size * r.height * 0.5f;
+        const glm::vec4 c(glm::vec3(e.color) * glm::vec3(sun_->color), e.color.w * strength);
+        pushVertex(v, {p.x - half, p.y - half, 0}, {0, 0}, c);
+        pushVertex(v, {p.x - half, p.y + half, 0}, {0, 1}, c);
+        pushVertex(v, {p.x + half, p.y + half, 0}, {1, 1}, c);
+        pushVertex(v, {p.x + half, p.y - half, 0}, {1, 0}, c);
+    }
+    mesh_->set("uViewProj", glm::ortho(0.0f, r.width, 0.0f, r.height, -1.0f, 1.0f));
+    mesh_->set("uAdditive", 1);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    glBindTexture(GL_TEXTURE_2D, cache_.texture(flare.texture ? flare.texture : softDot_));
+    drawQuads(v, stats);
+    glEnable(GL_DEPTH_TEST);
+    mesh_->set("uViewProj", viewProj_);
+}

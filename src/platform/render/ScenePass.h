@@ -1,0 +1,102 @@
+#pragma once
+// Draws the scene for one camera: clear, shadows, opaque meshes near to far, water, sky, transparent
+// meshes, text and particles far to near, then the sun's flare. The scene is gathered once a frame.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "platform/render/GpuCache.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/ShaderProgram.h"
+#include "platform/render/ShadowMap.h"
+
+class Camera;
+class Light;
+class ParticleRenderer;
+class WaterSurface;
+class World;
+struct Material;
+
+class ScenePass {
+public:
+    explicit ScenePass(GpuCache& cache);
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // Collects this frame's renderers, lights, water and particles.
+    void gather(World& world);
+    void drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats);
+
+private:
+    struct Item {
+        glm::mat4 model{1.0f};
+        const GpuMesh* gpu = nullptr;
+        std::shared_ptr<Material> material;
+        glm::vec3 worldMin{0.0f}, worldMax{0.0f};
+        unsigned layerBit = 1;
+        bool castShadows = true;
+        bool receiveShadows = true;
+        float sortKey = 0.0f;
+    };
+    struct Water {
+        WaterSurface* surface;
+        unsigned layerBit;
+        float height;
+    };
+    struct Particles {
+        ParticleRenderer* renderer;
+        unsigned layerBit;
+    };
+
+    void bindTarget(Camera& camera, int width, int height, bool& resolving);
+    void resolveTarget(Camera& camera, int screenHeight);
+    void clear(Camera& camera);
+    void setFrameUniforms(Camera& camera, bool shadows);
+    void drawItem(const Item& item, RenderStats& stats);
+    void drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats);
+    void drawSky(Camera& camera, RenderStats& stats);
+    void drawWater(Camera& camera, const Water& water, RenderStats& stats);
+    void drawParticles(Camera& camera, ParticleRenderer& renderer, RenderStats& stats);
+    void drawFlare(Camera& camera, RenderStats& stats);
+    void drawQuads(const std::vector<float>& vertices, RenderStats& stats);
+
+    GpuCache& cache_;
+    std::unique_ptr<ShaderProgram> mesh_;
+    std::unique_ptr<ShaderProgram> depth_;
+    std::unique_ptr<ShaderProgram> sky_;
+    std::unique_ptr<ShaderProgram> water_;
+    std::unique_ptr<ShadowMap> shadowMap_;
+    std::shared_ptr<Mesh> waterPlane_;
+    std::shared_ptr<Image> softDot_;
+    GLuint emptyVao_ = 0;
+    GLuint dynamicVao_ = 0;
+    GLuint dynamicVbo_ = 0;
+    GLuint dynamicIbo_ = 0;
+    size_t dynamicIndexCapacity_ = 0;
+    // MSAA target, sized to the camera's viewport.
+    GLuint msaaFbo_ = 0;
+    GLuint msaaColor_ = 0;
+    GLuint msaaDepth_ = 0;
+    int msaaWidth_ = 0, msaaHeight_ = 0, msaaSamples_ = 0;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    // Flare visibility per camera, from the occlusion query of an earlier frame.
+    struct FlareQuery {
+        GLuint query = 0;
+        bool pending = false;
+        bool visible = true;
+    };
+    std::unordered_map<const Camera*, FlareQuery> flareQueries_;
+
+    std::vector<Item> items_;
+    std::vector<Water> waters_;
+    std::vector<Particles> particles_;
+    Light* sun_ = nullptr;
+    float time_ = 0.0f;
+    int frameShadows_ = 0;  // shadow mode of the camera being drawn
+    glm::vec3 cameraPosition_{0.0f};
+    glm::mat4 viewProj_{1.0f};
+};

@@ -1,0 +1,195 @@
+#include "platform/render/Shaders.h"
+
+namespace shaders {
+
+// Fog shared by the scene programs: uFogMode 0 off, 1 linear, 2 exponential, 3 exponential squared;
+// uFogParams = (density per metre, start metres, end metres). Returns how much of the surface remains.
+#define AL_FOG_GLSL                                                                      \
+    "uniform int uFogMode;\n"                                                            \
+    "uniform vec4 uFogColor;\n"                                                          \
+    "uniform vec3 uFogParams;\n"                                                         \
+    "float fogKeep(float d) {\n"                                                         \
+    "  if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+    "  if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                             \
+    "  if (uFogMode == 3) { float f = uFogParams.x * d; return exp(-f * f); }\n"        \
+    "  return 1.0;\n"                                                                    \
+    "}\n"
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;  // xy scale, zw offset
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vColor = aColor;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kMeshFragment = "#version 300 es\n"
+                                  "precision highp float;\n"
+                                  "precision highp sampler2DShadow;\n" AL_FOG_GLSL R"(
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;      // colour x intensity
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uShadows;        // 0 none, 1 hard, 2 soft
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform int uAdditive;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+out vec4 fragColor;
+
+float sunVisibility(float ndl) {
+  if (uShadows == 0) return 1.0;
+  vec3 p = vShadow.xyz / vShadow.w;
+  if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = 0.0015 + 0.003 * (1.0 - ndl);
+  float lit;
+  if (uShadows == 1) {
+    lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+  } else {
+    float t = uShadowTexel;
+    lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z - bias)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z - bias)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z - bias)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z - bias)));
+  }
+  return mix(1.0, lit, uShadowStrength);
+}
+
+void main() {
+  vec4 c = texture(uTexture, vUv) * uColor * vColor;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float ndl = max(dot(n, -uSunDirection), 0.0);
+    c.rgb *= uAmbient + uSunColor * ndl * sunVisibility(ndl);
+  }
+  c.rgb += uEmission;
+  float keep = fogKeep(distance(vWorld, uCameraPosition));
+  // Additive surfaces fade out in fog instead of turning fog-coloured.
+  c.rgb = uAdditive == 1 ? c.rgb * keep : mix(uFogColor.rgb, c.rgb, keep);
+  fragColor = c;
+}
+)";
+
+const char* const kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+// A triangle that covers the viewport at the far plane; the view ray is rebuilt per pixel.
+const char* const kSkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPosition;
+uniform vec4 uZenith;
+uniform vec4 uHorizon;
+uniform vec4 uGround;
+uniform vec4 uSunColor;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform float uSunCos;       // cosine of the disc's angular radius
+uniform float uSunGlow;
+in vec2 vNdc;
+out vec4 fragColor;
+void main() {
+  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float h = dir.y;
+  vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, pow(h, 0.45))
+                    : mix(uHorizon.rgb, uGround.rgb, min(1.0, pow(-h, 0.35)));
+  float toSun = dot(dir, -uSunDirection);
+  float disc = smoothstep(uSunCos - 0.00015, uSunCos + 0.00015, toSun);
+  float glow = pow(max(toSun, 0.0), 48.0) * uSunGlow + pow(max(toSun, 0.0), 6.0) * uSunGlow * 0.25;
+  c += uSunColor.rgb * uSunColor.a * (disc + glow) * step(-0.02, h);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+const char* const kWaterVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kWaterFragment = "#version 300 es\n"
+                                   "precision highp float;\n" AL_FOG_GLSL R"(
+uniform vec3 uCameraPosition;
+uniform vec3 uReflection;    // background colour, darkened
+uniform vec3 uRefraction;    // background colour, darkened, through the water's tint
+uniform float uReflectivity;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uSunSpecular;
+uniform float uWaveStrength;
+uniform float uWaveScale;
+uniform float uTime;         // seconds x wave speed
+in vec3 vWorld;
+out vec4 fragColor;
+void main() {
+  vec2 p = vWorld.xz * uWaveScale;
+  float t = uTime * uWaveScale;
+  vec2 slope = vec2(cos(p.x * 1.0 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 + t * 1.9),
+                    cos(p.y * 1.2 - t * 1.1) + 0.5 * cos((p.y - p.x) * 2.3 + t * 2.1));
+  vec3 n = normalize(vec3(-slope.x * uWaveStrength, 1.0, -slope.y * uWaveStrength));
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float fresnel = clamp((0.02 + 0.98 * pow(1.0 - facing, 5.0)) * uReflectivity, 0.0, 1.0);
+  vec3 c = mix(uRefraction, uReflection, fresnel);
+  vec3 h = normalize(toEye - uSunDirection);
+  c += uSunColor * pow(max(dot(n, h), 0.0), 180.0) * uSunSpecular;
+  c = mix(uFogColor.rgb, c, fogKeep(distance(vWorld, uCameraPosition)));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace shaders
