@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "flight/InputManager.h"
 #include "flight/PlaneScript.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr float kSettleSeconds = 3.0f;
 constexpr float kRotatePitch = 8.0f;        // deg at rotation
 constexpr float kClimbPathBase = 6.0f;      // deg of climb at the climb speed
+constexpr float kClimbPathMax = 12.0f;      // deg
 constexpr float kApproachGlide = 3.5f;      // deg
 constexpr float kStoppedSpeed = 0.3f;       // m/s
 constexpr float kSuspension = 0.1f;         // m; the flight model sets every wheel's travel to this
@@ -211,6 +213,16 @@ void TestPilot::update() {
         fail(std::string("timeout: ") + name(phase_));
         return;
     }
+    if (settings_.traceInterval > 0.0f && time_ >= traceTime_) {
+        traceTime_ = time_ + settings_.traceInterval;
+        std::fprintf(stderr,
+                     "%7.2f %-14s pos %8.1f %6.1f %9.1f v %6.2f vy %6.2f pitch %6.2f bank %6.2f hdg %6.2f | "
+                     "thr %.2f pit %5.2f rol %5.2f rud %5.2f flp %2.0f gear %d brk %d | gnd %d wheels %d/%d T %.0f\n",
+                     time_, name(phase_), s.position.x, s.position.y, s.position.z, s.speed, s.sink, s.pitch, s.bank,
+                     s.heading, InputManager::forward, InputManager::pitch, InputManager::roll, InputManager::rudder,
+                     InputManager::flaps, int(InputManager::landingGear), int(InputManager::groundBrake),
+                     int(plane_->grounded()), int(s.anyWheel), int(s.allWheels), plane_->thrustValue());
+    }
     const glm::vec2 liftRange = plane_->liftSettings.velocityRangeForLift;
     const float approachSpeed = data_->envelope.approachSpeed;
     const bool retractable = plane_->wheels.hasLandingGear;
@@ -257,10 +269,7 @@ void TestPilot::update() {
             if (height > 30.0f) InputManager::flaps = 0.0f;
             holdCentreLine(s);
             const float climbSpeed = 1.25f * liftRange.y;
-            const float maxPath = data_->envelope.climbRate > 0.0f && s.speed > 1.0f
-                                      ? std::min(25.0f, deg(std::asin(clampf(2.0f * data_->envelope.climbRate / s.speed, 0.0f, 0.6f))))
-                                      : 15.0f;
-            float path = clampf(kClimbPathBase + 0.5f * (s.speed - climbSpeed), 1.0f, std::max(maxPath, 3.0f));
+            float path = clampf(kClimbPathBase + 0.5f * (s.speed - climbSpeed), 1.0f, kClimbPathMax);
             if (height < 15.0f) path = std::min(path, 5.0f);
             // Level off smoothly into the cruise height.
             const float toGo = settings_.cruiseHeight - height;

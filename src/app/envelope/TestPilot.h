@@ -33,6 +33,7 @@ public:
         bool brakeTest = true;
         float runwayLength = 100000.0f;  // m, for the on-runway check
         float timeLimit = 1200.0f;       // s of simulated time for the whole profile
+        float traceInterval = 0.0f;      // s between state lines on stderr; 0 for none
     };
 
     enum class Phase {
@@ -119,4 +120,5 @@ private:
     float approachSpeedTime_ = 0.0f;
     float approachRing_[20] = {};
     float rollTestPeak_ = 0.0f;
+    float traceTime_ = 0.0f;
 };

@@ -1,0 +1,68 @@
+// aerolark-envelope: flies every aircraft (or the named ones) through the test profile on the test
+// runway, writing only the control state, and prints a JSON array with one object per aircraft.
+// Exit code 0 when every aircraft landed, 1 when one did not, 2 on a bad argument or data file.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/envelope/FlightTest.h"
+#include "content/aircraft/AircraftFile.h"
+#include "content/aircraft/AircraftTemplates.h"
+#include "platform/Log.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Flies each aircraft through the test profile and prints the measured envelope as JSON."};
+    std::vector<std::string> names;
+    TestPilot::Settings settings;
+    bool verbose = false;
+    bool compare = false;
+    app.add_option("--aircraft", names, "aircraft to fly (catalogue names; default: all twelve)");
+    app.add_option("--level-seconds", settings.levelSecondsMax, "longest level flight for the top speed (s)");
+    app.add_flag("--no-brake-test", [&](int64_t) { settings.brakeTest = false; }, "skip the brake test");
+    app.add_flag("--compare", compare, "add each file's claimed envelope beside the measured one");
+    app.add_option("--trace", settings.traceInterval, "print the aircraft's state every this many seconds to stderr");
+    app.add_flag("--verbose", verbose, "keep the flight model's log lines on stderr");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    Log::setQuiet(!verbose);
+
+    try {
+        registerAircraftTemplates();
+    } catch (const AircraftDataError& e) {
+        std::fprintf(stderr, "aerolark-envelope: %s\n", e.what());
+        return 2;
+    }
+    if (names.empty())
+        for (const auto& entry : AircraftTemplates::entries()) names.push_back(entry.name);
+    for (const auto& name : names)
+        if (!AircraftTemplates::data(name)) {
+            std::fprintf(stderr, "aerolark-envelope: unknown aircraft \"%s\"\n", name.c_str());
+            return 2;
+        }
+
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    bool allLanded = true;
+    for (const auto& name : names) {
+        EnvelopeResult r = FlightTest::fly(name, settings);
+        allLanded = allLanded && r.landed();
+        nlohmann::ordered_json j = r.toJson();
+        if (compare) {
+            const AircraftEnvelope& e = AircraftTemplates::data(name)->envelope;
+            j["claimed"] = {{"liftoffSpeed", e.liftoffSpeed}, {"takeoffRoll", e.takeoffRoll},
+                            {"climbRate", e.climbRate},       {"topSpeed", e.topSpeed},
+                            {"rollRate", e.rollRate},         {"approachSpeed", e.approachSpeed},
+                            {"touchdownSpeed", e.touchdownSpeed}, {"landingRoll", e.landingRoll},
+                            {"stopDistance", e.stopDistance}};
+        }
+        out.push_back(j);
+    }
+    std::cout << out.dump(2) << std::endl;
+    return allLanded ? 0 : 1;
+}
