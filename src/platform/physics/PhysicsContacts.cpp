@@ -35,8 +35,48 @@ void receivers(Collider* collider, PhysicsShapeSlot* slot, std::vector<std::shar
 void PhysicsWorld::Impl::purgeContacts(const Collider* collider) {
     const uint64_t id = collider->colliderId();
     touching.erase(std::remove_if(touching.begin(), touching.end(),
-                                  [id](const auto& p) { return p.first == id || p.second == id; }),
+                                  [id](const TouchingPair& p) { return p.idA == id || p.idB == id; }),
                    touching.end());
+}
+
+bool PhysicsWorld::Impl::worldAabb(const PhysicsShapeSlot* slot, btVector3& min, btVector3& max) const {
+    if (!slot || !slot->shape) return false;
+    if (slot->object) {
+        slot->shape->getAabb(slot->object->getWorldTransform(), min, max);
+        return true;
+    }
+    if (slot->kind != SlotKind::BodyChild || !slot->body) return false;
+    const auto& children = slot->body->children;
+    const auto it = std::find(children.begin(), children.end(), slot);
+    if (it == children.end()) return false;
+    const btTransform child = slot->body->compound->getChildTransform(int(it - children.begin()));
+    slot->shape->getAabb(slot->body->body->getWorldTransform() * child, min, max);
+    return true;
+}
+
+// Bullet drops the manifold of a compound's child as soon as the child's bounds stop overlapping the
+// other shape's, without any margin: a box or ball resting or rolling on the ground loses its contact
+// for a step now and then through rounding alone. A pair that touched after the previous step and has
+// no manifold now is held as touching (no new enter, a trigger keeps staying) while the two shapes'
+// bounds are still within kContactRelease of each other.
+void PhysicsWorld::Impl::holdVanishedPairs() {
+    for (const TouchingPair& t : touching) {
+        if (pairIndex.count(packKey(t.idA, t.idB))) continue;
+        btVector3 minA, maxA, minB, maxB;
+        if (!worldAabb(t.a->slot_, minA, maxA) || !worldAabb(t.b->slot_, minB, maxB)) continue;
+        const btVector3 grow(kContactRelease, kContactRelease, kContactRelease);
+        if (!TestAabbAgainstAabb2(minA - grow, maxA + grow, minB, maxB)) continue;
+        PairRecord r;
+        r.idA = t.idA;
+        r.idB = t.idB;
+        r.a = t.a;
+        r.b = t.b;
+        r.trigger = t.a->isTrigger() || t.b->isTrigger();
+        r.held = true;
+        r.minDistance = 0.0f;
+        pairIndex.emplace(packKey(t.idA, t.idB), pairs.size());
+        pairs.push_back(std::move(r));
+    }
 }
 
 void PhysicsWorld::Impl::gatherContacts() {
@@ -85,6 +125,7 @@ void PhysicsWorld::Impl::gatherContacts() {
             }
         }
     }
+    holdVanishedPairs();
     std::sort(pairs.begin(), pairs.end(), [](const PairRecord& x, const PairRecord& y) {
         return x.idA != y.idA ? x.idA < y.idA : x.idB < y.idB;
     });
@@ -97,11 +138,11 @@ void PhysicsWorld::Impl::dispatchContacts() {
         bool enter;
     };
     std::vector<Event> triggerEvents, collisionEvents;
-    std::vector<std::pair<uint64_t, uint64_t>> now;
+    std::vector<TouchingPair> now;
     now.reserve(pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         const PairRecord& r = pairs[i];
-        const auto key = std::make_pair(r.idA, r.idB);
+        const TouchingPair key{r.idA, r.idB, r.a, r.b};
         const bool was = std::binary_search(touching.begin(), touching.end(), key);
         if (r.minDistance >= (was ? kContactRelease : PhysicsWorld::kContactOffset)) continue;
         now.push_back(key);

@@ -28,8 +28,19 @@ struct PairRecord {
     Collider* a = nullptr;
     Collider* b = nullptr;
     bool trigger = false;
+    // Held over from the previous step without a manifold of its own this step (see gatherContacts).
+    bool held = false;
     float minDistance = 1e30f;
     std::vector<PairContact> contacts;
+};
+
+// A pair that touched after the latest step. Purged when either collider leaves the simulation, so the
+// pointers stay valid.
+struct TouchingPair {
+    uint64_t idA = 0, idB = 0;  // idA < idB
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    bool operator<(const TouchingPair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
 };
 
 // Keeps pairs apart that Bullet should never look at: parts of one body, kinematic against static.
@@ -64,7 +75,7 @@ struct PhysicsWorld::Impl {
     // Contact pairs: this step's records and the pairs that touched after the previous step.
     std::vector<PairRecord> pairs;
     std::unordered_map<uint64_t, size_t> pairIndex;       // scratch for gathering
-    std::vector<std::pair<uint64_t, uint64_t>> touching;  // sorted
+    std::vector<TouchingPair> touching;                   // sorted by ids
     // Scratch of the wheel stage, kept to avoid allocating every step.
     std::vector<RaycastHit> wheelHits;
     std::vector<char> wheelGrounded;
@@ -94,6 +105,8 @@ struct PhysicsWorld::Impl {
     void gatherContacts();
     void dispatchContacts();
     void purgeContacts(const Collider* collider);
+    void holdVanishedPairs();
+    bool worldAabb(const PhysicsShapeSlot* slot, btVector3& min, btVector3& max) const;
 
     // --- Queries (PhysicsQueries.cpp) ---
     PhysicsShapeSlot* slotOf(const btCollisionObject* object, int childIndex) const;
