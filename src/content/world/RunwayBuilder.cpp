@@ -1,0 +1,89 @@
+#include "content/world/RunwayBuilder.h"
+
+#include <memory>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/toolkit/MeshBuilder.h"
+#include "content/toolkit/MeshOps.h"
+#include "content/toolkit/Textures.h"
+#include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+constexpr float kSlabDepth = 1.0f;  // m of collider below the surface
+
+// The top face with the markings (v along the runway) and a shallow skirt down to the terrain.
+std::shared_ptr<Mesh> surfaceMesh(float width, float length) {
+    auto mesh = std::make_shared<Mesh>();
+    const float hw = width * 0.5f, hl = length * 0.5f;
+    mesh->positions = {{-hw, 0, -hl}, {hw, 0, -hl}, {hw, 0, hl}, {-hw, 0, hl}};
+    mesh->normals.assign(4, glm::vec3(0, 1, 0));
+    mesh->uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    mesh->indices = {0, 2, 1, 0, 3, 2};
+    Mesh skirt = MeshBuilder::box({width + 1.0f, 0.5f, length + 1.0f});
+    MeshOps::setColor(skirt, glm::vec4(0.25f, 0.25f, 0.26f, 1.0f));
+    skirt.uvs.assign(skirt.positions.size(), glm::vec2(0.02f, 0.5f));  // a plain asphalt texel
+    MeshOps::append(*mesh, skirt, glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.27f, 0)));
+    MeshOps::finish(*mesh);
+    return mesh;
+}
+
+std::shared_ptr<Material> lightMaterial(glm::vec4 colour) {
+    auto m = Material::makeUnlit(colour);
+    m->emission = glm::vec3(colour) * 0.5f;
+    return m;
+}
+
+std::shared_ptr<Mesh> lightsMesh(const std::vector<glm::vec3>& points, float size) {
+    auto mesh = std::make_shared<Mesh>();
+    const Mesh bulb = MeshBuilder::box(glm::vec3(size, size * 0.6f, size));
+    for (const auto& p : points) MeshOps::append(*mesh, bulb, glm::translate(glm::mat4(1.0f), p));
+    MeshOps::finish(*mesh);
+    return mesh;
+}
+
+}  // namespace
+
+GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
+    GameObject* runway = GameObject::create(r.name, parent);
+    runway->setTag("RunwayMarker");
+    runway->transform()->setPosition(r.pointAt(r.length * 0.5f));
+    runway->transform()->setEulerAngles({0.0f, r.heading, 0.0f});
+
+    runway->addComponent<BoxCollider>(glm::vec3(r.width, kSlabDepth, r.length), glm::vec3(0, -kSlabDepth * 0.5f, 0));
+    static const auto markings = Textures::runwayMarkings();
+    auto surface = Material::makeLit(glm::vec4(1.0f));
+    surface->mainTexture = markings;
+    auto* renderer = runway->addComponent<MeshRenderer>(surfaceMesh(r.width, r.length), surface);
+    renderer->castShadows = false;
+
+    // Edge lights a little outside the paved width; threshold and end bars across it.
+    std::vector<glm::vec3> white, green, red;
+    const float hw = r.width * 0.5f + 1.5f, hl = r.length * 0.5f;
+    for (float z = -hl; z <= hl + 0.1f; z += kLightSpacing) {
+        white.push_back({-hw, 0.3f, z});
+        white.push_back({hw, 0.3f, z});
+    }
+    for (float x = -hw; x <= hw + 0.1f; x += 4.0f) {
+        green.push_back({x, 0.3f, -hl - 2.0f});
+        red.push_back({x, 0.3f, hl + 2.0f});
+    }
+    struct Row {
+        const char* name;
+        const std::vector<glm::vec3>& points;
+        glm::vec4 colour;
+    };
+    for (const Row& row : {Row{"EdgeLights", white, {1.0f, 0.95f, 0.75f, 1.0f}},
+                           Row{"ThresholdLights", green, {0.2f, 1.0f, 0.35f, 1.0f}},
+                           Row{"EndLights", red, {1.0f, 0.2f, 0.15f, 1.0f}}}) {
+        GameObject* lights = GameObject::create(row.name, runway->transform());
+        auto* lr = lights->addComponent<MeshRenderer>(lightsMesh(row.points, 1.2f), lightMaterial(row.colour));
+        lr->castShadows = false;
+    }
+    runway->setLayer("Runway");
+    runway->setLayerRecursively(runway->layer());
+    return runway;
+}
