@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "platform/GameObject.h"
 #include "platform/World.h"
 #include "platform/physics/BulletMath.h"
@@ -12,6 +14,51 @@
 
 namespace {
 
+// Bullet casts rays against convex shapes iteratively and misses boxes and spheres by up to a few
+// millimetres, with normals a little askew: enough to make a wheel resting on a box jitter and creep.
+// These two are solved exactly.
+bool exactConvexHit(const btCollisionShape* shape, const btTransform& pose, const btVector3& from,
+                    const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const btVector3 o = pose.invXform(from);
+    const btVector3 d = pose.getBasis().transpose() * (to - from);
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        btScalar enter = -1e30f, leave = 1e30f;
+        int axis = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < 1e-12f) {
+                if (o[i] < -half[i] || o[i] > half[i]) return false;
+                continue;
+            }
+            btScalar t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
+            if (t0 > t1) std::swap(t0, t1);
+            if (t0 > enter) {
+                enter = t0;
+                axis = i;
+            }
+            leave = std::min(leave, t1);
+        }
+        if (axis < 0 || enter > leave || enter < 0.0f || enter > 1.0f) return false;  // inside: Bullet's
+        btVector3 local(0, 0, 0);
+        local[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+        fraction = enter;
+        normal = pose.getBasis() * local;
+        return true;
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+        const btScalar a = d.length2(), b = o.dot(d), c = o.length2() - r * r;
+        const btScalar disc = b * b - a * c;
+        if (a <= 0.0f || disc < 0.0f || c < 0.0f) return false;
+        const btScalar t = (-b - std::sqrt(disc)) / a;
+        if (t < 0.0f || t > 1.0f) return false;
+        fraction = t;
+        normal = pose.getBasis() * (o + d * t).normalized();
+        return true;
+    }
+    return false;
+}
+
 // The closest hit that passes the layer, trigger and own-body filters. Compound children are
 // filtered one by one, so a body's parts on other layers or a trigger never stop the ray.
 struct FilteredRay : btCollisionWorld::RayResultCallback {
@@ -19,11 +66,23 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
     unsigned layerMask;
     bool includeTriggers;
     const PhysicsBody* ignore;
+    btVector3 from, to;
     PhysicsShapeSlot* slot = nullptr;
     btVector3 normal{0, 1, 0};
 
-    FilteredRay(const PhysicsWorld::Impl& w, unsigned mask, bool triggers, const PhysicsBody* ignoreBody)
-        : world(w), layerMask(mask), includeTriggers(triggers), ignore(ignoreBody) {}
+    FilteredRay(const PhysicsWorld::Impl& w, unsigned mask, bool triggers, const PhysicsBody* ignoreBody,
+                const btVector3& rayFrom, const btVector3& rayTo)
+        : world(w), layerMask(mask), includeTriggers(triggers), ignore(ignoreBody), from(rayFrom), to(rayTo) {
+        // The GJK cast is the steadier of Bullet's two for the convex shapes not solved exactly.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    // The world pose of a slot's shape.
+    static btTransform poseOf(const PhysicsShapeSlot* s, const btCollisionObject* object, int child) {
+        if (child >= 0 && s->body && s->body->compound)
+            return object->getWorldTransform() * s->body->compound->getChildTransform(child);
+        return object->getWorldTransform();
+    }
 
     bool accepts(const PhysicsShapeSlot* s) const {
         if (!s) return false;
@@ -49,13 +108,17 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
             result.m_localShapeInfo->m_shapePart == -1)
             child = result.m_localShapeInfo->m_triangleIndex;
         PhysicsShapeSlot* s = world.slotOf(object, child);
-        if (!accepts(s) || result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = result.m_hitFraction;
+        if (!accepts(s)) return m_closestHitFraction;
+        btScalar fraction = result.m_hitFraction;
+        btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
+                                         : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (s->shape) exactConvexHit(s->shape.get(), poseOf(s, object, child), from, to, fraction, n);
+        if (fraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = fraction;
         m_collisionObject = object;
         slot = s;
-        normal = normalInWorldSpace ? result.m_hitNormalLocal
-                                    : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        return result.m_hitFraction;
+        normal = n;
+        return fraction;
     }
 };
 
@@ -81,7 +144,7 @@ bool PhysicsWorld::Impl::castRay(btCollisionWorld& in, const glm::vec3& origin, 
     const glm::vec3 dir = direction / length;
     const btVector3 from = toBt(origin);
     const btVector3 to = toBt(origin + dir * distance);
-    FilteredRay ray(*this, layerMask, includeTriggers, ignore);
+    FilteredRay ray(*this, layerMask, includeTriggers, ignore, from, to);
     in.rayTest(from, to, ray);
     if (!ray.slot) return false;
     hit.distance = ray.m_closestHitFraction * distance;

@@ -76,26 +76,30 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             const float travel = std::max(w->suspensionDistance_, 0.0f);
             const float length = travel + radius;
 
-            // Suspension: spring about the target point and damper; it pushes, never pulls.
+            // Suspension: spring about the target point and damper; it pushes, never pulls. The damper
+            // works on the strut's closing speed now (not on the compression's change over the last
+            // step, which lags a step behind and sets a stiff damper ringing).
             const float bottomedBy = std::max(0.0f, radius - h.distance);
             const float x = std::clamp(length - h.distance, 0.0f, travel);
-            const float xSpeed = w->lastCompression_ < 0.0f ? 0.0f : (x - w->lastCompression_) / dt;
-            float load = std::max(0.0f, w->spring_.spring * (x - w->spring_.targetPosition * travel) +
-                                            w->spring_.damper * xSpeed);
             const btVector3 rel = toBt(h.point) - com;
             const btVector3 pointVelocity = body->getVelocityInLocalPoint(rel);
-            const btVector3 upBt = toBt(up);
+            const float xSpeed = -pointVelocity.dot(toBt(up));
+            float load = std::max(0.0f, w->spring_.spring * (x - w->spring_.targetPosition * travel) +
+                                            w->spring_.damper * xSpeed);
+            // The ground carries the load along its normal: a strut that leans with the body must not
+            // push it along a level ground (a free-rolling body would creep towards its low end).
+            const glm::vec3 n = h.normal;
+            const btVector3 nBt = toBt(n);
             // At full compression the stop takes what the spring cannot: it cancels the approach speed and
             // lifts the wheel back out of the ground.
             if (x >= travel) {
-                const float approach = std::max(0.0f, -pointVelocity.dot(upBt));
-                const float m = effectiveMass(body, rel, upBt);
+                const float approach = std::max(0.0f, -pointVelocity.dot(nBt));
+                const float m = effectiveMass(body, rel, nBt);
                 load += (approach / dt + 0.2f * bottomedBy / (dt * dt)) * m / share;
             }
 
             // Tyre axes on the ground, steering included.
             const glm::quat steer = t->rotation() * math::angleAxis(w->steerAngle_, math::kUp);
-            const glm::vec3 n = h.normal;
             glm::vec3 forward = steer * math::kForward;
             forward = math::normalized(forward - n * glm::dot(forward, n));
             if (math::isZero(forward)) forward = math::normalized(glm::cross(steer * math::kRight, n));
@@ -122,7 +126,7 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             const float sideGrip = w->sidewaysFriction_.evaluate(vLat) * load;
             const float lateral = -signOf(vLat) * std::min(sideGrip, std::fabs(vLat) * mLat / (dt * share));
 
-            const glm::vec3 force = up * load + forward * rolling + side * lateral;
+            const glm::vec3 force = n * load + forward * rolling + side * lateral;
             body->applyForce(toBt(force), rel);
 
             const bool locked = w->brakeTorque_ > 0.0f && grip > 0.0f &&
