@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <thread>
 
+#include "app/AppHooks.h"
 #include "app/CommandLine.h"
 #include "app/Content.h"
 #include "app/RunReport.h"
@@ -11,19 +13,40 @@
 #include "platform/Scenes.h"
 #include "platform/Time.h"
 #include "platform/World.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "progress/ProgressReport.h"
 
 namespace {
 using WallClock = std::chrono::steady_clock;
-// A headless run with neither --frames nor --duration plays this long (game seconds).
+// A headless run with neither --frames nor --duration plays this long (game seconds), or until its
+// picture is taken when it asks for one.
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// The first frame after the window comes back from the background counts this long (seconds), so
+// the time away is not played in one jump.
+constexpr double kResumeFrameTime = 1.0 / 60.0;
+// How long a window in the background waits for events before looking again (milliseconds).
+constexpr int kBackgroundWaitMs = 100;
+
+int framesFor(double seconds) { return std::max(1, int(std::ceil(seconds / AppOptions::kHeadlessFrameTime - 1e-9))); }
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
 }  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {}
-Application::~Application() = default;
 
-bool Application::setUp() {
+Application::~Application() {
+    // The scene goes while its systems are still there, then the systems.
+    world_.reset();
+}
+
+int Application::setUp() {
     if (options_.seed) Random::seed(*options_.seed);
     const auto dataDir = options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
     Store::open(dataDir);
@@ -31,42 +54,124 @@ bool Application::setUp() {
     Content::registerAll();
     RunReport::addFiller([](nlohmann::json& report) { report.update(progressReport()); });
     if (!Scenes::exists(options_.scene)) {
-        Log::error("no scene \"{}\"; scenes are: Scenes/menu, Scenes/world", options_.scene);
-        return false;
+        Log::error("no scene \"{}\"; scenes are: {}", options_.scene, joined(Scenes::names()));
+        return CommandLine::kUsageError;
     }
     world_ = std::make_unique<World>();
-    world_->loadScene(options_.scene);
-    return true;
+    int exitCode = 0;
+    if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    if (!options_.screenshot.empty() && systems_.renderer)
+        systems_.renderer->requestScreenshot(options_.screenshot, float(options_.screenshotAt.value_or(0.0)));
+
+    switch (AppHooks::start(options_, *world_)) {
+        case AppHooks::Start::Failed: return CommandLine::kUsageError;
+        case AppHooks::Start::Started: break;
+        case AppHooks::Start::NotMine: world_->loadScene(options_.scene); break;
+    }
+    return 0;
 }
 
 int Application::run() {
-    if (!setUp()) return CommandLine::kUsageError;
+    if (const int code = setUp(); code != 0) return code;
     return options_.headless ? runHeadless() : runWindowed();
 }
 
+std::optional<int> Application::frameLimit() const {
+    std::optional<int> limit;
+    if (options_.frames) limit = *options_.frames;
+    if (options_.duration) limit = std::min(limit.value_or(INT32_MAX), framesFor(*options_.duration));
+    return limit;
+}
+
+std::optional<std::string> Application::endedByHook() { return AppHooks::runEnded(*world_); }
+
 int Application::runHeadless() {
     // Game time advances by fixed frames, as fast as the machine allows; a seed makes runs repeatable.
+    Renderer* renderer = systems_.renderer;
+    const bool wantsPicture = renderer && !options_.screenshot.empty();
     int frames = 0;
-    if (options_.frames)
-        frames = *options_.frames;
+    if (auto limit = frameLimit())
+        frames = *limit;
+    else if (wantsPicture)
+        frames = framesFor(options_.screenshotAt.value_or(0.0));  // ends with the frame of the picture
     else
-        frames = int(std::ceil(options_.duration.value_or(kDefaultHeadlessSeconds) / AppOptions::kHeadlessFrameTime -
-                               1e-9));
-    if (options_.frames && options_.duration)
-        frames = std::min(frames, int(std::ceil(*options_.duration / AppOptions::kHeadlessFrameTime - 1e-9)));
+        frames = framesFor(kDefaultHeadlessSeconds);
 
+    std::string outcome = "time-up-of-run";
     const auto start = WallClock::now();
-    for (int i = 0; i < frames; ++i) world_->frame(float(AppOptions::kHeadlessFrameTime));
+    for (int i = 0; i < frames; ++i) {
+        const double endTime = double(frames) * AppOptions::kHeadlessFrameTime;
+        if (wantsPicture && i == frames - 1 && renderer->screenshotPending() &&
+            endTime + 1e-6 < options_.screenshotAt.value_or(0.0)) {
+            Log::warn("the run ends at {:.2f} s, before --screenshot-at; the picture shows its last frame", endTime);
+            renderer->requestScreenshot(options_.screenshot, 0.0f);
+        }
+        world_->frame(float(AppOptions::kHeadlessFrameTime));
+        if (auto ended = endedByHook()) {
+            outcome = *ended;
+            break;
+        }
+    }
     wallSeconds_ = std::chrono::duration<double>(WallClock::now() - start).count();
-    return finish("time-up-of-run");
+    if (wantsPicture && renderer->screenshotsTaken() == 0) {
+        // Ended early by a hook before the picture's time: take it now rather than report success.
+        const bool written =
+            renderer->screenshotPending() && Renderer::writePng(renderer->capture(), options_.screenshot);
+        if (!written) {
+            Log::error("no picture was written to {}", options_.screenshot);
+            finish(outcome);
+            return 1;
+        }
+        Log::warn("the run ended before --screenshot-at; {} shows its last frame", options_.screenshot);
+    }
+    return finish(outcome);
 }
 
 int Application::runWindowed() {
-    Log::error("this build has no window yet; run with --headless");
-    return CommandLine::kUsageError;
+    InputSystem* input = systems_.input;
+    Renderer* renderer = systems_.renderer;
+    const std::optional<int> limit = frameLimit();
+    std::string outcome = "quit";
+    const auto start = WallClock::now();
+    auto last = WallClock::now();
+    bool away = false;
+    int frames = 0;
+    while (!input->quitRequested()) {
+        // No frame runs while the window is in the background, minimised or without focus.
+        input->pollEvents();
+        if (input->quitRequested()) break;
+        if (!input->hasFocus() || !renderer->windowActive()) {
+            away = true;
+            input->waitEvents(kBackgroundWaitMs);
+            continue;
+        }
+        const auto now = WallClock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (away) dt = std::min(dt, kResumeFrameTime);
+        away = false;
+        world_->frame(float(dt));
+        ++frames;
+        if (auto ended = endedByHook()) {
+            outcome = *ended;
+            break;
+        }
+        if (limit && frames >= *limit) {
+            outcome = "time-up-of-run";
+            break;
+        }
+        // Without vsync the target frame rate paces the loop.
+        if (const int fps = Time::targetFrameRate(); fps > 0) {
+            const auto due = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / fps));
+            std::this_thread::sleep_until(due);
+        }
+    }
+    wallSeconds_ = std::chrono::duration<double>(WallClock::now() - start).count();
+    return finish(outcome);
 }
 
-int Application::finish(const char* outcome) {
+int Application::finish(const std::string& outcome) {
+    if (systems_.audio) systems_.audio->finishRecording();
     if (options_.report.empty()) return 0;
     nlohmann::json run = {
         {"outcome", outcome},

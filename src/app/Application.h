@@ -1,9 +1,13 @@
 #pragma once
 // One run of the game: sets up the engine world and its systems from the options, opens the saved
-// game, registers the content, starts the first scene and runs the loop (windowed or headless).
+// game, registers the content, starts what the run plays and runs the loop (windowed or headless).
+// Later parts plug in through AppHooks (what to start, when the run ends), not here.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/AppOptions.h"
+#include "app/AppSystems.h"
 
 class World;
 
@@ -11,16 +15,22 @@ class Application {
 public:
     explicit Application(AppOptions options);
     ~Application();
-    // The process exit code: 0, or 2 for bad arguments or data.
+    // The process exit code: 0, 2 for bad arguments or data, 1 when the machine cannot run it (no
+    // display) or a picture or report could not be written.
     int run();
 
 private:
-    bool setUp();
+    int setUp();
     int runHeadless();
     int runWindowed();
-    int finish(const char* outcome);
+    // The frames a run is limited to (--frames, --duration at the headless frame rate); none: no limit.
+    std::optional<int> frameLimit() const;
+    // An early end asked for by a hook, or nullopt.
+    std::optional<std::string> endedByHook();
+    int finish(const std::string& outcome);
 
     AppOptions options_;
     std::unique_ptr<World> world_;
+    AppSystems systems_;
     double wallSeconds_ = 0.0;
 };

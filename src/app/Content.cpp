@@ -1,5 +1,6 @@
 #include "app/Content.h"
 
+#include "content/sandbox/SandboxScene.h"
 #include "platform/Scenes.h"
 
 namespace {
@@ -15,4 +16,5 @@ void Content::registerAll() {
     done = true;
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
+    SandboxScene::define();
 }
