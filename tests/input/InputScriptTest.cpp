@@ -164,8 +164,7 @@ TEST(InputScript, BrokenScriptsNameTheFileAndField) {
 
 TEST(InputScript, TheReadmeExampleIsAValidScript) {
     // The example in src/platform/input/README.md, between its ```json fences.
-    const char* source = std::getenv("AEROLARK_SOURCE_DIR");
-    if (!source) GTEST_SKIP() << "AEROLARK_SOURCE_DIR is not set";
+    const char* source = AEROLARK_SOURCE_DIR;
     std::ifstream in(std::filesystem::path(source) / "src/platform/input/README.md");
     ASSERT_TRUE(in);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
