@@ -38,6 +38,8 @@ TEST_F(QueryTest, FirstHitAlongTheRayWithItsExactPointAndNormal) {
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {1, 0, 0}, 4.4f).has_value());
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 1, 0}).has_value());
     EXPECT_FALSE(Physics::raycast({0, 0, 0}, {0, 0, 0}).has_value());  // no direction
+    // A ray that starts inside a collider does not hit it.
+    EXPECT_EQ(Physics::raycast({5, 0, 0}, {1, 0, 0})->gameObject()->name(), "Middle");
     // A turned box and a sphere, solved exactly.
     GameObject* turned = wall("Turned", {0, 0, 20});
     turned->transform()->setEulerAngles({0, 45, 0});
@@ -170,4 +172,29 @@ TEST_F(QueryTest, HeightFieldAndMeshSurfaces) {
     EXPECT_NEAR(front->distance, 10.0f, 1e-4f);
     EXPECT_NEAR(front->normal.z, -1.0f, 1e-4f);
     EXPECT_NEAR(back->normal.z, 1.0f, 1e-4f);
+}
+
+// Short rays onto a long runway box, as the wheels cast them: the exact distance everywhere over it.
+TEST_F(QueryTest, ShortRaysOntoALargeBoxAreExact) {
+    GameObject* runway = GameObject::create("Runway0");
+    runway->transform()->setPosition({0, -0.5f, 0});
+    runway->addComponent<BoxCollider>(glm::vec3(60, 1, 1000));  // top face at y = 0
+    GameObject* tilted = GameObject::create("Tilted");
+    tilted->transform()->setPosition({0, -0.5f, 2000});
+    tilted->transform()->setEulerAngles({0, 30, 0});
+    tilted->addComponent<BoxCollider>(glm::vec3(60, 1, 1000));
+    int checked = 0;
+    for (float z0 : {0.0f, 2000.0f})
+        for (float x = -29.0f; x <= 29.0f; x += 7.25f)
+            for (float z = -400.0f; z <= 400.0f; z += 97.3f)
+                for (float h : {0.3f, 0.2f, 0.1f, 0.05f, 0.001f}) {
+                    RaycastHit hit;
+                    ASSERT_TRUE(Physics::raycast({x, h, z0 + z * (z0 > 0 ? 0.02f : 1.0f)}, {0, -1, 0}, hit, 0.4f,
+                                                 Physics::kAllLayers, false))
+                        << x << " " << z << " " << h;
+                    EXPECT_NEAR(hit.distance, h, 1e-5f) << x << " " << z << " " << h;
+                    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-6f);
+                    ++checked;
+                }
+    EXPECT_GT(checked, 400);
 }

@@ -14,20 +14,25 @@
 
 namespace {
 
-// Bullet casts rays against convex shapes iteratively and misses boxes and spheres by up to a few
-// millimetres, with normals a little askew: enough to make a wheel resting on a box jitter and creep.
-// These two are solved exactly.
-bool exactConvexHit(const btCollisionShape* shape, const btTransform& pose, const btVector3& from,
-                    const btVector3& to, btScalar& fraction, btVector3& normal) {
+// Bullet casts rays against convex shapes iteratively: on a large box it misses by millimetres, or
+// altogether when the ray is short, with normals a little askew; enough to make a wheel on a runway
+// jitter, creep or lose the ground. Boxes and spheres are solved exactly here instead, and Bullet's
+// cast serves only the other shapes. As engines do, a ray that starts inside a shape does not hit it.
+enum class Exact { NotExact, Miss, Hit };
+
+Exact exactConvexHit(const btCollisionShape* shape, const btTransform& pose, const btVector3& from,
+                     const btVector3& to, btScalar& fraction, btVector3& normal) {
+    const int type = shape->getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return Exact::NotExact;
     const btVector3 o = pose.invXform(from);
     const btVector3 d = pose.getBasis().transpose() * (to - from);
-    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    if (type == BOX_SHAPE_PROXYTYPE) {
         const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
         btScalar enter = -1e30f, leave = 1e30f;
         int axis = -1;
         for (int i = 0; i < 3; ++i) {
             if (std::fabs(d[i]) < 1e-12f) {
-                if (o[i] < -half[i] || o[i] > half[i]) return false;
+                if (o[i] < -half[i] || o[i] > half[i]) return Exact::Miss;
                 continue;
             }
             btScalar t0 = (-half[i] - o[i]) / d[i], t1 = (half[i] - o[i]) / d[i];
@@ -38,25 +43,22 @@ bool exactConvexHit(const btCollisionShape* shape, const btTransform& pose, cons
             }
             leave = std::min(leave, t1);
         }
-        if (axis < 0 || enter > leave || enter < 0.0f || enter > 1.0f) return false;  // inside: Bullet's
+        if (axis < 0 || enter > leave || enter < 0.0f || enter > 1.0f) return Exact::Miss;
         btVector3 local(0, 0, 0);
         local[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
         fraction = enter;
         normal = pose.getBasis() * local;
-        return true;
+        return Exact::Hit;
     }
-    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-        const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
-        const btScalar a = d.length2(), b = o.dot(d), c = o.length2() - r * r;
-        const btScalar disc = b * b - a * c;
-        if (a <= 0.0f || disc < 0.0f || c < 0.0f) return false;
-        const btScalar t = (-b - std::sqrt(disc)) / a;
-        if (t < 0.0f || t > 1.0f) return false;
-        fraction = t;
-        normal = pose.getBasis() * (o + d * t).normalized();
-        return true;
-    }
-    return false;
+    const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
+    const btScalar a = d.length2(), b = o.dot(d), c = o.length2() - r * r;
+    const btScalar disc = b * b - a * c;
+    if (a <= 0.0f || disc < 0.0f || c < 0.0f) return Exact::Miss;
+    const btScalar t = (-b - std::sqrt(disc)) / a;
+    if (t < 0.0f || t > 1.0f) return Exact::Miss;
+    fraction = t;
+    normal = pose.getBasis() * (o + d * t).normalized();
+    return Exact::Hit;
 }
 
 // The closest hit that passes the layer, trigger and own-body filters. Compound children are
@@ -73,15 +75,8 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
     FilteredRay(const PhysicsWorld::Impl& w, unsigned mask, bool triggers, const PhysicsBody* ignoreBody,
                 const btVector3& rayFrom, const btVector3& rayTo)
         : world(w), layerMask(mask), includeTriggers(triggers), ignore(ignoreBody), from(rayFrom), to(rayTo) {
-        // The GJK cast is the steadier of Bullet's two for the convex shapes not solved exactly.
+        // The GJK cast is the steadier of Bullet's two for the shapes not solved exactly.
         m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    // The world pose of a slot's shape.
-    static btTransform poseOf(const PhysicsShapeSlot* s, const btCollisionObject* object, int child) {
-        if (child >= 0 && s->body && s->body->compound)
-            return object->getWorldTransform() * s->body->compound->getChildTransform(child);
-        return object->getWorldTransform();
     }
 
     bool accepts(const PhysicsShapeSlot* s) const {
@@ -92,12 +87,44 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
         return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
     }
 
+    void take(PhysicsShapeSlot* s, const btCollisionObject* object, btScalar fraction, const btVector3& n) {
+        if (fraction >= m_closestHitFraction) return;
+        m_closestHitFraction = fraction;
+        m_collisionObject = object;
+        slot = s;
+        normal = n;
+    }
+
+    // A shape this callback solves itself; true when Bullet need not look at it.
+    bool solve(PhysicsShapeSlot* s, const btCollisionObject* object, const btTransform& pose) {
+        btScalar fraction = 1.0f;
+        btVector3 n(0, 1, 0);
+        const Exact e = exactConvexHit(s->shape.get(), pose, from, to, fraction, n);
+        if (e == Exact::Hit && accepts(s)) take(s, object, fraction, n);
+        return e != Exact::NotExact;
+    }
+
+    // Called by Bullet for every object whose bounds the ray crosses, before its own cast: boxes and
+    // spheres are settled here; Bullet casts against the rest.
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* self = const_cast<FilteredRay*>(this);
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object->getUserIndex() == kBodyObject)
-            return static_cast<const PhysicsBody*>(object->getUserPointer()) != ignore;
-        if (object->getUserIndex() == kSlotObject)
-            return accepts(static_cast<const PhysicsShapeSlot*>(object->getUserPointer()));
+        if (object->getUserIndex() == kBodyObject) {
+            const auto* body = static_cast<const PhysicsBody*>(object->getUserPointer());
+            if (body == ignore) return false;
+            bool rest = false;
+            for (size_t i = 0; i < body->children.size(); ++i) {
+                PhysicsShapeSlot* s = body->children[i];
+                const btTransform pose = object->getWorldTransform() * body->compound->getChildTransform(int(i));
+                if (!self->solve(s, object, pose)) rest = true;
+            }
+            return rest;
+        }
+        if (object->getUserIndex() == kSlotObject) {
+            auto* s = static_cast<PhysicsShapeSlot*>(object->getUserPointer());
+            if (!accepts(s)) return false;
+            return !self->solve(s, object, object->getWorldTransform());
+        }
         return false;
     }
 
@@ -109,16 +136,13 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
             child = result.m_localShapeInfo->m_triangleIndex;
         PhysicsShapeSlot* s = world.slotOf(object, child);
         if (!accepts(s)) return m_closestHitFraction;
-        btScalar fraction = result.m_hitFraction;
-        btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
-                                         : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        if (s->shape) exactConvexHit(s->shape.get(), poseOf(s, object, child), from, to, fraction, n);
-        if (fraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = fraction;
-        m_collisionObject = object;
-        slot = s;
-        normal = n;
-        return fraction;
+        // Boxes and spheres of a compound were solved in needsCollision.
+        const int type = s->shape ? s->shape->getShapeType() : -1;
+        if (type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE) return m_closestHitFraction;
+        take(s, object, result.m_hitFraction,
+             normalInWorldSpace ? result.m_hitNormalLocal
+                                : object->getWorldTransform().getBasis() * result.m_hitNormalLocal);
+        return m_closestHitFraction;
     }
 };
 
