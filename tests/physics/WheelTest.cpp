@@ -295,3 +295,54 @@ TEST_F(WheelTest, InTheAirTheWheelSpinsByItsMotorAndBrake) {
     // Wheels push nothing while airborne.
     EXPECT_LT(glm::length(c.body->velocity()), 1e-6f);
 }
+
+// An aircraft's gear: stiff springs on 0.1 m of travel, the nose wheel far ahead of the centre of mass.
+// Spawned up to 2 m above the runway (as the game does), it lands on its stops without bouncing or
+// rearing up, every wheel stays down from the first touch, and it comes to rest.
+TEST_F(WheelTest, StiffShortGearDroppedOnItsStopsNeitherBouncesNorRears) {
+    ground("Runway", 0.0f, {60, 1, 1000});
+    for (float drop : {0.02f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(drop);
+        GameObject* root = GameObject::create("Plane");
+        root->transform()->setPosition({0, drop, 0});
+        GameObject* hull = GameObject::create("Fuselage", root->transform());
+        hull->addComponent<BoxCollider>(glm::vec3(1.2f, 1.4f, 4.84f), glm::vec3(0, 1.55f, 1.056f));
+        auto* body = root->addComponent<Rigidbody>();
+        body->setMass(1400.0f);
+        body->setAngularDrag(3.0f);
+        body->setInertiaTensor({5247, 8285, 3797});
+        body->setCenterOfMass({0, 1.48f, 0});
+        std::vector<WheelCollider*> wheels;
+        for (glm::vec3 at : {glm::vec3(0, 0.35f, 2.64f), glm::vec3(-1.2f, 0.35f, -0.44f), glm::vec3(1.2f, 0.35f, -0.44f)}) {
+            GameObject* w = GameObject::create("Wheel", root->transform());
+            w->transform()->setLocalPosition(at);
+            auto* wc = w->addComponent<WheelCollider>();
+            wc->setRadius(0.3f);
+            wc->setSuspensionDistance(0.1f);
+            wc->setSuspensionSpring({235440.0f, 11885.0f, 0.5f});
+            wheels.push_back(wc);
+        }
+        auto down = [&] { return std::all_of(wheels.begin(), wheels.end(), [](WheelCollider* w) { return w->isGrounded(); }); };
+        bool landed = false;
+        int airborneSteps = 0;
+        float worstPitch = 0.0f, worstRise = 0.0f;
+        for (int step = 0; step < 200; ++step) {
+            steps(1);
+            landed = landed || down();
+            if (!landed) continue;
+            airborneSteps += !down();
+            const glm::vec3 f = root->transform()->forward();
+            worstPitch = std::max(worstPitch, std::fabs(std::asin(f.y)) * 57.2957795f);
+            worstRise = std::max(worstRise, body->velocity().y);
+        }
+        EXPECT_TRUE(landed);
+        EXPECT_EQ(airborneSteps, 0);
+        EXPECT_LT(worstPitch, 1.5f);
+        EXPECT_LT(worstRise, 0.6f);  // m/s: pushed back up by its springs, never thrown
+        const glm::vec3 rest = body->worldCenterOfMass();
+        steps(100);
+        EXPECT_LT(glm::length(body->worldCenterOfMass() - rest), 1e-3f);
+        GameObject::destroy(root);
+        steps(1);
+    }
+}

@@ -32,30 +32,52 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         if (pb->wheels.empty() || pb->rigidbody->kinematic_ || !pb->inWorld) continue;
         btRigidBody* body = pb->body.get();
         const size_t n = pb->wheels.size();
-        wheelHits.assign(n, RaycastHit{});
-        wheelGrounded.assign(n, 0);
+        wheelContacts.assign(n, WheelContact{});
+        const btVector3 com = body->getCenterOfMassPosition();
 
-        // Rays first, so every wheel knows how many share the load.
+        // 1. Rays and suspension loads.
         int grounded = 0;
         for (size_t i = 0; i < n; ++i) {
             auto* w = static_cast<WheelCollider*>(pb->wheels[i]->collider);
+            WheelContact& c = wheelContacts[i];
             if (!w->isActiveAndEnabled()) continue;
             const Transform* t = w->transform();
-            const glm::vec3 origin = t->transformPoint(w->center_);
-            const float length = w->suspensionDistance_ + w->radius_;
-            if (castRay(dynamics, origin, -t->up(), length, ~0u, false, pb, wheelHits[i])) {
-                wheelGrounded[i] = 1;
-                ++grounded;
-            }
+            const glm::vec3 up = t->up();
+            const float radius = std::max(w->radius_, 0.01f);
+            const float travel = std::max(w->suspensionDistance_, 0.0f);
+            const float length = travel + radius;
+            // The ray starts a radius above the wheel's mount, so a wheel pressed far beyond its stop by a
+            // hard landing still finds the ground it is in; distances count from the mount.
+            const glm::vec3 mount = t->transformPoint(w->center_);
+            if (!castRay(dynamics, mount + up * radius, -up, length + radius, ~0u, false, pb, c.hit)) continue;
+            c.hit.distance -= radius;
+            c.grounded = true;
+            ++grounded;
+            // Spring about the target point and damper; the suspension pushes, never pulls. The damper
+            // works on the strut's closing speed now (the compression's change over the last step lags
+            // a step behind and sets a stiff damper ringing).
+            c.compression = std::clamp(length - c.hit.distance, 0.0f, travel);
+            c.rel = toBt(c.hit.point) - com;
+            const float closing = -body->getVelocityInLocalPoint(c.rel).dot(toBt(up));
+            c.load = std::max(0.0f, w->spring_.spring * (c.compression - w->spring_.targetPosition * travel) +
+                                        w->spring_.damper * closing);
+            c.bottomedBy = std::max(0.0f, radius - c.hit.distance);
+            c.bottomed = c.hit.distance <= radius;
         }
-        const float share = float(std::max(grounded, 1));
-        const btVector3 com = body->getCenterOfMassPosition();
 
+        // 2. Bump stops: a wheel at full compression must not sink further. All of them are solved
+        // together, as contacts are, so a hard landing on the stops neither bounces nor throws the body
+        // nose up; what the impulses take is added to the wheels' loads.
+        solveBumpStops(pb, dt);
+        const float share = float(std::max(grounded, 1));
+
+        // 3. Tyre forces and the wheels' state.
         for (size_t i = 0; i < n; ++i) {
             auto* w = static_cast<WheelCollider*>(pb->wheels[i]->collider);
+            const WheelContact& c = wheelContacts[i];
             const Transform* t = w->transform();
             const float radius = std::max(w->radius_, 0.01f);
-            if (!wheelGrounded[i]) {
+            if (!c.grounded) {
                 // In the air the wheel spins by its motor and brake alone.
                 w->grounded_ = false;
                 w->compression_ = 0.0f;
@@ -71,39 +93,19 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
                 w->spinAngle_ = std::fmod(w->spinAngle_ + w->spin_ * dt, kTwoPi);
                 continue;
             }
-            const RaycastHit& h = wheelHits[i];
-            const glm::vec3 up = t->up();
-            const float travel = std::max(w->suspensionDistance_, 0.0f);
-            const float length = travel + radius;
-
-            // Suspension: spring about the target point and damper; it pushes, never pulls. The damper
-            // works on the strut's closing speed now (not on the compression's change over the last
-            // step, which lags a step behind and sets a stiff damper ringing).
-            const float bottomedBy = std::max(0.0f, radius - h.distance);
-            const float x = std::clamp(length - h.distance, 0.0f, travel);
-            const btVector3 rel = toBt(h.point) - com;
+            const float load = c.load;
+            const btVector3& rel = c.rel;
             const btVector3 pointVelocity = body->getVelocityInLocalPoint(rel);
-            const float xSpeed = -pointVelocity.dot(toBt(up));
-            float load = std::max(0.0f, w->spring_.spring * (x - w->spring_.targetPosition * travel) +
-                                            w->spring_.damper * xSpeed);
             // The ground carries the load along its normal: a strut that leans with the body must not
             // push it along a level ground (a free-rolling body would creep towards its low end).
-            const glm::vec3 n = h.normal;
-            const btVector3 nBt = toBt(n);
-            // At full compression the stop takes what the spring cannot: it cancels the approach speed and
-            // lifts the wheel back out of the ground.
-            if (x >= travel) {
-                const float approach = std::max(0.0f, -pointVelocity.dot(nBt));
-                const float m = effectiveMass(body, rel, nBt);
-                load += (approach / dt + 0.2f * bottomedBy / (dt * dt)) * m / share;
-            }
+            const glm::vec3 nrm = c.hit.normal;
 
             // Tyre axes on the ground, steering included.
             const glm::quat steer = t->rotation() * math::angleAxis(w->steerAngle_, math::kUp);
             glm::vec3 forward = steer * math::kForward;
-            forward = math::normalized(forward - n * glm::dot(forward, n));
-            if (math::isZero(forward)) forward = math::normalized(glm::cross(steer * math::kRight, n));
-            const glm::vec3 side = glm::cross(n, forward);
+            forward = math::normalized(forward - nrm * glm::dot(forward, nrm));
+            if (math::isZero(forward)) forward = math::normalized(glm::cross(steer * math::kRight, nrm));
+            const glm::vec3 side = glm::cross(nrm, forward);
             const btVector3 fwdBt = toBt(forward), sideBt = toBt(side);
             const float vLong = pointVelocity.dot(fwdBt);
             const float vLat = pointVelocity.dot(sideBt);
@@ -126,7 +128,7 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             const float sideGrip = w->sidewaysFriction_.evaluate(vLat) * load;
             const float lateral = -signOf(vLat) * std::min(sideGrip, std::fabs(vLat) * mLat / (dt * share));
 
-            const glm::vec3 force = n * load + forward * rolling + side * lateral;
+            const glm::vec3 force = nrm * load + forward * rolling + side * lateral;
             body->applyForce(toBt(force), rel);
 
             const bool locked = w->brakeTorque_ > 0.0f && grip > 0.0f &&
@@ -135,16 +137,64 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             w->rpm_ = w->spin_ * 60.0f / kTwoPi;
             w->spinAngle_ = std::fmod(w->spinAngle_ + w->spin_ * dt, kTwoPi);
             w->grounded_ = true;
-            w->compression_ = x;
-            w->lastCompression_ = x;
-            w->hit_.point = h.point;
-            w->hit_.normal = n;
+            w->compression_ = c.compression;
+            w->lastCompression_ = c.compression;
+            w->hit_.point = c.hit.point;
+            w->hit_.normal = nrm;
             w->hit_.forwardDir = forward;
             w->hit_.sidewaysDir = side;
             w->hit_.force = load;
             w->hit_.forwardSlip = vLong - w->spin_ * radius;
             w->hit_.sidewaysSlip = vLat;
-            w->hit_.collider = h.collider;
+            w->hit_.collider = c.hit.collider;
         }
     }
+}
+
+void PhysicsWorld::Impl::solveBumpStops(PhysicsBody* pb, float dt) {
+    bool any = false;
+    for (const WheelContact& c : wheelContacts) any = any || (c.grounded && c.bottomed);
+    if (!any) return;
+    btRigidBody* body = pb->body.get();
+    if (body->getInvMass() <= 0.0f) return;
+
+    // The velocity the body would have after this step from the forces known now: those game code added,
+    // gravity (Bullet adds it inside the step) and the suspension loads.
+    const btVector3 linearFactor = body->getLinearFactor(), angularFactor = body->getAngularFactor();
+    const btMatrix3x3& invInertia = body->getInvInertiaTensorWorld();
+    btVector3 force = body->getTotalForce(), torque = body->getTotalTorque();
+    if (!(body->getFlags() & BT_DISABLE_WORLD_GRAVITY)) force += body->getGravity() / body->getInvMass();
+    for (const WheelContact& c : wheelContacts) {
+        if (!c.grounded) continue;
+        const btVector3 f = toBt(c.hit.normal) * c.load;
+        force += f;
+        torque += c.rel.cross(f);
+    }
+    btVector3 v = body->getLinearVelocity() + force * linearFactor * (body->getInvMass() * dt);
+    btVector3 w = body->getAngularVelocity() + invInertia * (torque * angularFactor) * dt;
+
+    // Sequential impulses with clamped accumulation: each stop only pushes. The push-out speed that
+    // lifts a wheel pressed beyond its stop back onto it is kept small, so it never launches the body.
+    constexpr int kIterations = 8;
+    constexpr float kPushOutRate = 0.2f;  // of the depth, per step
+    constexpr float kMaxPushOut = 0.1f;   // m/s
+    std::vector<float>& impulses = bumpImpulses;
+    impulses.assign(wheelContacts.size(), 0.0f);
+    for (int it = 0; it < kIterations; ++it) {
+        for (size_t i = 0; i < wheelContacts.size(); ++i) {
+            const WheelContact& c = wheelContacts[i];
+            if (!c.grounded || !c.bottomed) continue;
+            const btVector3 nrm = toBt(c.hit.normal);
+            const float m = effectiveMass(body, c.rel, nrm);
+            if (m <= 0.0f) continue;
+            const float target = std::min(kPushOutRate * c.bottomedBy / dt, kMaxPushOut);
+            const float vn = (v + w.cross(c.rel)).dot(nrm);
+            const float previous = impulses[i];
+            impulses[i] = std::max(0.0f, previous + (target - vn) * m);
+            const btVector3 p = nrm * (impulses[i] - previous);
+            v += p * linearFactor * body->getInvMass();
+            w += invInertia * (c.rel.cross(p) * angularFactor);
+        }
+    }
+    for (size_t i = 0; i < wheelContacts.size(); ++i) wheelContacts[i].load += impulses[i] / dt;
 }

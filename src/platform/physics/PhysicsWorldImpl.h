@@ -77,8 +77,17 @@ struct PhysicsWorld::Impl {
     std::unordered_map<uint64_t, size_t> pairIndex;       // scratch for gathering
     std::vector<TouchingPair> touching;                   // sorted by ids
     // Scratch of the wheel stage, kept to avoid allocating every step.
-    std::vector<RaycastHit> wheelHits;
-    std::vector<char> wheelGrounded;
+    struct WheelContact {
+        bool grounded = false;
+        RaycastHit hit;
+        float compression = 0.0f;  // m, 0 = fully extended
+        float load = 0.0f;         // N along the ground normal
+        float bottomedBy = 0.0f;   // m the wheel is pressed beyond full compression
+        bool bottomed = false;
+        btVector3 rel{0, 0, 0};    // contact point from the centre of mass
+    };
+    std::vector<WheelContact> wheelContacts;
+    std::vector<float> bumpImpulses;
 
     // --- Registration (PhysicsWorld.cpp) ---
     PhysicsBody* nearestBody(Collider* collider) const;
@@ -100,6 +109,7 @@ struct PhysicsWorld::Impl {
 
     // --- Wheels (PhysicsWheels.cpp) ---
     void stepWheels(float dt);
+    void solveBumpStops(PhysicsBody* body, float dt);
 
     // --- Contacts (PhysicsContacts.cpp) ---
     void gatherContacts();
