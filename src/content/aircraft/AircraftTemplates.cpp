@@ -5,6 +5,7 @@
 
 #include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AssetFolder.h"
+#include "content/models/AircraftModels.h"
 #include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -112,6 +113,9 @@ GameObject* AircraftTemplates::build(const AircraftData& d) {
     plane->wheelTorqueThrust = d.wheelTorqueThrust;
     plane->maxHeight = d.maxHeight;
     plane->brakeForce = d.brakeForce;
+
+    // The look: fuselage, wings, moving parts and the aircraft's own cameras, sized from this data.
+    AircraftModels::attach(root, d);
 
     root->setLayer("Player");
     root->setLayerRecursively(root->layer());

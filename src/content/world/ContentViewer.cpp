@@ -76,6 +76,8 @@ void aim(Camera* camera, glm::vec3 centre, float distance, float elevation, floa
     camera->transform()->setPosition(from);
     camera->transform()->lookAt(centre);
     camera->farClipPlane = std::max(camera->farClipPlane, distance * 4.0f);
+    // Keep the depth buffer fine enough that runways a few metres above the sea stay above it.
+    camera->nearClipPlane = std::clamp(distance / 1500.0f, 0.1f, 5.0f);
 }
 
 GameObject* placeAircraft(const std::string& name, GameObject* marker) {
@@ -146,7 +148,7 @@ bool startShowcase(const ContentViewer::Options& o) {
     plinth->transform()->setLocalScale({r * 0.9f, 1.0f, r * 0.9f});
     plinth->transform()->setLocalPosition({0, -0.2f, 0});
     Camera* camera = makeCamera(20000.0f);
-    aim(camera, at + glm::vec3(0, r * 0.25f, 0), r * 2.4f, 18.0f, 215.0f);
+    aim(camera, at + glm::vec3(0, r * 0.15f, 0), r * 1.55f, 16.0f, 215.0f);
     return true;
 }
 

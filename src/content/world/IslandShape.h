@@ -14,7 +14,7 @@ class IslandShape {
     static constexpr float kApron = 130.0f;      // m of flat ground beside a runway's edges
     static constexpr float kOverrun = 120.0f;    // m of flat ground past each end
     static constexpr float kBlend = 160.0f;      // m over which the pad blends into the hills
-    static constexpr float kPadBelow = 0.3f;     // m the pad lies below the runway surface
+    static constexpr float kPadBelow = 0.6f;     // m the pad lies below the runway surface
     static constexpr float kSeaFloor = -30.0f;   // m
 
     float height(float x, float z) const;

@@ -23,10 +23,12 @@ std::shared_ptr<Mesh> surfaceMesh(float width, float length) {
     mesh->normals.assign(4, glm::vec3(0, 1, 0));
     mesh->uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     mesh->indices = {0, 2, 1, 0, 3, 2};
+    mesh->colors.assign(4, glm::vec4(1.0f));
     Mesh skirt = MeshBuilder::box({width + 1.0f, 0.5f, length + 1.0f});
     MeshOps::setColor(skirt, glm::vec4(0.25f, 0.25f, 0.26f, 1.0f));
     skirt.uvs.assign(skirt.positions.size(), glm::vec2(0.02f, 0.5f));  // a plain asphalt texel
-    MeshOps::append(*mesh, skirt, glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.27f, 0)));
+    // Its top stays well under the markings so the two never fight over depth.
+    MeshOps::append(*mesh, skirt, glm::translate(glm::mat4(1.0f), glm::vec3(0, -0.5f, 0)));
     MeshOps::finish(*mesh);
     return mesh;
 }
@@ -59,6 +61,7 @@ GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
     surface->mainTexture = markings;
     auto* renderer = runway->addComponent<MeshRenderer>(surfaceMesh(r.width, r.length), surface);
     renderer->castShadows = false;
+    renderer->receiveShadows = false;
 
     // Edge lights a little outside the paved width; threshold and end bars across it.
     std::vector<glm::vec3> white, green, red;

@@ -134,6 +134,7 @@ void WorldBuilder::buildScene(const WorldData& w) {
         ->setIsTrigger(true);
     auto* water = sea->addComponent<WaterSurface>();
     water->waterColor = glm::vec4(w.waterColor, 1.0f);
+    water->size = 8.0f * WorldFile::kHalfWorld;  // past the far clip from anywhere over the map
 
     // One loader per island; the island's places are the loader's children, so streaming measures from
     // them (and keeps them while the island itself comes and goes).

@@ -1,0 +1,123 @@
+// The twelve aircraft models on their templates: the parts the animation components and cameras look
+// up, hinged where they turn, and a model that fits the aircraft's own colliders.
+#include <gtest/gtest.h>
+
+#include "content/aircraft/AircraftTemplates.h"
+#include "content/models/AircraftModels.h"
+#include "content/models/CrashEffects.h"
+#include "platform/GameObject.h"
+#include "platform/Templates.h"
+#include "platform/World.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+GameObject* child(GameObject* root, const std::string& name) {
+    for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(true))
+        if (r->gameObject()->name() == name) return r->gameObject();
+    for (Camera* c : root->getComponentsInChildren<Camera>(true))
+        if (c->gameObject()->name() == name) return c->gameObject();
+    for (Animator* a : root->getComponentsInChildren<Animator>(true))
+        if (a->gameObject()->name() == name) return a->gameObject();
+    return nullptr;
+}
+
+class AircraftModel : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        registerAircraftTemplates();
+        CrashEffects::define();
+    }
+    World world;
+};
+
+TEST_F(AircraftModel, EveryAircraftHasItsMovingPartsAndCameras) {
+    for (const auto& entry : AircraftTemplates::entries()) {
+        SCOPED_TRACE(entry.name);
+        const AircraftData& d = *AircraftTemplates::data(entry.name);
+        GameObject* plane = Templates::instantiate(std::string("Planes/") + entry.name);
+        ASSERT_NE(plane, nullptr);
+        for (const char* part : {"Model", "Windows", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight", "Elevator",
+                                 "CabinJoystick"})
+            EXPECT_NE(child(plane, part), nullptr) << part;
+        EXPECT_TRUE(child(plane, "Rudder") || (child(plane, "RudderLeft") && child(plane, "RudderRight")));
+
+        // Control surfaces hang behind their hinge: the object's origin is at the panel's rounded front
+        // edge, which reaches forward of it by no more than a fraction of the chord.
+        for (const char* part : {"AileronLeft", "AileronRight", "Elevator", "Rudder"}) {
+            GameObject* o = child(plane, part);
+            if (!o) continue;
+            const Mesh& m = *o->getComponent<MeshRenderer>()->mesh;
+            EXPECT_LT(m.boundsMin.z, -0.05f) << part;
+            EXPECT_LT(m.boundsMax.z, -m.boundsMin.z * 0.25f) << part;
+        }
+        // The model's span matches the wing collider's, so what is seen is what collides.
+        const Mesh& body = *child(plane, "Model")->getComponent<MeshRenderer>()->mesh;
+        EXPECT_NEAR(body.boundsMax.x - body.boundsMin.x, d.parts[0].size.x, d.parts[0].size.x * 0.12f);
+
+        // Cameras ride along, switched off until the camera switcher picks them; one ear at a time.
+        for (const char* cam : {AircraftModels::kCockpitCamera, AircraftModels::kBackCamera}) {
+            GameObject* o = child(plane, cam);
+            ASSERT_NE(o, nullptr) << cam;
+            EXPECT_FALSE(o->getComponent<Camera>()->enabled()) << cam;
+            ASSERT_NE(o->getComponent<AudioListener>(), nullptr) << cam;
+            EXPECT_FALSE(o->getComponent<AudioListener>()->enabled()) << cam;
+        }
+        const glm::vec3 back = child(plane, "CamBack")->transform()->forward();
+        EXPECT_LT(glm::dot(back, plane->transform()->forward()), -0.5f) << "CamBack looks back";
+
+        // A retractable gear plays its clips; a fixed one has none.
+        GameObject* gear = child(plane, "LandingGear");
+        EXPECT_EQ(gear != nullptr, d.wheels.hasLandingGear);
+        if (gear) {
+            auto* clips = gear->getComponent<Animation>();
+            ASSERT_NE(clips, nullptr);
+            EXPECT_NE(clips->getClip("gearDown"), nullptr);
+            EXPECT_NE(clips->getClip("gearUp"), nullptr);
+        }
+        // The afterburner's flame is there, and dark, exactly on the aircraft that has one.
+        GameObject* ab = child(plane, "Afterburner");
+        EXPECT_EQ(ab != nullptr, d.afterburnerMinForward > 0.0f);
+        if (ab) EXPECT_FALSE(ab->getComponent<MeshRenderer>()->enabled());
+        GameObject::destroy(plane);
+        world.flushDestroys();
+    }
+}
+
+TEST_F(AircraftModel, PropellersSpinAndLandingGearFoldsWithTheirAnimators) {
+    GameObject* baron = Templates::instantiate("Planes/Beech Baron");
+    ASSERT_NE(baron, nullptr);
+    GameObject* prop = child(baron, "Propeller0");
+    ASSERT_NE(prop, nullptr);
+    EXPECT_NE(child(baron, "Propeller1"), nullptr);  // a twin
+    const float before = prop->transform()->localEulerAngles().z;
+    world.simulate(0.05f);
+    EXPECT_NE(prop->transform()->localEulerAngles().z, before);
+
+    GameObject* gear = child(baron, "LandingGear");
+    ASSERT_NE(gear, nullptr);
+    Transform* nose = nullptr;
+    for (Transform* t : gear->transform()->children())
+        if (t->gameObject()->name() == "Nose") nose = t;
+    ASSERT_NE(nose, nullptr);
+    EXPECT_NEAR(nose->localEulerAngles().x, 0.0f, 0.01f);  // starts down
+    gear->getComponent<Animator>()->setTrigger("close");
+    world.simulate(3.0f);
+    EXPECT_GT(std::abs(std::remainder(nose->localEulerAngles().x, 360.0f)), 80.0f);  // folded away
+}
+
+TEST_F(AircraftModel, CrashEffectsRemoveThemselves) {
+    for (const char* path : {CrashEffects::kWater, CrashEffects::kGround}) {
+        GameObject* effect = Templates::instantiate(path);
+        ASSERT_NE(effect, nullptr) << path;
+        Ref<GameObject> ref(effect);
+        world.simulate(CrashEffects::kGroundSeconds + 1.0f, 0.1f);
+        EXPECT_FALSE(ref) << path;
+    }
+}
+
+}  // namespace
