@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "content/toolkit/MeshBuilder.h"
@@ -91,7 +92,22 @@ GameObject* placeAircraft(const std::string& name, GameObject* marker) {
                                   marker->transform()->rotation());
 }
 
+// "@x,y,z": a camera at that world point looking towards the map's centre.
+bool startAtPoint(const std::string& spec) {
+    glm::vec3 p;
+    if (std::sscanf(spec.c_str(), "@%f,%f,%f", &p.x, &p.y, &p.z) != 3) {
+        Log::error("content viewer: \"{}\" is not a point; write @x,y,z in metres", spec);
+        return false;
+    }
+    Camera* camera = makeCamera(20000.0f);
+    camera->nearClipPlane = 2.0f;
+    camera->transform()->setPosition(p);
+    camera->transform()->lookAt({0.0f, 0.0f, 0.0f});
+    return true;
+}
+
 bool startView(const ContentViewer::Options& o) {
+    if (!o.view.empty() && o.view.front() == '@') return startAtPoint(o.view);
     GameObject* target = ContentViewer::findTarget(o.view);
     if (!target) {
         Log::error("content viewer: no object named \"{}\" in the scene", o.view);

@@ -1,5 +1,6 @@
 #include "content/world/IslandBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -97,7 +98,19 @@ void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
     TerrainBuilder::Colours colours;
     colours.grassTop = std::max(60.0f, is.peak * 0.55f);
     colours.rockTop = std::max(colours.grassTop + 40.0f, is.peak * 0.9f);
-    auto mesh = std::make_shared<Mesh>(TerrainBuilder::grid(grid, height, colours));
+    // The shape is sampled once at the grid's vertices; the mesh (which also asks for neighbours to
+    // find its normals) reads the same table, bilinearly, so it matches the height field exactly.
+    std::vector<float> heights = TerrainBuilder::sample(grid, height);
+    const int n = cells + 1;
+    const float cell = side / float(cells);
+    auto table = [&heights, n, cell](float x, float z) {
+        const float fx = std::clamp(x / cell, 0.0f, float(n - 1)), fz = std::clamp(z / cell, 0.0f, float(n - 1));
+        const int ix = std::min(int(fx), n - 2), iz = std::min(int(fz), n - 2);
+        const float tx = fx - float(ix), tz = fz - float(iz);
+        auto h = [&](int i, int k) { return heights[size_t(k) * size_t(n) + size_t(i)]; };
+        return (h(ix, iz) * (1 - tx) + h(ix + 1, iz) * tx) * (1 - tz) + (h(ix, iz + 1) * (1 - tx) + h(ix + 1, iz + 1) * tx) * tz;
+    };
+    auto mesh = std::make_shared<Mesh>(TerrainBuilder::grid(grid, table, colours));
     auto material = Material::makeLit(glm::vec4(1.0f));
     static const auto grain = Textures::noise(128, glm::vec4(1.0f), 0.18f, 3);
     material->mainTexture = grain;
@@ -105,7 +118,7 @@ void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
     auto* renderer = terrain->addComponent<MeshRenderer>(mesh, material);
     renderer->castShadows = false;
     auto* collider = terrain->addComponent<TerrainCollider>();
-    collider->setHeights(cells + 1, cells + 1, TerrainBuilder::sample(grid, height), glm::vec2(side / float(cells)));
+    collider->setHeights(n, n, std::move(heights), glm::vec2(cell));
 }
 
 void addRocks(GameObject* root, const Scatter& s, Dice& dice, int count) {

@@ -83,7 +83,7 @@ GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
                            Row{"ThresholdLights", green, {0.2f, 1.0f, 0.35f, 1.0f}},
                            Row{"EndLights", red, {1.0f, 0.2f, 0.15f, 1.0f}}}) {
         GameObject* lights = GameObject::create(row.name, runway->transform());
-        auto* lr = lights->addComponent<MeshRenderer>(lightsMesh(row.points, 1.2f), lightMaterial(row.colour));
+        auto* lr = lights->addComponent<MeshRenderer>(lightsMesh(row.points, 2.0f), lightMaterial(row.colour));
         lr->castShadows = false;
     }
     runway->setLayer("Runway");

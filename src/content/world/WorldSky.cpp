@@ -14,7 +14,7 @@ std::shared_ptr<SkyMaterial> sky(const char* name, glm::vec3 zenith, glm::vec3 h
     m->name = name;
     m->zenithColor = glm::vec4(zenith, 1.0f);
     m->horizonColor = glm::vec4(horizon, 1.0f);
-    m->groundColor = glm::vec4(horizon * 0.5f, 1.0f);
+    m->groundColor = glm::vec4(horizon, 1.0f);  // below the horizon: the far sea fogged into the horizon
     m->sunColor = glm::vec4(sun, glm::length(sun) > 0.0f ? 1.0f : 0.0f);
     m->sunGlow = glow;
     return m;
