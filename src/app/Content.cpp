@@ -1,5 +1,6 @@
 #include "app/Content.h"
 
+#include "app/SessionHooks.h"
 #include "content/sandbox/SandboxScene.h"
 #include "platform/Scenes.h"
 
@@ -16,5 +17,6 @@ void Content::registerAll() {
     done = true;
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
+    SessionHooks::registerAll();
     SandboxScene::define();
 }

@@ -35,9 +35,9 @@ void FreeAndTryModeLoader::awake() {
         case GameManager::GameMode::Job:
         case GameManager::GameMode::LowFuel:
             // A restart during a contract: without a saved home the aircraft would start at (0, 1, 0)
-            // over the sea, so it starts where free flight does.
+            // over the sea, so it starts where free flight does. The loader stays, as its markers may
+            // be its children.
             activateFreeStart();
-            GameObject::destroy(gameObject());
             return;
         default:
             GameObject::destroy(gameObject());

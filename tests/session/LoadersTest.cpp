@@ -70,7 +70,7 @@ void buildTestGameScene() {
 }
 
 void defineTestContent() {
-    // Aircraft with templates; "Boeing 777" and the others have none.
+    // Aircraft templates the tests fly.
     for (const char* name : {"PLZ 104", "Cessna 182", "Airliner7", "Airliner ATR 42", "Piper PA46"}) {
         const std::string n = name;
         Templates::define("Planes/" + n, [n] {
@@ -135,7 +135,6 @@ TEST_F(LoaderTest, ARestartDuringAContractStartsLikeFreeFlight) {
     game().gameMode = GameManager::GameMode::Job;
     Registry::setSelectedVehicle("PLZ 104");
     GameObject* aircraft = play();
-    EXPECT_EQ(GameObject::find("FreeAndTryModeLoader"), nullptr) << "the loader removes itself";
     EXPECT_TRUE(near(aircraft->transform()->position(), kDefaultStart + glm::vec3(0, 2, 0)))
         << "not at (0, 1, 0) over the sea";
     EXPECT_NE(GameObject::find("Test/FreeRadar"), nullptr);
@@ -182,11 +181,13 @@ TEST_F(LoaderTest, TrainingShowsOnlyTheCurrentGroupAndLesson) {
 
 TEST_F(LoaderTest, AMissingAircraftFallsBackToTheDefaultThenToTheMenu) {
     game().gameMode = GameManager::GameMode::Mission;
-    game().currentLevel = Levels::instance().getByIndex(17);  // "18 - Random CheckPoints": "Boeing 777"
+    Level level = *Levels::instance().getByIndex(17);
+    level.vehicleName = "Boeing 747";  // an aircraft without a template
+    game().currentLevel = &level;
     GameObject* aircraft = play();
     ASSERT_NE(aircraft, nullptr);
     EXPECT_EQ(aircraft->name(), "Airliner7");
-    EXPECT_TRUE(Log::recentContains("Planes/Boeing 777"));
+    EXPECT_TRUE(Log::recentContains("Planes/Boeing 747"));
 
     game().defaultPlane = "Concorde";
     world.loadScene("Test/Game");

@@ -1,0 +1,52 @@
+#include "app/SessionHooks.h"
+
+#include <memory>
+
+#include "app/AppHooks.h"
+#include "app/RunReport.h"
+#include "content/aircraft/AssetFolder.h"
+#include "platform/Log.h"
+#include "platform/Scenes.h"
+#include "platform/World.h"
+#include "progress/GameSettings.h"
+#include "session/LevelFile.h"
+#include "session/SessionLauncher.h"
+#include "session/SessionScene.h"
+
+void SessionHooks::registerAll() {
+    const std::string gameScene = GameSettings::instance().gameScene;
+    std::shared_ptr<LevelContent> content;
+    try {
+        content = std::make_shared<LevelContent>(LevelFile::read(AssetFolder::file("world/levels.toml")));
+    } catch (const LevelDataError& e) {
+        Log::error("{}", e.what());
+        AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });
+        return;
+    }
+    SessionScene::defineTemplates(*content);
+
+    // The session's objects join the game scene after the world's own.
+    const Scenes::Builder* world = Scenes::builder(gameScene);
+    Scenes::Builder worldBuilder = world ? *world : Scenes::Builder([] {});
+    Scenes::define(gameScene, [worldBuilder, content] {
+        worldBuilder();
+        SessionScene::build(content.get());
+    });
+
+    AppHooks::addStarter([gameScene](const AppOptions& o, World& w) {
+        const SessionLauncher::Request request{o.mission, o.lesson, o.freeFlight, o.tryAircraft, o.aircraft};
+        if (!SessionLauncher::wanted(request)) return AppHooks::Start::NotMine;
+        std::string error;
+        if (!SessionLauncher::apply(request, error)) {
+            Log::error("{}", error);
+            return AppHooks::Start::Failed;
+        }
+        w.loadScene(gameScene);
+        return AppHooks::Start::Started;
+    });
+    AppHooks::addRunEnd([](World&) { return SessionLauncher::outcome(); });
+    RunReport::addFiller([gameScene](nlohmann::json& report) {
+        const World* w = World::currentOrNull();
+        if (w && w->sceneName() == gameScene) report.update(SessionLauncher::report());
+    });
+}

@@ -1,0 +1,155 @@
+#include "session/SessionScene.h"
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/MathUtil.h"
+#include "platform/Templates.h"
+#include "platform/physics/BoxCollider.h"
+#include "progress/TrainingLevels.h"
+#include "session/CheckpointBornPositionScript.h"
+#include "session/CheckpointScript.h"
+#include "session/FinishPositionScript.h"
+#include "session/FreeAndTryModeLoader.h"
+#include "session/LevelLoader.h"
+#include "session/LevelScript.h"
+#include "session/PositionAnimationScript.h"
+#include "session/RadarLoaderScript.h"
+#include "session/SelectedVehicleLoaderScript.h"
+#include "session/TimerScript.h"
+#include "session/TrainingLevelLoader.h"
+
+namespace {
+glm::vec3 gCheckpointSize{40.0f, 40.0f, 6.0f};
+
+glm::quat heading(float degrees) { return math::euler(0.0f, degrees, 0.0f); }
+
+// A heading that faces from `from` towards `to` (degrees), or `fallback` when they coincide.
+float headingTowards(const glm::vec3& from, const glm::vec3& to, float fallback) {
+    const glm::vec2 d{to.x - from.x, to.z - from.z};
+    if (glm::dot(d, d) < 1e-6f) return fallback;
+    return std::atan2(d.x, d.y) * 57.29578f;
+}
+
+GameObject* checkpoint(const std::string& name, const glm::vec3& at, float yaw, Transform* parent) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform()->setPositionAndRotation(at, heading(yaw));
+    o->addComponent<BoxCollider>(gCheckpointSize)->setIsTrigger(true);
+    o->addComponent<CheckpointScript>();
+    o->addComponent<PositionAnimationScript>()->scaleSize = glm::vec3(0.1f);
+    return o;
+}
+
+// One level's content under `parent`, which is stored inactive.
+void buildLayout(const LevelLayout& l, Transform* parent) {
+    GameObject* start = GameObject::create("Start", parent);
+    start->setTag("StartPosition");
+    start->transform()->setPositionAndRotation(l.start, heading(l.heading));
+
+    for (size_t i = 0; i < l.checkpoints.size(); ++i) {
+        const glm::vec3& at = l.checkpoints[i];
+        const glm::vec3& from = i == 0 ? l.start : l.checkpoints[i - 1];
+        const float yaw = i + 1 < l.checkpoints.size() ? headingTowards(at, l.checkpoints[i + 1], l.heading)
+                                                       : headingTowards(from, at, l.heading);
+        checkpoint("Checkpoint " + std::to_string(i + 1), at, yaw, parent);
+    }
+
+    if (!l.birthPlaces.empty()) {
+        std::vector<GameObject*> places;
+        for (size_t i = 0; i < l.birthPlaces.size(); ++i) {
+            GameObject* p = GameObject::create("BirthPlace " + std::to_string(i + 1), parent);
+            p->transform()->setPosition(l.birthPlaces[i]);
+            places.push_back(p);
+        }
+        auto link = [&](GameObject* o, const glm::vec3& at) {
+            auto* born = o->addComponent<CheckpointBornPositionScript>();
+            born->checkpointPrefab = SessionScene::kRandomCheckpoint;
+            for (int n : l.neighboursOf(at))
+                if (places[size_t(n)] != o) born->nearPositions.push_back(places[size_t(n)]);
+            // A checkpoint born here faces its first neighbour.
+            if (!born->nearPositions.empty())
+                o->transform()->setRotation(
+                    heading(headingTowards(at, born->nearPositions.front()->transform()->position(), l.heading)));
+            return born;
+        };
+        for (size_t i = 0; i < places.size(); ++i) link(places[i], l.birthPlaces[i]);
+        GameObject* starter = GameObject::create("BirthStarter", parent);
+        starter->transform()->setPosition(l.starter);
+        link(starter, l.starter)->isStarter = true;
+    }
+
+    if (l.hasFinish) {
+        GameObject* finish = GameObject::create("Finish", parent);
+        finish->transform()->setPositionAndRotation(l.finish + glm::vec3(0.0f, l.finishSize.y * 0.5f, 0.0f),
+                                                    heading(l.finishHeading));
+        finish->addComponent<BoxCollider>(l.finishSize)->setIsTrigger(true);
+        finish->addComponent<FinishPositionScript>();
+    }
+}
+
+void buildFreeAndTryLoader() {
+    GameObject* holder = GameObject::find("FreeAndTryModeLoader");
+    if (!holder) {
+        holder = GameObject::create("FreeAndTryModeLoader");
+        GameObject* start = GameObject::create("DefaultFreeModeStartPosition", holder->transform());
+        start->setTag("StartPosition");
+        start->setActive(false);
+    }
+    auto* loader = holder->addComponent<FreeAndTryModeLoader>();
+    for (Transform* child : holder->transform()->children()) {
+        if (child->gameObject()->name() == "DefaultFreeModeStartPosition")
+            loader->defaultFreeModeStartPosition = child->gameObject();
+        else
+            loader->tryModePositions.push_back(child->gameObject());
+    }
+}
+}  // namespace
+
+void SessionScene::defineTemplates(const LevelContent& content) {
+    gCheckpointSize = content.checkpointSize;
+    Templates::define(kRandomCheckpoint, [] { return checkpoint("RandomCheckpoint", glm::vec3(0.0f), 0.0f, nullptr); });
+}
+
+void SessionScene::build(const LevelContent* content) {
+    GameObject::create("SelectedVehicleLoader")->addComponent<SelectedVehicleLoaderScript>();
+    buildFreeAndTryLoader();
+
+    auto* radar = GameObject::create("RadarLoader")->addComponent<RadarLoaderScript>();
+    radar->freeModeRadarPrefab = kFreeModeRadar;
+    radar->levelModeRadarPrefab = kLevelModeRadar;
+
+    // Missions: child i is mission i.
+    GameObject* missions = GameObject::create("LevelLoader");
+    for (int id = 0; id < 30; ++id) {
+        GameObject* m = GameObject::create("Mission " + std::to_string(id + 1), missions->transform());
+        m->addComponent<LevelScript>();
+        if (const LevelLayout* l = content ? content->mission(id) : nullptr) buildLayout(*l, m->transform());
+        m->setActive(false);
+    }
+    missions->addComponent<LevelLoader>();
+
+    // Lessons: one container per group, lesson i at index i.
+    GameObject* trainingObject = GameObject::create("TrainingLevelLoader");
+    auto* training = trainingObject->addComponent<TrainingLevelLoader>();
+    for (const std::string& group : TrainingLevels::groupNames()) {
+        GameObject* container = GameObject::create(group, trainingObject->transform());
+        auto& list = group == "TAKEOFF" ? training->takeoffLevels
+                     : group == "FLIGHT" ? training->flightLevels
+                                         : training->landingLevels;
+        (group == "TAKEOFF" ? training->takeoffLevelContainer
+         : group == "FLIGHT" ? training->flightLevelContainer
+                             : training->landingLevelContainer) = container;
+        const int count = int(TrainingLevels::instance().group(group)->size());
+        for (int id = 0; id < count; ++id) {
+            GameObject* lesson = GameObject::create(group + " " + std::to_string(id + 1), container->transform());
+            if (const LevelLayout* l = content ? content->lesson(group, id) : nullptr)
+                buildLayout(*l, lesson->transform());
+            lesson->setActive(false);
+            list.push_back(lesson);
+            training->levels.push_back(lesson);
+        }
+    }
+
+    GameObject::create("LevelTimer")->addComponent<TimerScript>();
+}
