@@ -1,12 +1,16 @@
 #include "session/SessionScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/Templates.h"
+#include "content/toolkit/MeshBuilder.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "progress/TrainingLevels.h"
 #include "session/CheckpointBornPositionScript.h"
 #include "session/CheckpointScript.h"
@@ -23,6 +27,27 @@
 namespace {
 glm::vec3 gCheckpointSize{40.0f, 40.0f, 6.0f};
 
+// The look of checkpoints and finish zones: a glowing ring to fly through, a marked patch to stop on.
+struct Looks {
+    std::shared_ptr<Mesh> ring;
+    std::shared_ptr<Material> ringMaterial;
+    std::shared_ptr<Mesh> patch;
+    std::shared_ptr<Material> patchMaterial;
+};
+Looks& looks() {
+    static Looks l;
+    if (!l.ring) {
+        const float radius = 0.5f * std::min(gCheckpointSize.x, gCheckpointSize.y);
+        l.ring = std::make_shared<Mesh>(MeshBuilder::torus(radius * 0.9f, radius * 0.07f, 40, 8));
+        l.ringMaterial = Material::makeUnlit({1.0f, 0.78f, 0.1f, 1.0f});
+        l.ringMaterial->emission = {0.6f, 0.45f, 0.05f};
+        l.patch = std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f}));
+        l.patchMaterial = Material::makeUnlit({0.1f, 0.9f, 0.3f, 0.35f});
+        l.patchMaterial->transparent = true;
+    }
+    return l;
+}
+
 glm::quat heading(float degrees) { return math::euler(0.0f, degrees, 0.0f); }
 
 // A heading that faces from `from` towards `to` (degrees), or `fallback` when they coincide.
@@ -36,8 +61,12 @@ GameObject* checkpoint(const std::string& name, const glm::vec3& at, float yaw, 
     GameObject* o = GameObject::create(name, parent);
     o->transform()->setPositionAndRotation(at, heading(yaw));
     o->addComponent<BoxCollider>(gCheckpointSize)->setIsTrigger(true);
-    o->addComponent<CheckpointScript>();
-    o->addComponent<PositionAnimationScript>()->scaleSize = glm::vec3(0.1f);
+    // The ring stands upright across the flight path; it is the part that pulses and vanishes.
+    GameObject* ring = GameObject::create("Ring", o->transform());
+    ring->transform()->setLocalRotation(math::euler(90.0f, 0.0f, 0.0f));
+    ring->addComponent<MeshRenderer>(looks().ring, looks().ringMaterial)->castShadows = false;
+    ring->addComponent<PositionAnimationScript>()->scaleSize = glm::vec3(0.1f);
+    o->addComponent<CheckpointScript>()->checkpointTransform = ring->transform();
     return o;
 }
 
@@ -85,6 +114,10 @@ void buildLayout(const LevelLayout& l, Transform* parent) {
                                                     heading(l.finishHeading));
         finish->addComponent<BoxCollider>(l.finishSize)->setIsTrigger(true);
         finish->addComponent<FinishPositionScript>();
+        GameObject* patch = GameObject::create("FinishMark", finish->transform());
+        patch->transform()->setLocalPosition({0.0f, 0.15f - l.finishSize.y * 0.5f, 0.0f});
+        patch->transform()->setLocalScale({l.finishSize.x, 0.1f, l.finishSize.z});
+        patch->addComponent<MeshRenderer>(looks().patch, looks().patchMaterial)->castShadows = false;
     }
 }
 
@@ -108,6 +141,7 @@ void buildFreeAndTryLoader() {
 
 void SessionScene::defineTemplates(const LevelContent& content) {
     gCheckpointSize = content.checkpointSize;
+    looks() = Looks{};
     Templates::define(kRandomCheckpoint, [] { return checkpoint("RandomCheckpoint", glm::vec3(0.0f), 0.0f, nullptr); });
 }
 
