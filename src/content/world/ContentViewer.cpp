@@ -155,16 +155,18 @@ bool startShowcase(const ContentViewer::Options& o) {
     MeshOps::finish(disc);
     GameObject* plinth = GameObject::create("Plinth", stand->transform());
     plinth->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(disc)), Material::makeLit());
-    GameObject* plane = Templates::instantiate(path, at, glm::quat(1, 0, 0, 0), stand->transform());
+    // Turned so that the first seconds show it from the front quarter, then it comes round.
+    const glm::quat facing(glm::radians(glm::vec3(0.0f, 130.0f, 0.0f)));
+    GameObject* plane = Templates::instantiate(path, at, facing, stand->transform());
     if (!plane) return false;
     if (auto* body = plane->getComponent<Rigidbody>()) body->setIsKinematic(true);
     stand->addComponent<Turntable>();
     const Bounds b = worldBounds(plane);
     const float r = b.empty() ? 10.0f : std::max(b.radius(), 3.0f);
-    plinth->transform()->setLocalScale({r * 0.9f, 1.0f, r * 0.9f});
+    plinth->transform()->setLocalScale({r * 0.6f, 1.0f, r * 0.6f});
     plinth->transform()->setLocalPosition({0, -0.2f, 0});
     Camera* camera = makeCamera(20000.0f);
-    aim(camera, at + glm::vec3(0, r * 0.15f, 0), r * 1.55f, 16.0f, 215.0f);
+    aim(camera, at + glm::vec3(0, r * 0.12f, 0), r * 1.5f, 12.0f, 215.0f);
     return true;
 }
 
