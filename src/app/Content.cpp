@@ -1,13 +1,43 @@
 #include "app/Content.h"
 
+#include <stdexcept>
+
+#include "app/AppHooks.h"
 #include "app/SessionHooks.h"
+#include "content/aircraft/AircraftTemplates.h"
+#include "content/models/CrashEffects.h"
 #include "content/sandbox/SandboxScene.h"
+#include "content/world/ContentViewer.h"
+#include "content/world/WorldContent.h"
+#include "platform/Log.h"
 #include "platform/Scenes.h"
+#include "platform/World.h"
 
 namespace {
 // A scene that a later part of the game fills; until then it loads empty.
 void definePlaceholder(const char* name) {
     if (!Scenes::exists(name)) Scenes::define(name, [] {});
+}
+
+// The aircraft, their crash effects and the world, from the authored data. A broken file is one
+// message naming the file and the field, and the run ends with exit code 2 before any scene loads.
+void registerGameContent() {
+    try {
+        registerAircraftTemplates();
+        CrashEffects::define();
+        WorldContent::registerAll();
+    } catch (const std::runtime_error& e) {
+        Log::error("{}", e.what());
+        AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });
+        return;
+    }
+    // --view and --showcase: the content viewer, on the world scene unless --scene says otherwise.
+    AppHooks::addStarter([](const AppOptions& o, World& world) {
+        const ContentViewer::Options viewer{o.view, o.showcase, o.hour, o.aircraft};
+        if (!ContentViewer::wanted(viewer)) return AppHooks::Start::NotMine;
+        world.loadScene(o.sceneGiven ? o.scene : WorldContent::kSceneName);
+        return ContentViewer::start(viewer) ? AppHooks::Start::Started : AppHooks::Start::Failed;
+    });
 }
 }  // namespace
 
@@ -15,6 +45,7 @@ void Content::registerAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    registerGameContent();
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
     SessionHooks::registerAll();
