@@ -19,7 +19,8 @@ constexpr float kSettleSeconds = 3.0f;
 constexpr float kRotatePitch = 8.0f;        // deg at rotation
 constexpr float kClimbPathBase = 6.0f;      // deg of climb at the climb speed
 constexpr float kClimbPathMax = 12.0f;      // deg
-constexpr float kApproachGlide = 3.5f;      // deg
+constexpr float kApproachThrottle = 0.5f;   // the most throttle before the wing lifts the aircraft away
+constexpr float kApproachPitch = 1.0f;      // deg, nose just above the horizon on the way down
 constexpr float kStoppedSpeed = 0.3f;       // m/s
 constexpr float kSuspension = 0.1f;         // m; the flight model sets every wheel's travel to this
 
@@ -224,7 +225,6 @@ void TestPilot::update() {
                      int(plane_->grounded()), int(s.anyWheel), int(s.allWheels), plane_->thrustValue());
     }
     const glm::vec2 liftRange = plane_->liftSettings.velocityRangeForLift;
-    const float approachSpeed = data_->envelope.approachSpeed;
     const bool retractable = plane_->wheels.hasLandingGear;
 
     switch (phase_) {
@@ -333,12 +333,16 @@ void TestPilot::update() {
             break;
 
         case Phase::SlowDown:
-            InputManager::forward = 0.0f;
+            // Throttle back to half with flaps and gear: at half throttle or less the wing carries only
+            // about two thirds of the weight, so the aircraft settles into a steady descent of a few m/s
+            // at the speed where half thrust meets the drag of flaps and gear. The pilot keeps the nose
+            // just above the horizon and the wings level and lets it come down.
+            InputManager::forward = kApproachThrottle;
             InputManager::landingGear = true;
             InputManager::flaps = -1.0f;
             holdCentreLine(s);
-            holdHeight(s, settings_.cruiseHeight, dt);
-            if (s.speed < 1.1f * approachSpeed) {
+            holdPitch(s, kApproachPitch, dt);
+            if (s.position.y < 0.5f * settings_.cruiseHeight) {
                 approachSpeedSum_ = s.speed;
                 enter(Phase::Approach);
             } else if (phaseTime_ > 400.0f) {
@@ -346,27 +350,26 @@ void TestPilot::update() {
             }
             break;
 
-        case Phase::Approach: {
+        case Phase::Approach:
+            InputManager::forward = kApproachThrottle;
             InputManager::landingGear = true;
             InputManager::flaps = -1.0f;
             holdCentreLine(s);
-            const float sink = clampf(s.speed * std::tan(kApproachGlide * math::kDeg2Rad), 2.0f, 5.0f);
-            holdPath(s, -deg(std::asin(clampf(sink / std::max(s.speed, 1.0f), 0.0f, 0.5f))), dt);
-            // Throttle for the speed; at most half, above which the flaps would lift the aircraft away.
-            InputManager::forward = clampf(0.3f + 0.08f * (approachSpeed - s.speed), 0.0f, 0.5f);
+            holdPitch(s, kApproachPitch, dt);
             approachSpeedSum_ += (s.speed - approachSpeedSum_) * std::min(1.0f, dt / 10.0f);
             result_.approachSpeed = approachSpeedSum_;
-            const float flareHeight = clampf(1.5f * std::fabs(s.sink), 2.0f, 8.0f);
-            if (s.gearHeight < flareHeight || s.anyWheel) enter(Phase::Flare);
+            if (s.gearHeight < 5.0f || s.anyWheel)
+                enter(Phase::Flare);
+            else if (phaseTime_ > 400.0f)
+                fail("timeout: approach");
             break;
-        }
 
-        case Phase::Flare: {
-            InputManager::forward = 0.0f;
+        case Phase::Flare:
+            // The last metres as on the approach, wings level, until the wheels meet the runway.
+            InputManager::forward = kApproachThrottle;
             holdBank(s, 0.0f);
             InputManager::rudder = 0.0f;
-            const float sink = 0.5f + 0.15f * std::max(s.gearHeight, 0.0f);
-            holdPath(s, -deg(std::asin(clampf(sink / std::max(s.speed, 1.0f), 0.0f, 0.5f))), dt);
+            holdPitch(s, kApproachPitch, dt);
             if (s.anyWheel || plane_->grounded()) {
                 result_.touchdownSpeed = s.speed;
                 result_.touchdownSink = s.sink;
@@ -376,7 +379,6 @@ void TestPilot::update() {
                 fail("timeout: flare");
             }
             break;
-        }
 
         case Phase::Rollout:
             InputManager::forward = 0.0f;
