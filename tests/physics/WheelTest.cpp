@@ -346,3 +346,28 @@ TEST_F(WheelTest, StiffShortGearDroppedOnItsStopsNeitherBouncesNorRears) {
         steps(1);
     }
 }
+
+// On a 6 degree slope the brakes hold the body where it stands; released, it rolls down. Standing
+// across the slope, the tyres' side grip holds it without brakes.
+TEST_F(WheelTest, BrakesHoldOnASlope) {
+    GameObject* slope = ground("Slope", 0.0f, {100, 2, 400});
+    slope->transform()->setEulerAngles({-6, 0, 0});  // rising towards +z
+    Cart c = cart("Cart", {0, restHeight(0.2f, 0.4f * kMass * kG) + 0.05f, 0});
+    c.root->transform()->setEulerAngles({-6, 0, 0});
+    setAll(c, 0.0f, 2000.0f);
+    Cart across = cart("Across", {-30, restHeight(0.2f, 0.4f * kMass * kG) + 0.05f, 0});
+    across.root->transform()->setRotation(slope->transform()->rotation() *
+                                          glm::angleAxis(1.57079633f, glm::vec3(0, 1, 0)));
+    steps(100);
+    const glm::vec3 held = c.body->worldCenterOfMass();
+    const glm::vec3 heldAcross = across.body->worldCenterOfMass();
+    steps(150);
+    EXPECT_LT(glm::length(c.body->worldCenterOfMass() - held), 2e-3f);
+    EXPECT_LT(glm::length(across.body->worldCenterOfMass() - heldAcross), 2e-3f);
+    EXPECT_TRUE(allGrounded(c));
+    EXPECT_TRUE(allGrounded(across));
+    setAll(c, 0.0f, 0.0f);
+    steps(50);
+    // Free, it rolls down at g sin 6 degrees.
+    EXPECT_NEAR(c.body->velocity().z, -kG * std::sin(6.0f / 57.2957795f) * 1.0f, 0.1f);
+}

@@ -67,15 +67,52 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
 
         // 2. Bump stops: a wheel at full compression must not sink further. All of them are solved
         // together, as contacts are, so a hard landing on the stops neither bounces nor throws the body
-        // nose up; what the impulses take is added to the wheels' loads.
+        // nose up; what the impulses take is added to the wheels' loads. This also predicts the body's
+        // velocity at the end of the step, which the tyres work against.
         solveBumpStops(pb, dt);
-        const float share = float(std::max(grounded, 1));
 
-        // 3. Tyre forces and the wheels' state.
+        // 3. Tyre frames and limits.
+        for (size_t i = 0; i < n; ++i) {
+            WheelContact& c = wheelContacts[i];
+            if (!c.grounded) continue;
+            auto* w = static_cast<WheelCollider*>(pb->wheels[i]->collider);
+            const float radius = std::max(w->radius_, 0.01f);
+            // The ground carries the load along its normal: a strut that leans with the body must not
+            // push it along a level ground (a free-rolling body would creep towards its low end).
+            const glm::vec3 nrm = c.hit.normal;
+            const glm::quat steer = w->transform()->rotation() * math::angleAxis(w->steerAngle_, math::kUp);
+            glm::vec3 forward = steer * math::kForward;
+            forward = math::normalized(forward - nrm * glm::dot(forward, nrm));
+            if (math::isZero(forward)) forward = math::normalized(glm::cross(steer * math::kRight, nrm));
+            c.forward = forward;
+            c.side = glm::cross(nrm, forward);
+            const btVector3 pointVelocity = body->getVelocityInLocalPoint(c.rel);
+            c.vLong = pointVelocity.dot(toBt(c.forward));
+            c.vLat = pointVelocity.dot(toBt(c.side));
+            // Forward: the motor pushes within the grip; the brake holds the contact still with at most
+            // its torque, and the two together stay within the grip. A stiffness of 0 passes nothing.
+            const WheelFrictionCurve& ff = w->forwardFriction_;
+            c.grip = std::max(0.0f, ff.extremumValue * ff.stiffness) * c.load;
+            c.drive = std::clamp(w->motorTorque_ / radius, -c.grip, c.grip);
+            const float brake = std::min(w->brakeTorque_ / radius, c.grip);
+            c.brakeLow = std::max(-brake, -c.grip - c.drive) * dt;
+            c.brakeHigh = std::min(brake, c.grip - c.drive) * dt;
+            // Sideways: the curve at the present slip; below its extremum slip the tyre grips up to the
+            // extremum, like static friction, so a standing body does not slide down a side slope.
+            const WheelFrictionCurve& sf = w->sidewaysFriction_;
+            float sideFactor = sf.evaluate(c.vLat);
+            if (std::fabs(c.vLat) <= sf.extremumSlip) sideFactor = std::max(sideFactor, sf.evaluate(sf.extremumSlip));
+            c.sideMax = sideFactor * c.load * dt;
+        }
+
+        // 4. Tyre impulses, solved together against the predicted velocity: a brake holds on a slope, a
+        // standing tyre does not slide, and no tyre pushes its contact past standstill.
+        solveTyres(pb, dt);
+
+        // 5. Forces on the body and the wheels' state.
         for (size_t i = 0; i < n; ++i) {
             auto* w = static_cast<WheelCollider*>(pb->wheels[i]->collider);
             const WheelContact& c = wheelContacts[i];
-            const Transform* t = w->transform();
             const float radius = std::max(w->radius_, 0.01f);
             if (!c.grounded) {
                 // In the air the wheel spins by its motor and brake alone.
@@ -93,73 +130,77 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
                 w->spinAngle_ = std::fmod(w->spinAngle_ + w->spin_ * dt, kTwoPi);
                 continue;
             }
-            const float load = c.load;
-            const btVector3& rel = c.rel;
-            const btVector3 pointVelocity = body->getVelocityInLocalPoint(rel);
-            // The ground carries the load along its normal: a strut that leans with the body must not
-            // push it along a level ground (a free-rolling body would creep towards its low end).
-            const glm::vec3 nrm = c.hit.normal;
+            const float rolling = c.drive + c.brakeImpulse / dt;
+            const float lateral = c.sideImpulse / dt;
+            const glm::vec3 force = c.hit.normal * c.load + c.forward * rolling + c.side * lateral;
+            body->applyForce(toBt(force), c.rel);
 
-            // Tyre axes on the ground, steering included.
-            const glm::quat steer = t->rotation() * math::angleAxis(w->steerAngle_, math::kUp);
-            glm::vec3 forward = steer * math::kForward;
-            forward = math::normalized(forward - nrm * glm::dot(forward, nrm));
-            if (math::isZero(forward)) forward = math::normalized(glm::cross(steer * math::kRight, nrm));
-            const glm::vec3 side = glm::cross(nrm, forward);
-            const btVector3 fwdBt = toBt(forward), sideBt = toBt(side);
-            const float vLong = pointVelocity.dot(fwdBt);
-            const float vLat = pointVelocity.dot(sideBt);
-
-            // Rolling: motor and brake, within the forward grip. The brake never pushes the contact past
-            // standstill, so a braked body comes to rest and stays there.
-            const float mLong = effectiveMass(body, rel, fwdBt);
-            const float drive = w->motorTorque_ / radius;
-            const float after = vLong + (mLong > 0.0f ? drive * dt / mLong : 0.0f);
-            float brake = 0.0f;
-            if (w->brakeTorque_ > 0.0f)
-                brake = -signOf(after) *
-                        std::min(w->brakeTorque_ / radius, std::fabs(after) * mLong / (dt * share));
-            const WheelFrictionCurve& ff = w->forwardFriction_;
-            const float grip = std::max(0.0f, ff.extremumValue * ff.stiffness) * load;
-            const float rolling = std::clamp(drive + brake, -grip, grip);
-
-            // Side grip by the sideways curve, never more than stops the side slide in this step.
-            const float mLat = effectiveMass(body, rel, sideBt);
-            const float sideGrip = w->sidewaysFriction_.evaluate(vLat) * load;
-            const float lateral = -signOf(vLat) * std::min(sideGrip, std::fabs(vLat) * mLat / (dt * share));
-
-            const glm::vec3 force = nrm * load + forward * rolling + side * lateral;
-            body->applyForce(toBt(force), rel);
-
-            const bool locked = w->brakeTorque_ > 0.0f && grip > 0.0f &&
-                                std::fabs(rolling) >= grip * 0.999f && std::fabs(brake) > std::fabs(drive);
-            w->spin_ = locked ? 0.0f : vLong / radius;
+            // A brake that holds at its limit while the contact still slides has locked the wheel.
+            const bool locked = w->brakeTorque_ > 0.0f && c.grip > 0.0f && std::fabs(rolling) >= c.grip * 0.999f &&
+                                std::fabs(c.brakeImpulse) > 0.0f;
+            w->spin_ = locked ? 0.0f : c.vLong / radius;
             w->rpm_ = w->spin_ * 60.0f / kTwoPi;
             w->spinAngle_ = std::fmod(w->spinAngle_ + w->spin_ * dt, kTwoPi);
             w->grounded_ = true;
             w->compression_ = c.compression;
             w->lastCompression_ = c.compression;
             w->hit_.point = c.hit.point;
-            w->hit_.normal = nrm;
-            w->hit_.forwardDir = forward;
-            w->hit_.sidewaysDir = side;
-            w->hit_.force = load;
-            w->hit_.forwardSlip = vLong - w->spin_ * radius;
-            w->hit_.sidewaysSlip = vLat;
+            w->hit_.normal = c.hit.normal;
+            w->hit_.forwardDir = c.forward;
+            w->hit_.sidewaysDir = c.side;
+            w->hit_.force = c.load;
+            w->hit_.forwardSlip = c.vLong - w->spin_ * radius;
+            w->hit_.sidewaysSlip = c.vLat;
             w->hit_.collider = c.hit.collider;
         }
     }
 }
 
-void PhysicsWorld::Impl::solveBumpStops(PhysicsBody* pb, float dt) {
-    bool any = false;
-    for (const WheelContact& c : wheelContacts) any = any || (c.grounded && c.bottomed);
-    if (!any) return;
+void PhysicsWorld::Impl::solveTyres(PhysicsBody* pb, float dt) {
     btRigidBody* body = pb->body.get();
+    if (body->getInvMass() <= 0.0f) return;
+    const btVector3 linearFactor = body->getLinearFactor(), angularFactor = body->getAngularFactor();
+    const btMatrix3x3& invInertia = body->getInvInertiaTensorWorld();
+    btVector3 v = predictedLinear, w = predictedAngular;
+    auto push = [&](const btVector3& impulse, const btVector3& rel) {
+        v += impulse * linearFactor * body->getInvMass();
+        w += invInertia * (rel.cross(impulse) * angularFactor);
+    };
+    // The motors' pushes are plain forces.
+    for (WheelContact& c : wheelContacts)
+        if (c.grounded && c.drive != 0.0f) push(toBt(c.forward) * (c.drive * dt), c.rel);
+
+    // Sequential impulses with clamped accumulation, forward and sideways rows of every wheel.
+    constexpr int kIterations = 8;
+    for (int it = 0; it < kIterations; ++it) {
+        for (WheelContact& c : wheelContacts) {
+            if (!c.grounded) continue;
+            for (int row = 0; row < 2; ++row) {
+                const btVector3 dir = toBt(row == 0 ? c.forward : c.side);
+                float& accumulated = row == 0 ? c.brakeImpulse : c.sideImpulse;
+                const float low = row == 0 ? c.brakeLow : -c.sideMax;
+                const float high = row == 0 ? c.brakeHigh : c.sideMax;
+                if (high <= low) continue;
+                const float m = effectiveMass(body, c.rel, dir);
+                if (m <= 0.0f) continue;
+                const float speed = (v + w.cross(c.rel)).dot(dir);
+                const float previous = accumulated;
+                accumulated = std::clamp(previous - speed * m, low, high);
+                push(dir * (accumulated - previous), c.rel);
+            }
+        }
+    }
+}
+
+void PhysicsWorld::Impl::solveBumpStops(PhysicsBody* pb, float dt) {
+    btRigidBody* body = pb->body.get();
+    predictedLinear = body->getLinearVelocity();
+    predictedAngular = body->getAngularVelocity();
     if (body->getInvMass() <= 0.0f) return;
 
     // The velocity the body would have after this step from the forces known now: those game code added,
-    // gravity (Bullet adds it inside the step) and the suspension loads.
+    // gravity (Bullet adds it inside the step) and the suspension loads. The tyres work against it, so
+    // a brake holds on a slope and a standing tyre does not slide.
     const btVector3 linearFactor = body->getLinearFactor(), angularFactor = body->getAngularFactor();
     const btMatrix3x3& invInertia = body->getInvInertiaTensorWorld();
     btVector3 force = body->getTotalForce(), torque = body->getTotalTorque();
@@ -175,7 +216,9 @@ void PhysicsWorld::Impl::solveBumpStops(PhysicsBody* pb, float dt) {
 
     // Sequential impulses with clamped accumulation: each stop only pushes. The push-out speed that
     // lifts a wheel pressed beyond its stop back onto it is kept small, so it never launches the body.
-    constexpr int kIterations = 8;
+    bool anyBottomed = false;
+    for (const WheelContact& c : wheelContacts) anyBottomed = anyBottomed || (c.grounded && c.bottomed);
+    const int kIterations = anyBottomed ? 8 : 0;
     constexpr float kPushOutRate = 0.2f;  // of the depth, per step
     constexpr float kMaxPushOut = 0.1f;   // m/s
     std::vector<float>& impulses = bumpImpulses;
@@ -197,4 +240,6 @@ void PhysicsWorld::Impl::solveBumpStops(PhysicsBody* pb, float dt) {
         }
     }
     for (size_t i = 0; i < wheelContacts.size(); ++i) wheelContacts[i].load += impulses[i] / dt;
+    predictedLinear = v;
+    predictedAngular = w;
 }

@@ -85,9 +85,18 @@ struct PhysicsWorld::Impl {
         float bottomedBy = 0.0f;   // m the wheel is pressed beyond full compression
         bool bottomed = false;
         btVector3 rel{0, 0, 0};    // contact point from the centre of mass
+        // Tyre: axes on the ground, the contact's speeds along them now (m/s), limits and impulses.
+        glm::vec3 forward{0, 0, 1}, side{1, 0, 0};
+        float vLong = 0.0f, vLat = 0.0f;
+        float grip = 0.0f;                      // N, the forward friction limit
+        float drive = 0.0f;                     // N, the motor's push within the grip
+        float brakeLow = 0.0f, brakeHigh = 0.0f;  // N*s, bounds of the brake's impulse
+        float sideMax = 0.0f;                   // N*s, bound of the side impulse
+        float brakeImpulse = 0.0f, sideImpulse = 0.0f;
     };
     std::vector<WheelContact> wheelContacts;
     std::vector<float> bumpImpulses;
+    btVector3 predictedLinear{0, 0, 0}, predictedAngular{0, 0, 0};  // of the body being stepped
 
     // --- Registration (PhysicsWorld.cpp) ---
     PhysicsBody* nearestBody(Collider* collider) const;
@@ -110,6 +119,7 @@ struct PhysicsWorld::Impl {
     // --- Wheels (PhysicsWheels.cpp) ---
     void stepWheels(float dt);
     void solveBumpStops(PhysicsBody* body, float dt);
+    void solveTyres(PhysicsBody* body, float dt);
 
     // --- Contacts (PhysicsContacts.cpp) ---
     void gatherContacts();
