@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/CostMeter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenLocator.h"
 #include "platform/render/Screen.h"
@@ -46,7 +47,10 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     }
     input->setObjectLocator([](const std::string& name) { return ScreenLocator::locate(name); });
 
+    // The developer overlay shows what Bullet's steps and their contact callbacks cost.
+    auto physicsCost = CostMeter::open(world, "physics");
     physics = world.addSystem(std::make_unique<PhysicsWorld>());
+    physicsCost->close(world);
     if (window) renderer = world.addSystem(std::move(window));
 
     AudioSystem::Options ao;
