@@ -6,6 +6,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/ScreenLocator.h"
 
 namespace {
 
@@ -60,6 +61,38 @@ TEST_F(ClickRay, AnotherCamerasRayMeetsTheWorldAndNeverTheUi) {
     EXPECT_NEAR(hit.point.z, -0.5f, 1e-3f) << "the near face of the first box along the ray";
     ASSERT_TRUE(Physics::raycastUI(ray, hit));
     EXPECT_EQ(hit.gameObject()->name(), "Button");
+}
+
+TEST_F(ClickRay, NamedObjectsAreLocatedWhereTheirCameraShowsThemForScriptedTouches) {
+    const int ui = Layers::id("UI");
+    Camera* main = makeCamera("Main", {0, 0, -10});
+    main->cullingMask = ~(1u << ui);
+    Camera* uiCam = makeCamera("UICamera", {0, 0, -10});
+    uiCam->orthographic = true;
+    uiCam->orthographicSize = 5.0f;
+    uiCam->depth = 1.0f;
+    uiCam->cullingMask = 1u << ui;
+    // A button on the UI layer, offset from its mesh's centre by the mesh itself.
+    GameObject* play = makeBox({2, -1, 0}, {1, 1, 1, 1}, 1.0f, false);
+    play->setName("Play");
+    play->setLayer(ui);
+    GameObject* crate = makeBox({0, 0, 0}, {1, 1, 1, 1});
+    crate->setName("Crate");
+    GameObject* behind = makeBox({0, 0, -20}, {1, 1, 1, 1});
+    behind->setName("Behind");
+    world->frame(1.0f / 45.0f);
+
+    const auto p = ScreenLocator::locate("Play");
+    ASSERT_TRUE(p.has_value());
+    EXPECT_NEAR(p->x, kWidth / 2 + 2 * 12, 0.5f) << "the UI camera shows it, 12 pixels a unit";
+    EXPECT_NEAR(p->y, kHeight / 2 - 1 * 12, 0.5f);
+    const auto c = ScreenLocator::locate("Crate");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_NEAR(c->x, kWidth / 2, 0.5f);
+    EXPECT_FALSE(ScreenLocator::locate("Behind")) << "behind every camera";
+    EXPECT_FALSE(ScreenLocator::locate("Nobody"));
+    play->setActive(false);
+    EXPECT_FALSE(ScreenLocator::locate("Play")) << "inactive objects are not on screen";
 }
 
 }  // namespace

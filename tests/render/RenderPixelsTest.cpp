@@ -120,4 +120,21 @@ TEST_F(RenderFixture, TextMeshCoversPixelsWhereItIsAnchored) {
     EXPECT_LT(img.at(anchor.x + 4, anchor.y - 4).x, 60);
 }
 
+TEST_F(RenderFixture, TheDeveloperOverlayDrawsOverThePictureOnlyWhenShown) {
+    Camera* cam = makeCamera("Cam", {0, 0, -10});
+    cam->backgroundColor = {1, 1, 1, 1};
+    auto darkCorner = [](const Image& img) {
+        int dark = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 80; ++x) dark += img.at(x, y).x < 200;
+        return dark;
+    };
+    EXPECT_EQ(darkCorner(frame()), 0);
+    DevOverlay::setVisible(true);
+    frame();  // Dear ImGui sizes an auto-sized window in its first frame and shows it from the next
+    EXPECT_GT(darkCorner(frame()), 200) << "its translucent box and text in the top-left corner";
+    DevOverlay::setVisible(false);
+    EXPECT_EQ(darkCorner(frame()), 0);
+}
+
 }  // namespace
