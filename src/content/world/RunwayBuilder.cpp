@@ -1,5 +1,6 @@
 #include "content/world/RunwayBuilder.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,17 +14,31 @@
 
 namespace {
 
-constexpr float kSlabDepth = 1.0f;  // m of collider below the surface
+constexpr float kSlabDepth = 1.0f;    // m of collider below the surface
+constexpr float kMarkedEnd = 260.0f;  // m of runway that each end of the markings picture covers
+constexpr float kPictureEnd = 0.2f;   // of the picture's height: the bars and touchdown marks of one end
 
 // The top face with the markings (v along the runway) and a shallow skirt down to the terrain.
 std::shared_ptr<Mesh> surfaceMesh(float width, float length) {
     auto mesh = std::make_shared<Mesh>();
     const float hw = width * 0.5f, hl = length * 0.5f;
-    mesh->positions = {{-hw, 0, -hl}, {hw, 0, -hl}, {hw, 0, hl}, {-hw, 0, hl}};
-    mesh->normals.assign(4, glm::vec3(0, 1, 0));
-    mesh->uvs = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    mesh->indices = {0, 2, 1, 0, 3, 2};
-    mesh->colors.assign(4, glm::vec4(1.0f));
+    // The picture's ends (threshold bars and touchdown marks) keep their painted size at each end and
+    // only the centre line between them stretches, so a long runway's bars are not drawn huge.
+    const float end = std::min(kMarkedEnd, length * 0.25f);
+    const float stations[] = {-hl, -hl + end, hl - end, hl};
+    const float vs[] = {1.0f, 1.0f - kPictureEnd, kPictureEnd, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+        mesh->positions.push_back({-hw, 0, stations[i]});
+        mesh->positions.push_back({hw, 0, stations[i]});
+        mesh->uvs.push_back({0, vs[i]});
+        mesh->uvs.push_back({1, vs[i]});
+    }
+    for (uint32_t i = 0; i < 3; ++i) {
+        const uint32_t a = 2 * i, b = a + 1, c = a + 3, d = a + 2;  // left, right at this station; then the next
+        mesh->indices.insert(mesh->indices.end(), {a, c, b, a, d, c});
+    }
+    mesh->normals.assign(mesh->positions.size(), glm::vec3(0, 1, 0));
+    mesh->colors.assign(mesh->positions.size(), glm::vec4(1.0f));
     Mesh skirt = MeshBuilder::box({width + 1.0f, 0.5f, length + 1.0f});
     MeshOps::setColor(skirt, glm::vec4(0.25f, 0.25f, 0.26f, 1.0f));
     skirt.uvs.assign(skirt.positions.size(), glm::vec2(0.02f, 0.5f));  // a plain asphalt texel
