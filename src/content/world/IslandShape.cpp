@@ -30,8 +30,10 @@ float IslandShape::naturalHeight(float x, float z) const {
     const float dx = x - island_.centre.x, dz = z - island_.centre.y;
     const float r = std::sqrt(dx * dx + dz * dz) / island_.radius;
     const float s = float(island_.seed) * 13.7f;
-    // The coast: a circle at 0.72 of the radius, pushed in and out by broad noise.
-    const float coast = r + 0.16f * Noise::fbm(x * 0.0011f, z * 0.0011f, s, 4);
+    // The coast: a circle at 0.74 of the radius, pushed in and out by noise scaled to the island, so
+    // small and large islands get bays and capes alike.
+    const float u = dx / island_.radius, v = dz / island_.radius;
+    const float coast = r + 0.3f * Noise::fbm(u * 1.6f, v * 1.6f, s, 4) + 0.05f * Noise::fbm(x * 0.004f, z * 0.004f, s + 1.3f, 3);
     const float land = std::clamp((0.74f - coast) / 0.32f, -1.0f, 1.0f);
     if (land <= 0.0f) return std::max(kSeaFloor, land * 60.0f - 0.5f);
     const float ridges = Noise::ridge(x * 0.0009f, z * 0.0009f, s + 3.1f, 4);
