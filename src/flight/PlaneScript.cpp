@@ -76,25 +76,26 @@ void PlaneScript::awake() {
     logZeroRecords();
 }
 
+std::vector<std::string> PlaneScript::zeroRecords(const Wheels& w, const Controls& c, const DragSettings& d) {
+    std::vector<std::string> names;
+    if (w.rotationWheel == nullptr && w.wheelRoationMaxAngle == 0.0f && w.rotationWheelCollider == nullptr &&
+        w.wheelColliders.empty() && !w.hasLandingGear)
+        names.emplace_back("Wheels");
+    if (c.rudderSensitivity == 0.0f && c.rollSensitivity == 0.0f && c.pitchSensitivity == 0.0f &&
+        c.rollToRudderConvention == 0.0f)
+        names.emplace_back("Controls");
+    if (d.baseDragMultiplier == 0.0f && d.groundDragMultiplier == 0.0f && d.landingGearDragMultiplier == 0.0f &&
+        d.flapsDragMultiplier == 0.0f)
+        names.emplace_back("DragSettings");
+    return names;
+}
+
 int PlaneScript::logZeroRecords() const {
-    int zero = 0;
     const std::string& name = gameObject() ? gameObject()->name() : std::string();
-    if (wheels.rotationWheel == nullptr && wheels.wheelRoationMaxAngle == 0.0f &&
-        wheels.wheelColliders.empty()) {
-        Log::warn("aircraft '{}': PlaneScript record Wheels is all zero", name);
-        ++zero;
-    }
-    if (controls.rudderSensitivity == 0.0f && controls.rollSensitivity == 0.0f &&
-        controls.pitchSensitivity == 0.0f && controls.rollToRudderConvention == 0.0f) {
-        Log::warn("aircraft '{}': PlaneScript record Controls is all zero", name);
-        ++zero;
-    }
-    if (dragSettings.baseDragMultiplier == 0.0f && dragSettings.groundDragMultiplier == 0.0f &&
-        dragSettings.landingGearDragMultiplier == 0.0f && dragSettings.flapsDragMultiplier == 0.0f) {
-        Log::warn("aircraft '{}': PlaneScript record DragSettings is all zero", name);
-        ++zero;
-    }
-    return zero;
+    const std::vector<std::string> zero = zeroRecords(wheels, controls, dragSettings);
+    for (const std::string& record : zero)
+        Log::warn("aircraft '{}': PlaneScript record {} is all zero", name, record);
+    return int(zero.size());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -302,6 +303,8 @@ void PlaneScript::updateWheels(float motorTorque, float brakeTorque, float forwa
 }
 
 void PlaneScript::updateLandingGearSteering() {
+    // Without a nose wheel there is nothing to steer.
+    if (!wheels.rotationWheel && !wheels.rotationWheelCollider) return;
     if (!InputManager::landingGear) return;
     const float v = sensors->worldVelocity();
     if (v < 30.0f && rudderInput != 0.0f) {
@@ -329,6 +332,9 @@ bool PlaneScript::onDamagedLayer() const {
     return gameObject()->layer() == damagedLayer_;
 }
 
+// Inside contact callbacks the body's velocity is the one it had before the physics step that made
+// the contact (the impact speed the step's fixedUpdate saw), so the limits judge the touch-down or the
+// hit itself, not the bounce the solver already applied.
 void PlaneScript::onTriggerEnter(Collider* other) {
     if (!thisRigidbody || onDamagedLayer()) return;
     GameObject* otherObject = other->gameObject();

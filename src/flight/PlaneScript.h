@@ -126,7 +126,11 @@ class PlaneScript : public Component {
     // The torque applied in the latest physics step by the controls and the nose-down assist (N*m).
     const glm::vec3& lastControlTorque() const { return lastControlTorque_; }
 
-    // Names any tuning record that was left all zero (a template fault); returns how many.
+    // The tuning records left all zero (a template fault: they have no defaults), by their names
+    // "Wheels", "Controls", "DragSettings", in that order.
+    static std::vector<std::string> zeroRecords(const Wheels& wheels, const Controls& controls,
+                                                const DragSettings& dragSettings);
+    // Names each record left all zero in a log line; returns how many.
     int logZeroRecords() const;
 
   protected:

@@ -114,7 +114,8 @@ GameObject* AircraftTemplates::build(const AircraftData& d) {
     plane->maxHeight = d.maxHeight;
     plane->brakeForce = d.brakeForce;
 
-    // The look: fuselage, wings, moving parts and the aircraft's own cameras, sized from this data.
+    // The physics parts are complete here. The look: fuselage, wings, moving parts and the aircraft's
+    // own cameras, sized from this data.
     AircraftModels::attach(root, d);
 
     root->setLayer("Player");
@@ -131,6 +132,11 @@ void registerAircraftTemplates() {
         if (d.name != entry.name)
             throw AircraftDataError(path + ": field 'name': expected \"" + entry.name + "\", the file has \"" +
                                     d.name + "\"");
+        // The records without defaults must be tuned; say which file left one all zero. The wheels the
+        // file lists become the Wheels record's colliders, so a file with wheels never has it zero.
+        for (const std::string& record : PlaneScript::zeroRecords(d.wheels, d.controls, d.dragSettings))
+            if (record != "Wheels" || d.mainWheels.empty())
+                Log::warn("{}: aircraft \"{}\": PlaneScript record {} is all zero", path, d.name, record);
         table.emplace(d.name, std::move(d));
     }
     loaded() = std::move(table);
