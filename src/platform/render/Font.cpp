@@ -11,6 +11,7 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
 constexpr float kBakePixels = 56.0f;  // pixel height of one line in the atlas
+constexpr int kPadding = 8;          // atlas pixels between glyphs
 
 struct Range {
     int first;
@@ -42,8 +43,10 @@ Font::Font(const std::string& ttfPath) {
     }
     std::vector<unsigned char> alpha(size_t(kAtlasWidth) * kAtlasHeight);
     stbtt_pack_context pack;
-    stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, 2, nullptr);
-    stbtt_PackSetOversampling(&pack, 2, 2);
+    // Wide padding keeps neighbouring glyphs apart in the smaller mip levels that small text samples;
+    // the mipmaps do the filtering oversampling would.
+    stbtt_PackBegin(&pack, alpha.data(), kAtlasWidth, kAtlasHeight, 0, kPadding, nullptr);
+    stbtt_PackSetOversampling(&pack, 1, 1);
     std::vector<std::vector<stbtt_packedchar>> packed;
     std::vector<stbtt_pack_range> ranges;
     for (const Range& r : kRanges) packed.emplace_back(r.count);
