@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/Transform.h"
+#include "platform/physics/TerrainCollider.h"
 #include "PhysicsFixture.h"
 
 namespace {
@@ -300,4 +301,40 @@ TEST_F(ContactTest, TagsAndLayersComeFromTheCollidersObjects) {
     EXPECT_EQ(c.gameObject()->layerName(), "Runway");
     EXPECT_EQ(c.thisCollider->gameObject()->tag(), "Plane");
     EXPECT_EQ(c.thisCollider->attachedRigidbody(), root->getComponent<Rigidbody>());
+}
+
+// A fast body (a crash at 80 m/s): it passes through neither a solid ground nor a height field, and the
+// collision names the part that hit, not the body's first collider.
+TEST_F(ContactTest, FastBodiesHitWithThePartThatTouches) {
+    GameObject* solid = ground();
+    GameObject* terrain = GameObject::create("Terrain");
+    terrain->transform()->setPosition({-100, 0, 300});
+    terrain->addComponent<TerrainCollider>()->setHeights(51, 51, std::vector<float>(51 * 51, 0.0f), {4.0f, 4.0f});
+    terrain->setActive(false);
+    for (GameObject* floor : {solid, terrain}) {
+        SCOPED_TRACE(floor->name());
+        solid->setActive(floor == solid);
+        terrain->setActive(floor == terrain);
+        const float z = floor == solid ? 0.0f : 400.0f;
+        GameObject* root = GameObject::create("Plane");
+        root->transform()->setPosition({0, 30, z});
+        GameObject* fin = GameObject::create("Fin", root->transform());  // the first collider, high up
+        fin->transform()->setLocalPosition({0, 3, -4});
+        fin->addComponent<BoxCollider>(glm::vec3(0.2f, 1.5f, 1));
+        GameObject* belly = GameObject::create("Belly", root->transform());
+        belly->addComponent<BoxCollider>(glm::vec3(1.5f, 1.0f, 6));
+        auto* rb = root->addComponent<Rigidbody>();
+        rb->setMass(1000.0f);
+        rb->setVelocity({0, -80, 20});
+        auto* log = root->addComponent<ContactLog>();
+        log->body = rb;
+        steps(60);
+        EXPECT_GT(root->transform()->position().y, 0.3f);  // still above the ground's top
+        ASSERT_FALSE(log->hits.empty());
+        EXPECT_EQ(log->hits[0].other, floor->name());
+        for (const auto& hit : log->hits) EXPECT_EQ(hit.self, "Belly");
+        EXPECT_LT(log->hits[0].bodyVelocity.y, -70.0f);  // the impact speed
+        GameObject::destroy(root);
+        steps(1);
+    }
 }

@@ -65,5 +65,6 @@ struct PhysicsBody {
     glm::vec3 preStepVelocity{0.0f};
     glm::vec3 preStepAngularVelocity{0.0f};
     bool hasPreStep = false;
+    btTransform preStepTransform = btTransform::getIdentity();  // centre of mass pose before the step
     bool inWorld = false;
 };

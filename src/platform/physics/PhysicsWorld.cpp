@@ -337,7 +337,8 @@ void PhysicsWorld::Impl::rebuild(PhysicsBody* pb) {
     pb->syncedPosition = pos;
     pb->syncedRotation = rot;
 
-    // Fast bodies sweep a sphere against static colliders so they do not pass through them.
+    // A body that moves more than half its smallest size in a step has its parts swept after the step
+    // (sweepFastBodies; Bullet's own sweep serves convex bodies only, and ours are compounds).
     btVector3 mn, mx;
     body->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
     const btVector3 extent = mx - mn;
@@ -494,6 +495,57 @@ void PhysicsWorld::Impl::writeBack() {
     }
 }
 
+// Bullet's own continuous collision works only for convex bodies, and ours are compounds: a body moving
+// more than about half its smallest size in a step (an aircraft diving into the ground at 80 m/s moves
+// 1.6 m) would pass through thin or solid ground. Each solid part of such a body is swept from its pose
+// before the step to its pose after it against the solid colliders of other objects; at the earliest
+// hit the body is put back to where it met them, keeping its velocity, so the next step's contacts stop
+// it (and report the impact speed).
+void PhysicsWorld::Impl::sweepFastBodies() {
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        const PhysicsBody* self;
+        Sweep(const PhysicsBody* body, const btVector3& from, const btVector3& to)
+            : ClosestConvexResultCallback(from, to), self(body) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object->getUserIndex() == kBodyObject)
+                return static_cast<const PhysicsBody*>(object->getUserPointer()) != self;
+            if (object->getUserIndex() == kSlotObject) {
+                const auto* slot = static_cast<const PhysicsShapeSlot*>(object->getUserPointer());
+                return slot->kind == SlotKind::Static && !slot->collider->isTrigger();
+            }
+            return false;
+        }
+    };
+    for (auto& b : bodies) {
+        PhysicsBody* pb = b.get();
+        btRigidBody* body = pb->body.get();
+        if (pb->rigidbody->kinematic_ || !pb->inWorld || !pb->hasPreStep || pb->children.empty()) continue;
+        const btTransform from = pb->preStepTransform;
+        const btTransform to = body->getWorldTransform();
+        const btScalar threshold = body->getCcdMotionThreshold();
+        if ((to.getOrigin() - from.getOrigin()).length2() <= threshold * threshold) continue;
+        btScalar earliest = 1.0f;
+        for (size_t i = 0; i < pb->children.size(); ++i) {
+            const btCollisionShape* shape = pb->children[i]->shape.get();
+            if (!shape || !shape->isConvex()) continue;
+            const btTransform child = pb->compound->getChildTransform(int(i));
+            const btTransform a = from * child, z = to * child;
+            Sweep sweep(pb, a.getOrigin(), z.getOrigin());
+            dynamics.convexSweepTest(static_cast<const btConvexShape*>(shape), a, z, sweep,
+                                     dynamics.getDispatchInfo().m_allowedCcdPenetration);
+            if (sweep.hasHit()) earliest = std::min(earliest, sweep.m_closestHitFraction);
+        }
+        if (earliest >= 1.0f) continue;
+        btTransform at;
+        at.setOrigin(from.getOrigin().lerp(to.getOrigin(), earliest));
+        at.setRotation(from.getRotation().slerp(to.getRotation(), earliest));
+        body->setWorldTransform(at);
+        body->setInterpolationWorldTransform(at);
+        dynamics.updateSingleAabb(body);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // PhysicsWorld
 
@@ -533,6 +585,7 @@ void PhysicsWorld::fixedStep(World& world, float dt) {
         btRigidBody* body = pb->body.get();
         pb->preStepVelocity = toGlm(body->getLinearVelocity());
         pb->preStepAngularVelocity = toGlm(body->getAngularVelocity());
+        pb->preStepTransform = body->getWorldTransform();
         pb->hasPreStep = true;
         const Rigidbody* rb = pb->rigidbody;
         if (rb->kinematic_) continue;
@@ -542,6 +595,7 @@ void PhysicsWorld::fixedStep(World& world, float dt) {
             body->setAngularVelocity(body->getAngularVelocity() * (1.0f / (1.0f + rb->angularDrag_ * dt)));
     }
     m.dynamics.stepSimulation(dt, 0, dt);
+    m.sweepFastBodies();
     ++m.steps;
     // 4. Poses back into the transforms.
     m.writeBack();

@@ -112,6 +112,7 @@ struct PhysicsWorld::Impl {
     void syncBody(PhysicsBody* body);
     void placeBodyTriggers(PhysicsBody* body);
     void writeBack();
+    void sweepFastBodies();
     void relativePose(const PhysicsBody* body, Collider* collider, glm::vec3& position,
                       glm::quat& rotation) const;
     btTransform bodyCenterTransform(const PhysicsBody* body) const;
