@@ -1,6 +1,7 @@
 // aerolark-envelope: flies every aircraft (or the named ones) through the test profile on the test
 // runway, writing only the control state, and prints a JSON array with one object per aircraft.
 // Exit code 0 when every aircraft landed, 1 when one did not, 2 on a bad argument or data file.
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -55,11 +56,13 @@ int main(int argc, char** argv) {
         nlohmann::ordered_json j = r.toJson();
         if (compare) {
             const AircraftEnvelope& e = AircraftTemplates::data(name)->envelope;
-            j["claimed"] = {{"liftoffSpeed", e.liftoffSpeed}, {"takeoffRoll", e.takeoffRoll},
-                            {"climbRate", e.climbRate},       {"topSpeed", e.topSpeed},
-                            {"rollRate", e.rollRate},         {"approachSpeed", e.approachSpeed},
-                            {"touchdownSpeed", e.touchdownSpeed}, {"landingRoll", e.landingRoll},
-                            {"stopDistance", e.stopDistance}};
+            // As written in the file (one decimal), not as the nearest float prints.
+            const auto d = [](float v) { return std::round(double(v) * 10.0) / 10.0; };
+            j["claimed"] = {{"liftoffSpeed", d(e.liftoffSpeed)},     {"takeoffRoll", d(e.takeoffRoll)},
+                            {"climbRate", d(e.climbRate)},           {"topSpeed", d(e.topSpeed)},
+                            {"rollRate", d(e.rollRate)},             {"approachSpeed", d(e.approachSpeed)},
+                            {"touchdownSpeed", d(e.touchdownSpeed)}, {"landingRoll", d(e.landingRoll)},
+                            {"runwayLength", d(e.runwayLength)},     {"stopDistance", d(e.stopDistance)}};
         }
         out.push_back(j);
     }
