@@ -13,8 +13,12 @@ std::vector<AppHooks::RunEnd>& runEnds() {
 }
 }  // namespace
 
-void AppHooks::addStarter(Starter starter) { starters().push_back(std::move(starter)); }
-void AppHooks::addRunEnd(RunEnd hook) { runEnds().push_back(std::move(hook)); }
+void AppHooks::addStarter(Starter starter) {
+    starters().push_back(std::move(starter));
+}
+void AppHooks::addRunEnd(RunEnd hook) {
+    runEnds().push_back(std::move(hook));
+}
 
 AppHooks::Start AppHooks::start(const AppOptions& options, World& world) {
     for (const auto& s : starters()) {

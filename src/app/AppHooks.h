@@ -15,7 +15,7 @@
 class World;
 
 class AppHooks {
-public:
+  public:
     enum class Start {
         NotMine,  // the options ask for nothing this hook plays
         Started,  // it loaded what the run plays

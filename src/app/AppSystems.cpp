@@ -9,8 +9,8 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/CostMeter.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ScreenLocator.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenLocator.h"
 #include "platform/render/WaterSurface.h"
 #include "progress/Keys.h"
 #include "progress/Registry.h"
@@ -31,7 +31,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
             return false;
         }
     }
-    Screen::setSize(window ? window->context().width() : o.width, window ? window->context().height() : o.height);
+    Screen::setSize(window ? window->context().width() : o.width,
+                    window ? window->context().height() : o.height);
 
     InputSystem::Options io;
     io.useSdl = !o.headless;  // a headless run is deterministic: only its script gives input

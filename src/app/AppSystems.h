@@ -17,7 +17,7 @@ class Renderer;
 class World;
 
 class AppSystems {
-public:
+  public:
     // False with one clear message when something cannot start; `exitCode` is then 2 for bad
     // arguments or data (an unusable input script) and 1 for the machine (no display).
     bool install(World& world, const AppOptions& options, int& exitCode);

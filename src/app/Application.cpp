@@ -30,7 +30,9 @@ constexpr double kResumeFrameTime = 1.0 / 60.0;
 // How long a window in the background waits for events before looking again (milliseconds).
 constexpr int kBackgroundWaitMs = 100;
 
-int framesFor(double seconds) { return std::max(1, int(std::ceil(seconds / AppOptions::kHeadlessFrameTime - 1e-9))); }
+int framesFor(double seconds) {
+    return std::max(1, int(std::ceil(seconds / AppOptions::kHeadlessFrameTime - 1e-9)));
+}
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
@@ -48,7 +50,8 @@ Application::~Application() {
 
 int Application::setUp() {
     if (options_.seed) Random::seed(*options_.seed);
-    const auto dataDir = options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
+    const auto dataDir =
+        options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
     Store::open(dataDir);
 
     Content::registerAll();
@@ -64,9 +67,13 @@ int Application::setUp() {
         systems_.renderer->requestScreenshot(options_.screenshot, float(options_.screenshotAt.value_or(0.0)));
 
     switch (AppHooks::start(options_, *world_)) {
-        case AppHooks::Start::Failed: return CommandLine::kUsageError;
-        case AppHooks::Start::Started: break;
-        case AppHooks::Start::NotMine: world_->loadScene(options_.scene); break;
+        case AppHooks::Start::Failed:
+            return CommandLine::kUsageError;
+        case AppHooks::Start::Started:
+            break;
+        case AppHooks::Start::NotMine:
+            world_->loadScene(options_.scene);
+            break;
     }
     return 0;
 }
@@ -83,7 +90,9 @@ std::optional<int> Application::frameLimit() const {
     return limit;
 }
 
-std::optional<std::string> Application::endedByHook() { return AppHooks::runEnded(*world_); }
+std::optional<std::string> Application::endedByHook() {
+    return AppHooks::runEnded(*world_);
+}
 
 int Application::runHeadless() {
     // Game time advances by fixed frames, as fast as the machine allows; a seed makes runs repeatable.
@@ -103,7 +112,8 @@ int Application::runHeadless() {
         const double endTime = double(frames) * AppOptions::kHeadlessFrameTime;
         if (wantsPicture && i == frames - 1 && renderer->screenshotPending() &&
             endTime + 1e-6 < options_.screenshotAt.value_or(0.0)) {
-            Log::warn("the run ends at {:.2f} s, before --screenshot-at; the picture shows its last frame", endTime);
+            Log::warn("the run ends at {:.2f} s, before --screenshot-at; the picture shows its last frame",
+                      endTime);
             renderer->requestScreenshot(options_.screenshot, 0.0f);
         }
         world_->frame(float(AppOptions::kHeadlessFrameTime));
@@ -162,7 +172,8 @@ int Application::runWindowed() {
         }
         // Without vsync the target frame rate paces the loop.
         if (const int fps = Time::targetFrameRate(); fps > 0) {
-            const auto due = now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1.0 / fps));
+            const auto due = now + std::chrono::duration_cast<WallClock::duration>(
+                                       std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(due);
         }
     }

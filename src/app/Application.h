@@ -12,14 +12,14 @@
 class World;
 
 class Application {
-public:
+  public:
     explicit Application(AppOptions options);
     ~Application();
     // The process exit code: 0, 2 for bad arguments or data, 1 when the machine cannot run it (no
     // display) or a picture or report could not be written.
     int run();
 
-private:
+  private:
     int setUp();
     int runHeadless();
     int runWindowed();

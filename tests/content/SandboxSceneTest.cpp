@@ -22,7 +22,7 @@ namespace {
 constexpr int kWidth = 192, kHeight = 108;
 
 class SandboxSceneRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Registry::resetForTests();
         RenderSettings::reset();
@@ -52,7 +52,8 @@ protected:
 };
 
 TEST_F(SandboxSceneRun, BuildsTheToolkitsPiecesAndTheyMove) {
-    for (const char* name : {"Sun", "Sea", "Island", "Aircraft", "Main Camera", "UICamera", "Title", "SignalFire"})
+    for (const char* name :
+         {"Sun", "Sea", "Island", "Aircraft", "Main Camera", "UICamera", "Title", "SignalFire"})
         EXPECT_NE(GameObject::find(name), nullptr) << name;
     Transform* aircraft = GameObject::find("Aircraft")->transform();
     Transform* aileron = aircraft->find("AileronRightHinge/AileronRight");

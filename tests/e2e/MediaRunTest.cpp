@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include <glm/glm.hpp>
 #include <stb_image.h>
+#include <glm/glm.hpp>
 
 #include "Run.h"
 
@@ -64,8 +64,10 @@ TEST(MediaRun, TheSandboxScreenshotIsA1280x720PictureOfSkySeaAndTitle) {
 TEST(MediaRun, PicturesTakeTheSizeAskedForAndAreTakenEvenWhenTheRunEndsFirst) {
     TempDir dir;
     const auto shot = dir.path / "small.png";
-    const RunResult r = runGame("--scene Scenes/sandbox --headless --frames 10 --width 320 --height 180 "
-                                "--screenshot '" + shot.string() + "' --screenshot-at 30 --data-dir " + dir.quoted());
+    const RunResult r = runGame(
+        "--scene Scenes/sandbox --headless --frames 10 --width 320 --height 180 "
+        "--screenshot '" +
+        shot.string() + "' --screenshot-at 30 --data-dir " + dir.quoted());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(pngSize(shot), std::make_pair(320u, 180u));
 }
@@ -74,8 +76,8 @@ TEST(MediaRun, TheRecordedMixHoldsTheFramesRunAndTheEnginesSound) {
     // (Silence with nothing playing is checked by the audio tests; scenes here will gain music.)
     TempDir dir;
     const auto wav = dir.path / "mix.wav";
-    const RunResult r = runGame("--scene Scenes/sandbox --headless --frames 45 --record-audio '" + wav.string() +
-                                "' --data-dir " + dir.quoted());
+    const RunResult r = runGame("--scene Scenes/sandbox --headless --frames 45 --record-audio '" +
+                                wav.string() + "' --data-dir " + dir.quoted());
     ASSERT_EQ(r.exitCode, 0);
     const auto b = readFile(wav);
     ASSERT_GT(b.size(), 44u);
@@ -83,7 +85,8 @@ TEST(MediaRun, TheRecordedMixHoldsTheFramesRunAndTheEnginesSound) {
     // One second of 16-bit stereo at 44.1 kHz after the 44-byte header.
     EXPECT_NEAR(double(b.size() - 44), 44100.0 * 4.0, 44100.0 * 4.0 * 0.02);
     int peak = 0;
-    for (size_t i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(b[i] | b[i + 1] << 8))));
+    for (size_t i = 44; i + 1 < b.size(); i += 2)
+        peak = std::max(peak, std::abs(int(int16_t(b[i] | b[i + 1] << 8))));
     EXPECT_GT(peak, 1000);
 }
 
@@ -92,8 +95,8 @@ TEST(MediaRun, InputScriptsRunAndABrokenOneNamesItsFileAndExitsWithTwo) {
     const auto good = dir.path / "good.json", bad = dir.path / "bad.json";
     std::ofstream(good) << R"({"events": [{"frame": 2, "tap": [100, 100]}, {"at": 0.5, "key": "Alpha3"}]})";
     std::ofstream(bad) << R"({"events": [{"frame": 2, "tap": {"x": 1}}]})";
-    EXPECT_EQ(runGame("--scene Scenes/sandbox --headless --frames 30 --input '" + good.string() + "' --data-dir " +
-                      dir.quoted())
+    EXPECT_EQ(runGame("--scene Scenes/sandbox --headless --frames 30 --input '" + good.string() +
+                      "' --data-dir " + dir.quoted())
                   .exitCode,
               0);
     const RunResult broken =
@@ -106,7 +109,8 @@ TEST(MediaRun, InputScriptsRunAndABrokenOneNamesItsFileAndExitsWithTwo) {
 TEST(MediaRun, TheWindowedLoopRunsItsFramesAndReportsThem) {
     // Tests run with SDL's offscreen video driver, so the window is one no one sees.
     TempDir dir;
-    const RunResult r = runGame("--scene Scenes/sandbox --frames 12 --data-dir " + dir.quoted() + " --report -");
+    const RunResult r =
+        runGame("--scene Scenes/sandbox --frames 12 --data-dir " + dir.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0);
     const auto report = reportOf(r);
     EXPECT_EQ(report["frames"], 12);

@@ -68,7 +68,7 @@ TEST(DeviceOrientation, GravityGivesPitchAndRollFromTheAttitudeAtSwitchOn) {
         DeviceOrientation d;
         d.setHasSensor(true);
         d.setEnabled(true);
-        d.feedGravity({0, g, 0}, kFrame);  // the reference
+        d.feedGravity({0, g, 0}, kFrame);                                // the reference
         for (int i = 0; i < 200; ++i) d.feedGravity(c.gravity, kFrame);  // the filter settles
         EXPECT_NEAR(d.attitude().roll, c.roll, 0.05f) << c.name;
         EXPECT_NEAR(d.attitude().pitch, c.pitch, 0.05f) << c.name;

@@ -11,7 +11,7 @@
 namespace {
 
 class ClickRay : public RenderFixture {
-protected:
+  protected:
     void SetUp() override {
         RenderFixture::SetUp();
         world->addSystem(std::make_unique<PhysicsWorld>());

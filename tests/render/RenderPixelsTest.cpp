@@ -51,7 +51,8 @@ TEST_F(RenderFixture, FogThickensTowardsTheFarPlane) {
     const int columns[] = {kWidth / 4, kWidth / 2, 3 * kWidth / 4};
     for (int i = 0; i < 3; ++i) {
         const float d = distances[i];
-        const float x = (float(columns[i]) / kWidth * 2.0f - 1.0f) * d * std::tan(glm::radians(30.0f)) * kWidth / kHeight;
+        const float x =
+            (float(columns[i]) / kWidth * 2.0f - 1.0f) * d * std::tan(glm::radians(30.0f)) * kWidth / kHeight;
         makeBox({x, 0, d}, {0, 0, 0, 1}, d * 0.1f, false);
     }
     const Image& img = frame();

@@ -62,9 +62,9 @@ GameObject* AircraftModel::build(const std::string& name) {
 
     // Fuselage: tail cone at z -5.2 to the cowling at +3.2 (forward is +z).
     std::vector<Loft::Section> sections = {
-        {-5.2f, 0.10f, 0.22f, {0.0f, 0.32f}, 2.0f}, {-3.6f, 0.30f, 0.40f, {0.0f, 0.18f}, 2.2f},
-        {-1.4f, 0.56f, 0.66f, {0.0f, 0.05f}, 2.4f}, {0.4f, 0.64f, 0.74f, {0.0f, 0.0f}, 2.5f},
-        {1.8f, 0.62f, 0.66f, {0.0f, -0.04f}, 2.5f}, {2.9f, 0.48f, 0.50f, {0.0f, -0.06f}, 2.2f},
+        {-5.2f, 0.10f, 0.22f, {0.0f, 0.32f}, 2.0f},  {-3.6f, 0.30f, 0.40f, {0.0f, 0.18f}, 2.2f},
+        {-1.4f, 0.56f, 0.66f, {0.0f, 0.05f}, 2.4f},  {0.4f, 0.64f, 0.74f, {0.0f, 0.0f}, 2.5f},
+        {1.8f, 0.62f, 0.66f, {0.0f, -0.04f}, 2.5f},  {2.9f, 0.48f, 0.50f, {0.0f, -0.06f}, 2.2f},
         {3.25f, 0.30f, 0.32f, {0.0f, -0.06f}, 2.0f},
     };
     part(root, "Fuselage", shared(Loft::fuselage(sections, 28)), paint.body);
@@ -118,7 +118,8 @@ GameObject* AircraftModel::build(const std::string& name) {
     stab.thickness = 0.10f;
     auto stabRight = shared(WingBuilder::wing(stab));
     part(root, "StabiliserRight", stabRight, paint.accent, {0.08f, 0.3f, -4.05f});
-    part(root, "StabiliserLeft", shared(MeshOps::mirroredX(*stabRight)), paint.accent, {-0.08f, 0.3f, -4.05f});
+    part(root, "StabiliserLeft", shared(MeshOps::mirroredX(*stabRight)), paint.accent,
+         {-0.08f, 0.3f, -4.05f});
     WingBuilder::Panel elevator;
     elevator.span = 1.75f;
     elevator.rootChord = 0.34f;
@@ -138,15 +139,16 @@ GameObject* AircraftModel::build(const std::string& name) {
     fin.dihedral = 0.0f;
     fin.thickness = 0.10f;
     // The fin is a wing turned up: its span along +y.
-    part(root, "Fin", shared(WingBuilder::wing(fin)), paint.accent, {0.0f, 0.45f, -3.9f}, {0.0f, 0.0f, 90.0f});
+    part(root, "Fin", shared(WingBuilder::wing(fin)), paint.accent, {0.0f, 0.45f, -3.9f},
+         {0.0f, 0.0f, 90.0f});
     WingBuilder::Panel rudder;
     rudder.span = 1.45f;
     rudder.rootChord = 0.38f;
     rudder.tipChord = 0.28f;
     rudder.thickness = 0.07f;
     rudder.vertical = true;
-    hinged(root, "Rudder", shared(WingBuilder::panel(rudder)), paint.body, {0.0f, 0.45f, -3.9f - 1.2f + 0.02f},
-           {2.0f, 0.0f, 0.0f});
+    hinged(root, "Rudder", shared(WingBuilder::panel(rudder)), paint.body,
+           {0.0f, 0.45f, -3.9f - 1.2f + 0.02f}, {2.0f, 0.0f, 0.0f});
 
     // Nose: spinner, a propeller of two blades and the faint disc they sweep.
     part(root, "Spinner", shared(MeshBuilder::cone(0.3f, 0.55f, 20)), paint.accent, {0.0f, -0.06f, 3.5f},
@@ -154,17 +156,17 @@ GameObject* AircraftModel::build(const std::string& name) {
     GameObject* prop = part(root, "Propeller", nullptr, nullptr, {0.0f, -0.06f, 3.34f});
     Mesh blades = MeshBuilder::box({0.16f, 2.3f, 0.04f});
     part(prop, "Blades", shared(std::move(blades)), paint.dark);
-    part(root, "PropellerDisc", shared(MeshBuilder::cylinder(1.15f, 0.01f, 40)), paint.disc, {0.0f, -0.06f, 3.33f},
-         {90.0f, 0.0f, 0.0f})
+    part(root, "PropellerDisc", shared(MeshBuilder::cylinder(1.15f, 0.01f, 40)), paint.disc,
+         {0.0f, -0.06f, 3.33f}, {90.0f, 0.0f, 0.0f})
         ->getComponent<MeshRenderer>()
         ->castShadows = false;
 
     // Fixed gear: struts and wheels under the wing roots.
     for (float side : {-1.0f, 1.0f}) {
-        part(root, side > 0 ? "StrutRight" : "StrutLeft", shared(MeshBuilder::box({0.08f, 0.8f, 0.16f})), paint.dark,
-             {side * 0.9f, -0.85f, 1.4f}, {0.0f, 0.0f, side * -14.0f});
-        part(root, side > 0 ? "WheelRight" : "WheelLeft", shared(MeshBuilder::cylinder(0.3f, 0.16f, 20)), paint.dark,
-             {side * 1.0f, -1.25f, 1.4f}, {0.0f, 0.0f, 90.0f});
+        part(root, side > 0 ? "StrutRight" : "StrutLeft", shared(MeshBuilder::box({0.08f, 0.8f, 0.16f})),
+             paint.dark, {side * 0.9f, -0.85f, 1.4f}, {0.0f, 0.0f, side * -14.0f});
+        part(root, side > 0 ? "WheelRight" : "WheelLeft", shared(MeshBuilder::cylinder(0.3f, 0.16f, 20)),
+             paint.dark, {side * 1.0f, -1.25f, 1.4f}, {0.0f, 0.0f, 90.0f});
     }
 
     // Wing-tip trails, left behind along the path.

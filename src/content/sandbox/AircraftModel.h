@@ -13,7 +13,7 @@ class AnimationClip;
 class GameObject;
 
 class AircraftModel {
-public:
+  public:
     static GameObject* build(const std::string& name);
     // A looping clip working every control surface, as a pilot checking them before take-off.
     static std::shared_ptr<AnimationClip> controlCheckClip();

@@ -8,16 +8,16 @@
 class Transform;
 
 class ChaseCamera : public Component {
-public:
+  public:
     Transform* target = nullptr;
     glm::vec3 offset{-7.0f, 4.6f, -17.0f};  // metres in the target's heading frame (x right, z ahead)
-    float lookAhead = 6.0f;                // metres ahead of the target the camera aims at
-    float lookDown = 0.5f;                 // metres below the target the camera aims at
+    float lookAhead = 6.0f;                 // metres ahead of the target the camera aims at
+    float lookDown = 0.5f;                  // metres below the target the camera aims at
 
     // Places the camera now.
     void follow();
 
-protected:
+  protected:
     void start() override { follow(); }
     void update() override { follow(); }
 };

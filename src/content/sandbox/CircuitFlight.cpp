@@ -5,7 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
-void CircuitFlight::start() { poseAt(angle, 0.0f); }
+void CircuitFlight::start() {
+    poseAt(angle, 0.0f);
+}
 
 void CircuitFlight::update() {
     flown_ += Time::deltaTime();

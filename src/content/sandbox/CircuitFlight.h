@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 
 class CircuitFlight : public Component {
-public:
+  public:
     glm::vec3 centre{0.0f, 40.0f, 0.0f};  // metres; y is the mean altitude
     float radius = 120.0f;                // metres
     float speed = 30.0f;                  // metres per second
@@ -19,10 +19,10 @@ public:
     // The pose at `angleDegrees` round the circle, `seconds` into the flight (for the bob).
     void poseAt(float angleDegrees, float seconds);
 
-protected:
+  protected:
     void start() override;
     void update() override;
 
-private:
+  private:
     float flown_ = 0.0f;  // seconds
 };

@@ -27,6 +27,7 @@ struct Key {
 
 // Night, dawn, morning, noon, afternoon, dusk, night again. Colours are what the eye should read at
 // that hour over a tropical sea, not physics.
+// clang-format off
 const std::array<Key, 8> kKeys = {{
     {0.0f, {0.01f, 0.02f, 0.06f}, {0.06f, 0.08f, 0.16f}, {0.03f, 0.04f, 0.07f}, {0.80f, 0.85f, 1.0f, 0.7f},
      {0.55f, 0.62f, 0.85f}, 0.22f, {0.07f, 0.08f, 0.13f}, 0.9f},
@@ -45,6 +46,7 @@ const std::array<Key, 8> kKeys = {{
     {21.0f, {0.02f, 0.03f, 0.09f}, {0.10f, 0.10f, 0.20f}, {0.04f, 0.04f, 0.08f}, {0.80f, 0.85f, 1.0f, 0.6f},
      {0.55f, 0.62f, 0.85f}, 0.22f, {0.08f, 0.09f, 0.14f}, 0.85f},
 }};
+// clang-format on
 
 template <typename T>
 T mixed(const T& a, const T& b, float t) {

@@ -34,7 +34,8 @@ Mesh Island::mesh(int cells) const {
     colours.grassTop = peak * 0.55f;
     colours.rockTop = peak * 1.1f;
     colours.rockSlope = 34.0f;
-    Mesh m = TerrainBuilder::grid(grid, [this](float x, float z) { return height(x, z); }, colours);
+    Mesh m = TerrainBuilder::grid(
+        grid, [this](float x, float z) { return height(x, z); }, colours);
     MeshOps::finish(m);
     return m;
 }

@@ -70,7 +70,8 @@ void SandboxDirector::layout() {
     const float halfW = halfH * uiCamera->aspect();
     const float margin = 0.35f;
     if (title) title->transform()->setLocalPosition({-halfW + margin + 0.25f, halfH - margin - 0.12f, 0.0f});
-    if (subtitle) subtitle->transform()->setLocalPosition({-halfW + margin + 0.3f, halfH - margin - 1.05f, 0.0f});
+    if (subtitle)
+        subtitle->transform()->setLocalPosition({-halfW + margin + 0.3f, halfH - margin - 1.05f, 0.0f});
     if (titlePanel && title && subtitle) {
         const float width = std::max(title->size().x, subtitle->size().x + 0.05f) + 0.6f;
         titlePanel->setLocalPosition({-halfW + margin + width * 0.5f, halfH - margin - 0.78f, 0.5f});
@@ -89,5 +90,6 @@ void SandboxDirector::onGUI() {
     const bool day = hour >= 6.0f && hour < 19.5f;
     const float size = std::round(float(Screen::height()) * 0.1f);
     const Rect r{float(Screen::width()) - size - 24.0f, 20.0f, size, size};
-    Gui::drawTexture(r, day ? sunIcon_ : moonIcon_, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), day ? hour * 15.0f : 0.0f);
+    Gui::drawTexture(r, day ? sunIcon_ : moonIcon_, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f),
+                     day ? hour * 15.0f : 0.0f);
 }

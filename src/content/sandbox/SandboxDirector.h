@@ -14,11 +14,11 @@ class TextMesh;
 class Transform;
 
 class SandboxDirector : public Component {
-public:
+  public:
     static constexpr float kStartHour = 17.4f;
     static constexpr float kHoursPerSecond = 0.5f;  // while the day runs
     static constexpr float kSplashEvery = 2.6f;     // seconds between waves on the rock
-    static constexpr float kSunHeading = -77.0f;   // where the noon sun stands (degrees)
+    static constexpr float kSunHeading = -77.0f;    // where the noon sun stands (degrees)
 
     Light* sun = nullptr;
     Camera* mainCamera = nullptr;
@@ -36,12 +36,12 @@ public:
 
     void setHour(float h);
 
-protected:
+  protected:
     void start() override;
     void update() override;
     void onGUI() override;
 
-private:
+  private:
     void layout();
 
     float splashClock_ = 0.0f;

@@ -26,10 +26,10 @@ namespace {
 
 // The turn's centre and size; the start angle puts the aircraft heading along +z two seconds in,
 // towards the island and the low afternoon sun.
-constexpr float kTurnRadius = 120.0f;   // metres
-constexpr float kAirspeed = 30.0f;      // metres per second
-constexpr float kAltitude = 38.0f;      // metres
-constexpr float kHeadingNorthAt = 2.0f; // seconds
+constexpr float kTurnRadius = 120.0f;    // metres
+constexpr float kAirspeed = 30.0f;       // metres per second
+constexpr float kAltitude = 38.0f;       // metres
+constexpr float kHeadingNorthAt = 2.0f;  // seconds
 
 GameObject* terrain(const std::string& name, const Island& island, int cells) {
     GameObject* o = GameObject::create(name);
@@ -45,7 +45,8 @@ GameObject* uiObject(const std::string& name, int uiLayer) {
     return o;
 }
 
-TextMesh* uiText(const std::string& name, int uiLayer, const std::string& text, float size, TextAnchor anchor) {
+TextMesh* uiText(const std::string& name, int uiLayer, const std::string& text, float size,
+                 TextAnchor anchor) {
     auto* t = uiObject(name, uiLayer)->addComponent<TextMesh>();
     t->text = text;
     t->characterSize = size;
@@ -177,9 +178,9 @@ void SandboxScene::build() {
     director->hintPanel = uiPanel("HintPanel", uiLayer);
     director->title = uiText("Title", uiLayer, "AEROLARK", 1.0f, TextAnchor::UpperLeft);
     director->subtitle = uiText("Subtitle", uiLayer, "Sandbox", 0.42f, TextAnchor::UpperLeft);
-    director->hint = uiText("Hint", uiLayer,
-                            "1-5  time of day     T  let the day run     F3  overlay     F11  fullscreen", 0.26f,
-                            TextAnchor::LowerCenter);
+    director->hint =
+        uiText("Hint", uiLayer, "1-5  time of day     T  let the day run     F3  overlay     F11  fullscreen",
+               0.26f, TextAnchor::LowerCenter);
     director->splash = splash;
     director->smoke = puffs;
 }

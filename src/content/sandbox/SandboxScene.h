@@ -5,7 +5,7 @@
 // and a rock the waves splash on; a sky for any hour with the sun's flare; titles seen by the UI
 // camera. See SandboxDirector for the keys.
 class SandboxScene {
-public:
+  public:
     static constexpr const char* kName = "Scenes/sandbox";
     // Registers the scene's builder (once; later calls do nothing).
     static void define();

@@ -10,7 +10,9 @@ std::shared_ptr<CostMeter> CostMeter::open(World& world, const std::string& name
     return meter;
 }
 
-void CostMeter::close(World& world) { world.addSystem(std::make_unique<Mark>(shared_from_this(), false)); }
+void CostMeter::close(World& world) {
+    world.addSystem(std::make_unique<Mark>(shared_from_this(), false));
+}
 
 void CostMeter::Mark::beginFrame(World&, float) {
     if (!opens_) return;

@@ -12,14 +12,14 @@
 class World;
 
 class CostMeter : public std::enable_shared_from_this<CostMeter> {
-public:
+  public:
     class Mark : public EngineSystem {
-    public:
+      public:
         Mark(std::shared_ptr<CostMeter> meter, bool opens) : meter_(std::move(meter)), opens_(opens) {}
         void beginFrame(World& world, float unscaledDeltaTime) override;
         void fixedStep(World& world, float fixedDeltaTime) override;
 
-    private:
+      private:
         std::shared_ptr<CostMeter> meter_;
         bool opens_;
     };
@@ -30,7 +30,7 @@ public:
     // Milliseconds in the latest finished frame.
     float lastFrameMs() const { return lastMs_; }
 
-private:
+  private:
     std::chrono::steady_clock::time_point started_{};
     float frameMs_ = 0.0f;
     float lastMs_ = 0.0f;

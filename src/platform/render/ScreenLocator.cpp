@@ -33,7 +33,8 @@ std::optional<glm::vec2> ScreenLocator::locate(const std::string& objectName) {
         const glm::vec3 s = cam->worldToScreenPoint(p);
         if (s.z < cam->nearClipPlane || s.z > cam->farClipPlane) continue;
         const Rect r = cam->pixelRect();
-        if (s.x >= r.x && s.x <= r.x + r.width && s.y >= r.y && s.y <= r.y + r.height) return glm::vec2(s.x, s.y);
+        if (s.x >= r.x && s.x <= r.x + r.width && s.y >= r.y && s.y <= r.y + r.height)
+            return glm::vec2(s.x, s.y);
     }
     return std::nullopt;
 }

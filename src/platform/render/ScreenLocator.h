@@ -8,7 +8,7 @@
 #include <glm/glm.hpp>
 
 class ScreenLocator {
-public:
+  public:
     // Pixels with the origin at the bottom left (as touches); nullopt when no active object has the
     // name or no camera shows it.
     static std::optional<glm::vec2> locate(const std::string& objectName);
