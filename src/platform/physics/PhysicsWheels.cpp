@@ -36,7 +36,6 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
         const btVector3 com = body->getCenterOfMassPosition();
 
         // 1. Rays and suspension loads.
-        int grounded = 0;
         for (size_t i = 0; i < n; ++i) {
             auto* w = static_cast<WheelCollider*>(pb->wheels[i]->collider);
             WheelContact& c = wheelContacts[i];
@@ -52,7 +51,6 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             if (!castRay(dynamics, mount + up * radius, -up, length + radius, ~0u, false, pb, c.hit)) continue;
             c.hit.distance -= radius;
             c.grounded = true;
-            ++grounded;
             // Spring about the target point and damper; the suspension pushes, never pulls. The damper
             // works on the strut's closing speed now (the compression's change over the last step lags
             // a step behind and sets a stiff damper ringing).

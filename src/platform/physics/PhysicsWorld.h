@@ -6,8 +6,10 @@
 //   1. sync     - colliders and bodies switched on since the last step join; static and kinematic
 //                 colliders whose transform moved follow it; dynamic bodies that game code moved are
 //                 teleported; children that moved inside a body update its compound.
-//   2. wheels   - every wheel casts its ray and adds its suspension and tyre forces to its body.
-//   3. step     - drag, then one Bullet step of exactly the fixed step (no substeps).
+//   2. wheels   - every wheel casts its ray; suspension loads, then the bump stops and the tyres of
+//                 each body solved together, become forces on its body.
+//   3. step     - drag, then one Bullet step of exactly the fixed step (no substeps); then the parts of
+//                 bodies that moved far are swept, and such a body is put back at its first hit.
 //   4. write    - dynamic bodies' poses go back into their transforms.
 //   5. contacts - trigger and collision pairs are gathered from Bullet's manifolds and handed out in a
 //                 stable order (by collider id): trigger enters and stays, then collision enters. Each

@@ -1,13 +1,17 @@
 #pragma once
 // An engine-style ray-cast wheel on a Rigidbody (on the body's object or a descendant). Every physics
-// step, before Bullet steps, it casts a ray from its centre down its object's -y axis over
-// suspensionDistance + radius, ignoring triggers and its own body, and applies to the body: the
-// suspension force (spring and damper, never pulling), the tyre's rolling force (motor torque / radius,
-// brake torque / radius against the rolling direction, limited by the forward friction) and the side
-// grip (sideways friction). A brake holds a body at rest. The wheel has no collision shape of its own.
+// step, before Bullet steps, it casts a ray down its object's -y axis over suspensionDistance + radius
+// from its mount, ignoring triggers and its own body, and applies to the body at the ground contact:
+// the suspension load along the ground normal (spring about the target point plus a damper on the
+// strut's closing speed, never pulling; at full compression a stop that lets the wheel sink no further),
+// the tyre's rolling force (motor torque / radius, brake torque / radius holding the contact still, both
+// within the forward friction) and the side grip (sideways friction). The stops and the tyres of one body
+// are solved together against the velocity it would have after the step, so a brake holds a body at rest,
+// also on a slope, and a body on level ground neither creeps nor bounces. The wheel has no collision
+// shape of its own.
 //
-// The wheel centre at full compression is `center` in the object's local space; the suspension hangs
-// down from there by `suspensionDistance` metres.
+// The wheel centre at full compression (the mount) is `center` in the object's local space; the
+// suspension hangs down from there by `suspensionDistance` metres.
 #include "platform/physics/Collider.h"
 #include "platform/physics/JointSpring.h"
 #include "platform/physics/WheelFrictionCurve.h"
