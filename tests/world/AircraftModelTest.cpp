@@ -41,8 +41,8 @@ TEST_F(AircraftModel, EveryAircraftHasItsMovingPartsAndCameras) {
         const AircraftData& d = *AircraftTemplates::data(entry.name);
         GameObject* plane = Templates::instantiate(std::string("Planes/") + entry.name);
         ASSERT_NE(plane, nullptr);
-        for (const char* part : {"Model", "Windows", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight", "Elevator",
-                                 "CabinJoystick"})
+        for (const char* part : {"Model", "Windows", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight",
+                                 "Elevator", "CabinJoystick"})
             EXPECT_NE(child(plane, part), nullptr) << part;
         EXPECT_TRUE(child(plane, "Rudder") || (child(plane, "RudderLeft") && child(plane, "RudderRight")));
 

@@ -9,7 +9,8 @@
 namespace {
 
 int run(const std::string& args, std::string& log) {
-    const std::string cmd = std::string(AEROLARK_BINARY_DIR) + "/aerolark --headless --width 160 --height 90 " + args + " 2>&1";
+    const std::string cmd =
+        std::string(AEROLARK_BINARY_DIR) + "/aerolark --headless --width 160 --height 90 " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return -1;
     char buf[4096];
@@ -20,7 +21,8 @@ int run(const std::string& args, std::string& log) {
 }
 
 TEST(ContentViewerRun, TakesPicturesOfPlacesAndAircraftAndRefusesUnknownNames) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("aerolark-viewer-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("aerolark-viewer-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string data = " --data-dir '" + (dir / "data").string() + "'";
     struct Case {
@@ -33,7 +35,8 @@ TEST(ContentViewerRun, TakesPicturesOfPlacesAndAircraftAndRefusesUnknownNames) {
         SCOPED_TRACE(c.args);
         std::string log;
         const auto png = dir / c.picture;
-        EXPECT_EQ(run(c.args + data + " --screenshot '" + png.string() + "' --screenshot-at 0.2", log), 0) << log;
+        EXPECT_EQ(run(c.args + data + " --screenshot '" + png.string() + "' --screenshot-at 0.2", log), 0)
+            << log;
         EXPECT_TRUE(std::filesystem::exists(png)) << log;
     }
     for (const char* bad : {"--view 'Atlantis'", "--showcase 'Zeppelin'"}) {

@@ -45,21 +45,24 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
     };
     const std::vector<Case> cases = {
         {"newer format", "format = 1", "format = 2", "field 'format'"},
-        {"unknown field", "peak = 260.0", "peak = 260.0\nheigth = 3", "field 'islands[0].heigth': unknown field"},
+        {"unknown field", "peak = 260.0", "peak = 260.0\nheigth = 3",
+         "field 'islands[0].heigth': unknown field"},
         {"text for a number", "radius = 2100.0", "radius = \"big\"", "field 'islands[0].radius'"},
         {"negative length", "length = 2600.0", "length = -2600.0", "field 'runways[0].length'"},
         {"runway off its island", "threshold = [-6137.4559, -6506.6510]", "threshold = [-9000.0, -6506.6510]",
          "field 'runways[0].threshold'"},
-        {"unknown runway", "runway = \"Capital Island 13\"\nalong = 60.0", "runway = \"Capital Island 99\"\nalong = 60.0",
-         "field 'tryStarts[0].runway'"},
+        {"unknown runway", "runway = \"Capital Island 13\"\nalong = 60.0",
+         "runway = \"Capital Island 99\"\nalong = 60.0", "field 'tryStarts[0].runway'"},
         {"past the runway's end", "along = 2300.0", "along = 2700.0", "field 'jobs[0].along'"},
         {"job to nowhere", "destination = \"IA Job\" },\n  { title = \"Tourists",
-         "destination = \"Atlantis Job\" },\n  { title = \"Tourists", "field 'jobs[0].offers[0].destination'"},
+         "destination = \"Atlantis Job\" },\n  { title = \"Tourists",
+         "field 'jobs[0].offers[0].destination'"},
         {"name used twice", "name = \"IA Hangar\"", "name = \"Capital Island Job\"", "field 'homes[1].name'"},
         {"double space in a name", "name = \"IA Hangar\"", "name = \"IA  Hangar\"", "field 'homes[1].name'"},
         {"no default garage", "name = \"Capital Island\"\nprice = 0", "name = \"Capital Garage\"\nprice = 0",
          "field 'homes'"},
-        {"island outside the map", "centre = [8200.0, 7400.0]", "centre = [9500.0, 7400.0]", "field 'islands[7].centre'"},
+        {"island outside the map", "centre = [8200.0, 7400.0]", "centre = [9500.0, 7400.0]",
+         "field 'islands[7].centre'"},
         {"not TOML", "[sea]", "[sea", "world.toml:"},
     };
     for (const Case& c : cases) {
@@ -76,8 +79,9 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
 }
 
 TEST(WorldFile, ReadsLevelStartsAndRefusesClashingNames) {
-    const std::string starts = "format = 1\n[[starts]]\nname = \"Mission 1 Start\"\ngroup = \"mission\"\nid = 0\n"
-                               "runway = \"IA 09\"\nalong = 100.0\n";
+    const std::string starts =
+        "format = 1\n[[starts]]\nname = \"Mission 1 Start\"\ngroup = \"mission\"\nid = 0\n"
+        "runway = \"IA 09\"\nalong = 100.0\n";
     const WorldData w = WorldFile::parse(authored(), "world.toml", starts, "starts.toml");
     ASSERT_EQ(w.levelStarts.size(), 1u);
     EXPECT_EQ(w.levelStarts[0].place.name, "Mission 1 Start");
@@ -90,7 +94,8 @@ TEST(WorldFile, ReadsLevelStartsAndRefusesClashingNames) {
         WorldFile::parse(authored(), "world.toml", badGroup, "starts.toml");
         ADD_FAILURE() << "accepted";
     } catch (const WorldDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("starts.toml: field 'starts[0].group'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("starts.toml: field 'starts[0].group'"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(WorldScene, HoldsTheSeaTheCameraAndTheIslands) {
         EXPECT_LE(std::abs(island.centre.y) + island.radius, 10000.0f);
         EXPECT_EQ(named(island.name + " Loader").size(), 1u);
     }
-    for (const char* place : {"IA", "Meteor Station", "Stone Circle"}) EXPECT_EQ(named(std::string("Island ") + place).size(), 1u) << place;
+    for (const char* place : {"IA", "Meteor Station", "Stone Circle"})
+        EXPECT_EQ(named(std::string("Island ") + place).size(), 1u) << place;
     EXPECT_EQ(named("Stone Circle Ring").size(), 1u);
 }
 
@@ -146,8 +147,10 @@ RunwayAhead runwayUnder(const std::vector<GameObject*>& runways, GameObject* mar
     for (GameObject* r : runways) {
         const glm::vec3 local = r->transform()->inverseTransformPoint(marker->transform()->position());
         const glm::vec3 size = r->getComponent<BoxCollider>()->size();
-        if (std::abs(local.x) <= size.x * 0.5f && std::abs(local.z) <= size.z * 0.5f && std::abs(local.y) < 0.5f) {
-            const float headingGap = std::remainder(marker->transform()->eulerAngles().y - r->transform()->eulerAngles().y, 360.0f);
+        if (std::abs(local.x) <= size.x * 0.5f && std::abs(local.z) <= size.z * 0.5f &&
+            std::abs(local.y) < 0.5f) {
+            const float headingGap = std::remainder(
+                marker->transform()->eulerAngles().y - r->transform()->eulerAngles().y, 360.0f);
             if (std::abs(headingGap) > 1.0f) continue;  // on it, but not facing down it
             return {r, size.z * 0.5f - local.z};
         }
@@ -183,8 +186,8 @@ TEST_F(WorldScene, RaysFromAboveTheStartsMeetTheirRunwayAtTheMarkersHeight) {
     // The terrain's height field is solid too: a ray onto an island's hills meets it above the sea.
     GameObject* capital = named("Island Capital Island")[0];
     RaycastHit hit;
-    ASSERT_TRUE(Physics::raycast(capital->transform()->position() + glm::vec3(0, 2000, 0), {0, -1, 0}, hit, 4000.0f,
-                                 solid, false));
+    ASSERT_TRUE(Physics::raycast(capital->transform()->position() + glm::vec3(0, 2000, 0), {0, -1, 0}, hit,
+                                 4000.0f, solid, false));
     EXPECT_GT(hit.point.y, 1.0f);
 }
 

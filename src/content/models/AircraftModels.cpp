@@ -31,7 +31,9 @@ const glm::vec4 kTyre{0.08f, 0.08f, 0.09f, 1.0f};
 const glm::vec4 kMetal{0.55f, 0.57f, 0.60f, 1.0f};
 const glm::vec4 kDark{0.12f, 0.12f, 0.14f, 1.0f};
 
-glm::mat4 at(glm::vec3 p) { return glm::translate(glm::mat4(1.0f), p); }
+glm::mat4 at(glm::vec3 p) {
+    return glm::translate(glm::mat4(1.0f), p);
+}
 glm::mat4 at(glm::vec3 p, glm::vec3 eulerDeg, glm::vec3 scale = glm::vec3(1.0f)) {
     glm::mat4 m = at(p);
     m = m * glm::mat4_cast(glm::quat(glm::radians(eulerDeg)));
@@ -41,7 +43,9 @@ Mesh coloured(Mesh m, glm::vec4 c) {
     MeshOps::setColor(m, c);
     return m;
 }
-glm::vec4 rgb(glm::vec3 c) { return glm::vec4(c, 1.0f); }
+glm::vec4 rgb(glm::vec3 c) {
+    return glm::vec4(c, 1.0f);
+}
 
 // Everything the model is sized from, in the aircraft frame (x right, y up, z forward, metres).
 struct Frame {
@@ -83,7 +87,8 @@ struct Planform {
     glm::vec3 root;  // leading edge at the root
     float sweepDist() const { return shape.sweep; }
     glm::vec3 leadingEdge(float t) const {
-        return root + glm::vec3(shape.span * t, shape.span * t * std::tan(glm::radians(shape.dihedral)), -shape.sweep * t);
+        return root + glm::vec3(shape.span * t, shape.span * t * std::tan(glm::radians(shape.dihedral)),
+                                -shape.sweep * t);
     }
     float chord(float t) const { return shape.rootChord + (shape.tipChord - shape.rootChord) * t; }
 };
@@ -105,14 +110,16 @@ Planform wingPlanform(const Frame& f, const Style& s) {
         p.shape.rootChord = 2.0f * mean / (1.0f + s.taper);
         p.shape.tipChord = p.shape.rootChord * s.taper;
         p.shape.sweep = std::tan(glm::radians(s.sweep)) * semi;
-        p.root = {f.wingRootX, f.wing.center.y, f.wing.center.z + p.shape.rootChord * 0.5f + p.shape.sweep * 0.35f};
+        p.root = {f.wingRootX, f.wing.center.y,
+                  f.wing.center.z + p.shape.rootChord * 0.5f + p.shape.sweep * 0.35f};
     }
     return p;
 }
 
 // A hinged panel along the trailing edge between two span fractions, as a child object at its hinge.
-GameObject* trailingPanel(GameObject* parent, const char* name, const Planform& p, float t0, float t1, float chordFraction,
-                          bool left, std::shared_ptr<Material> material, glm::vec4 colour) {
+GameObject* trailingPanel(GameObject* parent, const char* name, const Planform& p, float t0, float t1,
+                          float chordFraction, bool left, std::shared_ptr<Material> material,
+                          glm::vec4 colour) {
     const float tm = (t0 + t1) * 0.5f;
     const float panelChord = p.chord(tm) * chordFraction;
     WingBuilder::Panel panel;
@@ -141,15 +148,24 @@ Mesh fuselageMesh(const Frame& f, const Style& s) {
     const float noseLen = s.pointedNose ? L * 0.16f : L * 0.12f;
     std::vector<Loft::Section> sections = {
         {f.tail, hw * 0.12f, std::max(0.1f, f.tailHalf * 0.35f), {0, f.tailY + f.tailHalf * 0.3f}, power},
-        {f.fuselageBack + (f.tail - f.fuselageBack) * 0.35f, hw * 0.55f, hh * 0.6f,
-         {0, f.centreY + (f.tailY - f.centreY) * 0.65f}, power},
+        {f.fuselageBack + (f.tail - f.fuselageBack) * 0.35f,
+         hw * 0.55f,
+         hh * 0.6f,
+         {0, f.centreY + (f.tailY - f.centreY) * 0.65f},
+         power},
         {f.fuselageBack, hw * 0.9f, hh * 0.88f, {0, f.centreY + (f.tailY - f.centreY) * 0.2f}, power},
         {f.fuselageBack + L * 0.35f, hw, hh, {0, f.centreY}, power},
         {f.nose - noseLen, hw, hh * 0.98f, {0, f.centreY}, power},
-        {f.nose - noseLen * 0.45f, hw * (s.pointedNose ? 0.72f : 0.85f), hh * (s.pointedNose ? 0.68f : 0.8f),
-         {0, f.centreY - hh * (s.pointedNose ? 0.12f : 0.05f)}, power},
-        {f.nose, s.pointedNose ? hw * 0.06f : hw * 0.45f, s.pointedNose ? hh * 0.06f : hh * 0.45f,
-         {0, f.centreY - hh * (s.pointedNose ? 0.25f : 0.05f)}, power},
+        {f.nose - noseLen * 0.45f,
+         hw * (s.pointedNose ? 0.72f : 0.85f),
+         hh * (s.pointedNose ? 0.68f : 0.8f),
+         {0, f.centreY - hh * (s.pointedNose ? 0.12f : 0.05f)},
+         power},
+        {f.nose,
+         s.pointedNose ? hw * 0.06f : hw * 0.45f,
+         s.pointedNose ? hh * 0.06f : hh * 0.45f,
+         {0, f.centreY - hh * (s.pointedNose ? 0.25f : 0.05f)},
+         power},
     };
     Mesh m = Loft::fuselage(sections, 28);
     // Livery: the upper fuselage, a cheat line at the windows' height, the belly.
@@ -167,8 +183,9 @@ Mesh windowsMesh(const Frame& f, const Style& s, float eyeZ) {
     const glm::vec4 glass{0.08f, 0.12f, 0.18f, 1.0f};
     if (s.cabinWindows) {
         // Cockpit glass near the nose and a row of cabin windows on each side.
-        MeshOps::append(m, coloured(MeshBuilder::sphere(1.0f, 16, 8), glass),
-                        at({0, f.centreY + hh * 0.42f, eyeZ + 0.4f}, {0, 0, 0}, {hw * 0.8f, hh * 0.28f, hh * 0.55f}));
+        MeshOps::append(
+            m, coloured(MeshBuilder::sphere(1.0f, 16, 8), glass),
+            at({0, f.centreY + hh * 0.42f, eyeZ + 0.4f}, {0, 0, 0}, {hw * 0.8f, hh * 0.28f, hh * 0.55f}));
         const float step = std::max(0.9f, hh * 0.45f);
         const float size = std::max(0.25f, hh * 0.14f);
         std::vector<float> rows = {f.centreY + hh * 0.28f};
@@ -180,9 +197,11 @@ Mesh windowsMesh(const Frame& f, const Style& s, float eyeZ) {
                                     at({side * hw * 0.985f, y, z}));
     } else {
         // A canopy over the cockpit.
-        const float len = s.engines == E::FighterJets ? f.length() * 0.13f : (f.nose - f.fuselageBack) * 0.28f;
-        MeshOps::append(m, coloured(MeshBuilder::sphere(1.0f, 18, 10), glass),
-                        at({0, f.centreY + hh * 0.62f, eyeZ + len * 0.15f}, {0, 0, 0}, {hw * 0.82f, hh * 0.45f, len}));
+        const float len =
+            s.engines == E::FighterJets ? f.length() * 0.13f : (f.nose - f.fuselageBack) * 0.28f;
+        MeshOps::append(
+            m, coloured(MeshBuilder::sphere(1.0f, 18, 10), glass),
+            at({0, f.centreY + hh * 0.62f, eyeZ + len * 0.15f}, {0, 0, 0}, {hw * 0.82f, hh * 0.45f, len}));
     }
     return m;
 }
@@ -197,21 +216,23 @@ void addNacelle(Mesh& body, glm::vec3 front, float radius, float length, glm::ve
     MeshOps::append(body, coloured(Loft::fuselage(sections, 18), colour));
     if (jet) {
         // The dark intake and a nozzle cone.
-        MeshOps::append(body, coloured(MeshBuilder::cylinder(radius * 0.85f, 0.05f, 18), kDark), at(front, {90, 0, 0}));
+        MeshOps::append(body, coloured(MeshBuilder::cylinder(radius * 0.85f, 0.05f, 18), kDark),
+                        at(front, {90, 0, 0}));
         MeshOps::append(body, coloured(MeshBuilder::cone(radius * 0.55f, radius * 1.2f, 12), kMetal),
                         at(front + glm::vec3(0, 0, -length - radius * 0.5f), {-90, 0, 0}));
     }
 }
 
-GameObject* propeller(GameObject* parent, const std::string& name, glm::vec3 hub, float radius, int blades, float phase,
-                      std::shared_ptr<Material> material) {
+GameObject* propeller(GameObject* parent, const std::string& name, glm::vec3 hub, float radius, int blades,
+                      float phase, std::shared_ptr<Material> material) {
     Mesh m;
     for (int b = 0; b < blades; ++b) {
         const float a = phase + 360.0f * float(b) / float(blades);
         MeshOps::append(m, coloured(MeshBuilder::box({radius * 0.12f, radius, radius * 0.025f}), kDark),
                         at({0, 0, 0}, {0, 0, a}) * at({0, radius * 0.5f, 0}, {0, 15.0f, 0}));
     }
-    MeshOps::append(m, coloured(MeshBuilder::cone(radius * 0.16f, radius * 0.35f, 14), kMetal), at({0, 0, 0.12f}, {90, 0, 0}));
+    MeshOps::append(m, coloured(MeshBuilder::cone(radius * 0.16f, radius * 0.35f, 14), kMetal),
+                    at({0, 0, 0.12f}, {90, 0, 0}));
     MeshOps::finish(m);
     GameObject* o = GameObject::create(name, parent->transform());
     o->transform()->setLocalPosition(hub);
@@ -223,17 +244,20 @@ GameObject* propeller(GameObject* parent, const std::string& name, glm::vec3 hub
 // One leg of the gear: the strut from its pivot down to the axle and the wheel(s). Local to the pivot.
 Mesh legMesh(float strut, float wheelRadius, int wheels) {
     Mesh m;
-    MeshOps::append(m, coloured(MeshBuilder::cylinder(std::max(0.04f, wheelRadius * 0.15f), strut, 8), kMetal),
+    MeshOps::append(m,
+                    coloured(MeshBuilder::cylinder(std::max(0.04f, wheelRadius * 0.15f), strut, 8), kMetal),
                     at({0, -strut * 0.5f, 0}));
     const float width = wheelRadius * 0.7f;
     for (int i = 0; i < wheels; ++i) {
         const float x = wheels == 1 ? 0.0f : (i == 0 ? -1.0f : 1.0f) * width * 0.75f;
-        MeshOps::append(m, coloured(MeshBuilder::cylinder(wheelRadius, width, 16), kTyre), at({x, -strut, 0}, {0, 0, 90}));
+        MeshOps::append(m, coloured(MeshBuilder::cylinder(wheelRadius, width, 16), kTyre),
+                        at({x, -strut, 0}, {0, 0, 90}));
     }
     return m;
 }
 
-void addGear(GameObject* model, Mesh& body, const AircraftData& d, const Frame& f, std::shared_ptr<Material> material) {
+void addGear(GameObject* model, Mesh& body, const AircraftData& d, const Frame& f,
+             std::shared_ptr<Material> material) {
     const float r = d.wheelRadius;
     const float bottom = f.centreY - f.halfHeight * 0.85f;
     const int wheelsPerLeg = r > 0.55f ? 2 : 1;
@@ -254,16 +278,19 @@ void addGear(GameObject* model, Mesh& body, const AircraftData& d, const Frame& 
     if (!d.wheels.hasLandingGear) {
         // A fixed gear, part of the body; high-wing mains get a splayed spring leg from the belly.
         for (const Leg& leg : legs) {
-            const glm::vec3 top(leg.name == "Nose" ? 0.0f : std::copysign(f.halfWidth * 0.6f, leg.wheel.x), leg.pivotY, leg.wheel.z);
+            const glm::vec3 top(leg.name == "Nose" ? 0.0f : std::copysign(f.halfWidth * 0.6f, leg.wheel.x),
+                                leg.pivotY, leg.wheel.z);
             const glm::vec3 dir = leg.wheel - top;
             const float len = glm::length(dir);
             const float tilt = glm::degrees(std::atan2(dir.x, -dir.y));
             MeshOps::append(body, coloured(MeshBuilder::cylinder(std::max(0.04f, r * 0.15f), len, 8), kMetal),
                             at((top + leg.wheel) * 0.5f, {0, 0, tilt}));
-            MeshOps::append(body, coloured(MeshBuilder::cylinder(r, r * 0.7f, 16), kTyre), at(leg.wheel, {0, 0, 90}));
+            MeshOps::append(body, coloured(MeshBuilder::cylinder(r, r * 0.7f, 16), kTyre),
+                            at(leg.wheel, {0, 0, 90}));
             // A wheel fairing.
-            MeshOps::append(body, coloured(MeshBuilder::sphere(1.0f, 12, 8), glm::vec4(0.9f, 0.9f, 0.9f, 1)),
-                            at(leg.wheel + glm::vec3(0, r * 0.15f, 0), {0, 0, 0}, {r * 0.5f, r * 0.75f, r * 1.4f}));
+            MeshOps::append(
+                body, coloured(MeshBuilder::sphere(1.0f, 12, 8), glm::vec4(0.9f, 0.9f, 0.9f, 1)),
+                at(leg.wheel + glm::vec3(0, r * 0.15f, 0), {0, 0, 0}, {r * 0.5f, r * 0.75f, r * 1.4f}));
         }
         return;
     }
@@ -277,8 +304,10 @@ void addGear(GameObject* model, Mesh& body, const AircraftData& d, const Frame& 
         GameObject* o = GameObject::create(leg.name, gear->transform());
         o->transform()->setLocalPosition({leg.wheel.x, leg.pivotY, leg.wheel.z});
         o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(m)), material);
-        down->addCurve(leg.name, AnimationClip::Property::LocalEulerAngles, {{0.0f, leg.upPose}, {kGearSeconds, glm::vec3(0.0f)}});
-        up->addCurve(leg.name, AnimationClip::Property::LocalEulerAngles, {{0.0f, glm::vec3(0.0f)}, {kGearSeconds, leg.upPose}});
+        down->addCurve(leg.name, AnimationClip::Property::LocalEulerAngles,
+                       {{0.0f, leg.upPose}, {kGearSeconds, glm::vec3(0.0f)}});
+        up->addCurve(leg.name, AnimationClip::Property::LocalEulerAngles,
+                     {{0.0f, glm::vec3(0.0f)}, {kGearSeconds, leg.upPose}});
     }
     gear->addComponent<Animator>(AnimatorController::openClose("open", down, "close", up, true));
     auto* animation = gear->addComponent<Animation>();
@@ -307,7 +336,7 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     auto material = Material::makeLit();
     Mesh body = fuselageMesh(f, s);
     const bool jet = s.engines == E::WingJets || s.engines == E::TopJets || s.engines == E::FighterJets;
-    const float eyeZ = s.cabinWindows ? f.nose - (f.nose - f.fuselageBack) * 0.07f
+    const float eyeZ = s.cabinWindows                ? f.nose - (f.nose - f.fuselageBack) * 0.07f
                        : s.engines == E::FighterJets ? f.nose - f.length() * 0.25f
                                                      : f.nose - (f.nose - f.fuselageBack) * 0.45f;
     const float eyeY = f.centreY + f.halfHeight * (s.cabinWindows ? 0.35f : 0.5f);
@@ -320,12 +349,14 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     if (f.highWing && !jet) {
         // Struts from the belly to the wing.
         for (float side : {-1.0f, 1.0f}) {
-            const glm::vec3 a(side * f.halfWidth * 0.9f, f.centreY - f.halfHeight * 0.6f, wing.root.z - wing.chord(0.0f) * 0.4f);
+            const glm::vec3 a(side * f.halfWidth * 0.9f, f.centreY - f.halfHeight * 0.6f,
+                              wing.root.z - wing.chord(0.0f) * 0.4f);
             glm::vec3 b = wing.leadingEdge(0.45f) + glm::vec3(0, -0.05f, -wing.chord(0.45f) * 0.35f);
             b.x *= side;
             const glm::vec3 dir = b - a;
             const float tilt = glm::degrees(std::atan2(-dir.x, dir.y));
-            MeshOps::append(body, coloured(MeshBuilder::box({0.07f, glm::length(dir), 0.16f}), rgb(s.base)), at((a + b) * 0.5f, {0, 0, tilt}));
+            MeshOps::append(body, coloured(MeshBuilder::box({0.07f, glm::length(dir), 0.16f}), rgb(s.base)),
+                            at((a + b) * 0.5f, {0, 0, tilt}));
         }
     }
     if (s.delta) {
@@ -338,7 +369,8 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         canard.dihedral = 0.0f;
         canard.thickness = 0.05f;
         Mesh c = coloured(WingBuilder::wing(canard), rgb(s.base));
-        const glm::vec3 root(f.halfWidth * 0.7f, f.centreY + f.halfHeight * 0.1f, f.nose - f.length() * 0.22f);
+        const glm::vec3 root(f.halfWidth * 0.7f, f.centreY + f.halfHeight * 0.1f,
+                             f.nose - f.length() * 0.22f);
         MeshOps::append(body, c, at(root));
         MeshOps::append(body, MeshOps::mirroredX(MeshOps::transformed(c, at(root))));
     }
@@ -369,10 +401,10 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     Mesh finMesh = coloured(WingBuilder::wing(finShape), rgb(s.stripe));
     const float finBottom = Fn.center.y - Fn.size.y * 0.5f;
     const float finLE = Fn.center.z + Fn.size.z * 0.5f + finShape.sweep * 0.35f;
-    std::vector<float> finXs = s.twinFins ? std::vector<float>{-tail.shape.span, tail.shape.span} : std::vector<float>{0.0f};
+    std::vector<float> finXs =
+        s.twinFins ? std::vector<float>{-tail.shape.span, tail.shape.span} : std::vector<float>{0.0f};
     const float finBase = s.twinFins ? T.center.y - Fn.size.y * 0.3f : finBottom;
-    for (float x : finXs)
-        MeshOps::append(body, finMesh, at({x, finBase, finLE}, {0, 0, 90}));
+    for (float x : finXs) MeshOps::append(body, finMesh, at({x, finBase, finLE}, {0, 0, 90}));
 
     // Engines.
     auto spanX = [&](float t) { return wing.leadingEdge(t); };
@@ -383,8 +415,9 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     auto propMaterial = Material::makeLit();
     switch (s.engines) {
         case E::NoseProp:
-            propeller(model, "Propeller" + std::to_string(propellerIndex++), {0, f.centreY - f.halfHeight * 0.05f, f.nose + 0.08f},
-                      s.propellerRadius, s.blades, 0.0f, propMaterial);
+            propeller(model, "Propeller" + std::to_string(propellerIndex++),
+                      {0, f.centreY - f.halfHeight * 0.05f, f.nose + 0.08f}, s.propellerRadius, s.blades,
+                      0.0f, propMaterial);
             break;
         case E::WingProps:
             for (float t : stations)
@@ -394,11 +427,12 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
                     const float r = s.propellerRadius * 0.27f;
                     const glm::vec3 front = le + glm::vec3(0, f.highWing ? -r * 0.4f : r * 0.1f, r * 2.2f);
                     addNacelle(body, front, r, wing.chord(t) + r * 3.0f, rgb(s.base), false);
-                    propeller(model, "Propeller" + std::to_string(propellerIndex++), front + glm::vec3(0, 0, 0.1f),
-                              s.propellerRadius, s.blades, 0.0f, propMaterial);
+                    propeller(model, "Propeller" + std::to_string(propellerIndex++),
+                              front + glm::vec3(0, 0, 0.1f), s.propellerRadius, s.blades, 0.0f, propMaterial);
                     if (s.contraRotating)
-                        propeller(model, "Propeller" + std::to_string(propellerIndex++), front + glm::vec3(0, 0, 0.1f + r * 0.8f),
-                                  s.propellerRadius, s.blades, 45.0f, propMaterial);
+                        propeller(model, "Propeller" + std::to_string(propellerIndex++),
+                                  front + glm::vec3(0, 0, 0.1f + r * 0.8f), s.propellerRadius, s.blades,
+                                  45.0f, propMaterial);
                 }
             break;
         case E::WingJets:
@@ -412,11 +446,13 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
                     if (top) le.x = side * (f.halfWidth + 0.9f);
                     const float r = top ? 0.55f : f.halfWidth * (s.engineCount == 4 ? 0.36f : 0.45f);
                     const float len = r * 4.2f;
-                    const glm::vec3 front = le + glm::vec3(0, top ? r * 1.5f : -r * 1.25f, top ? -wing.chord(tt) * 0.2f : r * 2.2f);
+                    const glm::vec3 front = le + glm::vec3(0, top ? r * 1.5f : -r * 1.25f,
+                                                           top ? -wing.chord(tt) * 0.2f : r * 2.2f);
                     addNacelle(body, front, r, len, rgb(glm::mix(s.base, glm::vec3(0.7f), 0.3f)), true);
                     // The pylon.
                     const float pylonH = std::abs(front.y - le.y);
-                    MeshOps::append(body, coloured(MeshBuilder::box({r * 0.25f, pylonH, len * 0.6f}), rgb(s.base)),
+                    MeshOps::append(body,
+                                    coloured(MeshBuilder::box({r * 0.25f, pylonH, len * 0.6f}), rgb(s.base)),
                                     at({front.x, (front.y + le.y) * 0.5f, front.z - len * 0.5f}));
                 }
             break;
@@ -427,12 +463,19 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
             GameObject* ab = GameObject::create("Afterburner", model->transform());
             Mesh flames;
             for (float side : {-1.0f, 1.0f}) {
-                const glm::vec3 nozzle(side * f.halfWidth * 0.32f, f.centreY - f.halfHeight * 0.05f, f.tail - 0.1f);
-                MeshOps::append(body, coloured(MeshBuilder::frustum(0.42f, 0.36f, 1.0f, 16), kDark), at(nozzle + glm::vec3(0, 0, 0.3f), {90, 0, 0}));
-                MeshOps::append(flames, coloured(MeshBuilder::cone(0.34f, 3.2f, 14), glm::vec4(1.0f)), at(nozzle + glm::vec3(0, 0, -1.6f), {-90, 0, 0}));
+                const glm::vec3 nozzle(side * f.halfWidth * 0.32f, f.centreY - f.halfHeight * 0.05f,
+                                       f.tail - 0.1f);
+                MeshOps::append(body, coloured(MeshBuilder::frustum(0.42f, 0.36f, 1.0f, 16), kDark),
+                                at(nozzle + glm::vec3(0, 0, 0.3f), {90, 0, 0}));
+                MeshOps::append(flames, coloured(MeshBuilder::cone(0.34f, 3.2f, 14), glm::vec4(1.0f)),
+                                at(nozzle + glm::vec3(0, 0, -1.6f), {-90, 0, 0}));
                 // An intake under the cockpit's shoulders.
-                MeshOps::append(body, coloured(MeshBuilder::box({f.halfWidth * 0.55f, f.halfHeight * 0.6f, f.length() * 0.25f}), rgb(s.belly)),
-                                at({side * f.halfWidth * 0.35f, f.centreY - f.halfHeight * 0.85f, f.nose - f.length() * 0.45f}));
+                MeshOps::append(
+                    body,
+                    coloured(MeshBuilder::box({f.halfWidth * 0.55f, f.halfHeight * 0.6f, f.length() * 0.25f}),
+                             rgb(s.belly)),
+                    at({side * f.halfWidth * 0.35f, f.centreY - f.halfHeight * 0.85f,
+                        f.nose - f.length() * 0.45f}));
             }
             MeshOps::finish(flames);
             auto* renderer = ab->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(flames)), flame);
@@ -444,7 +487,8 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     if (s.hull) {
         // Floats under the wing tips, on short struts.
         for (float side : {-1.0f, 1.0f}) {
-            glm::vec3 p = wing.leadingEdge(0.85f) + glm::vec3(0, -f.halfHeight * 0.8f, -wing.chord(0.85f) * 0.4f);
+            glm::vec3 p =
+                wing.leadingEdge(0.85f) + glm::vec3(0, -f.halfHeight * 0.8f, -wing.chord(0.85f) * 0.4f);
             p.x *= side;
             const float len = f.halfHeight * 2.0f;
             std::vector<Loft::Section> fl = {{p.z - len * 0.5f, 0.05f, 0.05f, {p.x, p.y}},
@@ -476,7 +520,8 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         trailingPanel(model, "FlapRight", wing, 0.05f, 0.5f, 0.18f, false, material, surface);
         // The delta's pitch surfaces are its inner elevons, moved as one.
         GameObject* elevator = GameObject::create("Elevator", model->transform());
-        elevator->transform()->setLocalPosition(wing.leadingEdge(0.0f) * glm::vec3(0, 1, 1) + glm::vec3(0, 0, -wing.chord(0.0f) * 0.9f));
+        elevator->transform()->setLocalPosition(wing.leadingEdge(0.0f) * glm::vec3(0, 1, 1) +
+                                                glm::vec3(0, 0, -wing.chord(0.0f) * 0.9f));
         Mesh el = coloured(MeshBuilder::box({f.halfWidth * 1.6f, 0.08f, wing.chord(0.0f) * 0.1f}), surface);
         el = MeshOps::transformed(el, at({0, 0, -wing.chord(0.0f) * 0.05f}));
         MeshOps::finish(el);
@@ -518,14 +563,16 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         for (size_t i = 0; i < finXs.size(); ++i) {
             const char* name = finXs.size() == 1 ? "Rudder" : (i == 0 ? "RudderLeft" : "RudderRight");
             GameObject* rudder = GameObject::create(name, model->transform());
-            rudder->transform()->setLocalPosition({finXs[i], finBase + Fn.size.y * 0.08f, finLE - midSweep - midChord + p.rootChord});
+            rudder->transform()->setLocalPosition(
+                {finXs[i], finBase + Fn.size.y * 0.08f, finLE - midSweep - midChord + p.rootChord});
             rudder->addComponent<MeshRenderer>(shared, material);
         }
     }
     // The cockpit stick, in front of the pilot's seat.
     {
         GameObject* stick = GameObject::create("CabinJoystick", model->transform());
-        const float pilotX = s.cabinWindows ? -f.halfWidth * 0.3f : (s.engines == E::FighterJets ? 0.0f : -f.halfWidth * 0.35f);
+        const float pilotX = s.cabinWindows ? -f.halfWidth * 0.3f
+                                            : (s.engines == E::FighterJets ? 0.0f : -f.halfWidth * 0.35f);
         stick->transform()->setLocalPosition({pilotX, eyeY - 0.75f, eyeZ + 0.45f});
         Mesh m = coloured(MeshBuilder::cylinder(0.015f, 0.35f, 6), kDark);
         m = MeshOps::transformed(m, at({0, 0.175f, 0}));
@@ -535,8 +582,10 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     }
 
     // Cameras: the pilot's eyes, and a view from ahead of the nose looking back over the aircraft.
-    const float pilotX = s.cabinWindows ? -f.halfWidth * 0.3f : (s.engines == E::FighterJets ? 0.0f : -f.halfWidth * 0.35f);
+    const float pilotX =
+        s.cabinWindows ? -f.halfWidth * 0.3f : (s.engines == E::FighterJets ? 0.0f : -f.halfWidth * 0.35f);
     addCamera(root, kCockpitCamera, {pilotX, eyeY, eyeZ}, {4.0f, 0.0f, 0.0f}, 65.0f);
     const float size = std::max(f.wing.size.x, f.length());
-    addCamera(root, kBackCamera, {0.0f, f.centreY + f.halfHeight + size * 0.18f, f.nose + size * 0.55f}, {14.0f, 180.0f, 0.0f}, 60.0f);
+    addCamera(root, kBackCamera, {0.0f, f.centreY + f.halfHeight + size * 0.18f, f.nose + size * 0.55f},
+              {14.0f, 180.0f, 0.0f}, 60.0f);
 }

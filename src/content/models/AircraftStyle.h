@@ -17,19 +17,19 @@ struct AircraftStyle {
     std::string name;
     Engines engines = Engines::NoseProp;
     int engineCount = 1;
-    int blades = 2;                 // per propeller
-    bool contraRotating = false;    // two propellers per engine
-    float propellerRadius = 0.95f;  // m
-    float taper = 0.6f;             // tip chord / root chord
-    float sweep = 0.0f;             // degrees of the leading edge
-    float dihedral = 2.0f;          // degrees
-    bool delta = false;             // a delta wing with canards (the fighter)
-    bool twinFins = false;          // fins at the tailplane's tips instead of one on the fuselage
-    bool hull = false;              // a boat hull with floats under the wing tips
-    bool cabinWindows = false;      // a row of passenger windows
-    bool pointedNose = false;       // jets: a long pointed nose; props: a blunt one with a spinner
-    bool doubleDeck = false;        // two rows of cabin windows
-    glm::vec3 base{1.0f};           // livery, linear RGB: upper fuselage and wings
+    int blades = 2;                      // per propeller
+    bool contraRotating = false;         // two propellers per engine
+    float propellerRadius = 0.95f;       // m
+    float taper = 0.6f;                  // tip chord / root chord
+    float sweep = 0.0f;                  // degrees of the leading edge
+    float dihedral = 2.0f;               // degrees
+    bool delta = false;                  // a delta wing with canards (the fighter)
+    bool twinFins = false;               // fins at the tailplane's tips instead of one on the fuselage
+    bool hull = false;                   // a boat hull with floats under the wing tips
+    bool cabinWindows = false;           // a row of passenger windows
+    bool pointedNose = false;            // jets: a long pointed nose; props: a blunt one with a spinner
+    bool doubleDeck = false;             // two rows of cabin windows
+    glm::vec3 base{1.0f};                // livery, linear RGB: upper fuselage and wings
     glm::vec3 stripe{0.1f, 0.2f, 0.6f};  // cheat line and fin
     glm::vec3 belly{0.85f};
 

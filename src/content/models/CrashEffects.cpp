@@ -28,7 +28,8 @@ GameObject* waterCrash() {
     f->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(ring)), foam)->castShadows = false;
     auto* anim = f->addComponent<Animation>();
     auto clip = std::make_shared<AnimationClip>("spread");
-    clip->addCurve("", AnimationClip::Property::LocalScale, {{0.0f, glm::vec3(2.0f, 1, 2.0f)}, {4.0f, glm::vec3(14.0f, 1, 14.0f)}});
+    clip->addCurve("", AnimationClip::Property::LocalScale,
+                   {{0.0f, glm::vec3(2.0f, 1, 2.0f)}, {4.0f, glm::vec3(14.0f, 1, 14.0f)}});
     anim->clip = clip;
     anim->playAutomatically = true;
     GameObject::destroy(root, CrashEffects::kWaterSeconds);

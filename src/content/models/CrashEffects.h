@@ -6,8 +6,8 @@ class CrashEffects {
   public:
     static constexpr const char* kWater = "Other/WaterCrashEffect";
     static constexpr const char* kGround = "Other/CrashEffect";
-    static constexpr float kWaterSeconds = 6.0f;   // life of the splash
-    static constexpr float kGroundSeconds = 40.0f; // the wreck burns this long
+    static constexpr float kWaterSeconds = 6.0f;    // life of the splash
+    static constexpr float kGroundSeconds = 40.0f;  // the wreck burns this long
 
     // Defines both templates, replacing plain markers defined before.
     static void define();

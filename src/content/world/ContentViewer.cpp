@@ -73,7 +73,8 @@ Camera* makeCamera(float farClip) {
 // Looks at `centre` from the south-west, `distance` away, `elevation` degrees above the horizon.
 void aim(Camera* camera, glm::vec3 centre, float distance, float elevation, float bearing = 225.0f) {
     const float e = glm::radians(elevation), h = glm::radians(bearing);
-    const glm::vec3 from = centre + distance * glm::vec3(std::cos(e) * std::sin(h), std::sin(e), std::cos(e) * std::cos(h));
+    const glm::vec3 from =
+        centre + distance * glm::vec3(std::cos(e) * std::sin(h), std::sin(e), std::cos(e) * std::cos(h));
     camera->transform()->setPosition(from);
     camera->transform()->lookAt(centre);
     camera->farClipPlane = std::max(camera->farClipPlane, distance * 4.0f);
@@ -116,7 +117,7 @@ bool startView(const ContentViewer::Options& o) {
     Camera* camera = makeCamera(5000.0f);
     if (target->compareTag("StartPosition")) {
         const bool tryMarker = Templates::exists("Planes/" + target->name());
-        const std::string aircraft = tryMarker ? target->name()
+        const std::string aircraft = tryMarker            ? target->name()
                                      : o.aircraft.empty() ? ContentViewer::kDefaultAircraft
                                                           : o.aircraft;
         GameObject* plane = placeAircraft(aircraft, target);
@@ -125,7 +126,8 @@ bool startView(const ContentViewer::Options& o) {
         const float r = b.empty() ? 10.0f : std::max(b.radius(), 4.0f);
         // A three-quarter view from behind, as the chase camera sees it on the runway.
         const float bearing = target->transform()->eulerAngles().y + 200.0f;
-        aim(camera, target->transform()->position() + glm::vec3(0, 2.0f + r * 0.15f, 0), r * 2.6f, 14.0f, bearing);
+        aim(camera, target->transform()->position() + glm::vec3(0, 2.0f + r * 0.15f, 0), r * 2.6f, 14.0f,
+            bearing);
         return true;
     }
     Bounds b = worldBounds(target);

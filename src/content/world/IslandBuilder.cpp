@@ -52,7 +52,8 @@ struct ObstacleSet {
     Mesh mesh;
     std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // size, centre (island-local)
     void addBox(glm::vec3 size, glm::vec3 centre) { boxes.emplace_back(size, centre); }
-    GameObject* make(const char* name, GameObject* parent, std::shared_ptr<Material> material, bool collide = true) {
+    GameObject* make(const char* name, GameObject* parent, std::shared_ptr<Material> material,
+                     bool collide = true) {
         if (mesh.positions.empty()) return nullptr;
         GameObject* o = GameObject::create(name, parent->transform());
         MeshOps::finish(mesh);
@@ -67,15 +68,16 @@ struct Scatter {
     const IslandShape& shape;
     glm::vec2 centre;
     // A point on dry ground away from the runway pads, or false after a few tries.
-    bool find(Dice& dice, float radius, float minHeight, float maxHeight, float padClearance, glm::vec2 around,
-              glm::vec3& out) const {
+    bool find(Dice& dice, float radius, float minHeight, float maxHeight, float padClearance,
+              glm::vec2 around, glm::vec3& out) const {
         for (int attempt = 0; attempt < 12; ++attempt) {
             const float a = dice.range(0.0f, 6.2831853f), r = radius * std::sqrt(dice.uniform());
             const glm::vec2 p = around + glm::vec2(std::cos(a), std::sin(a)) * r;
             const float h = shape.height(p.x, p.y);
             if (h < minHeight || h > maxHeight || shape.distanceToPad(p.x, p.y) < padClearance) continue;
             // Not on a steep slope: compare with the ground a few metres away.
-            const float slope = std::abs(shape.height(p.x + 6.0f, p.y) - h) + std::abs(shape.height(p.x, p.y + 6.0f) - h);
+            const float slope =
+                std::abs(shape.height(p.x + 6.0f, p.y) - h) + std::abs(shape.height(p.x, p.y + 6.0f) - h);
             if (slope > 6.0f) continue;
             out = glm::vec3(p.x - centre.x, h, p.y - centre.y);
             return true;
@@ -104,11 +106,13 @@ void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
     const int n = cells + 1;
     const float cell = side / float(cells);
     auto table = [&heights, n, cell](float x, float z) {
-        const float fx = std::clamp(x / cell, 0.0f, float(n - 1)), fz = std::clamp(z / cell, 0.0f, float(n - 1));
+        const float fx = std::clamp(x / cell, 0.0f, float(n - 1)),
+                    fz = std::clamp(z / cell, 0.0f, float(n - 1));
         const int ix = std::min(int(fx), n - 2), iz = std::min(int(fz), n - 2);
         const float tx = fx - float(ix), tz = fz - float(iz);
         auto h = [&](int i, int k) { return heights[size_t(k) * size_t(n) + size_t(i)]; };
-        return (h(ix, iz) * (1 - tx) + h(ix + 1, iz) * tx) * (1 - tz) + (h(ix, iz + 1) * (1 - tx) + h(ix + 1, iz + 1) * tx) * tz;
+        return (h(ix, iz) * (1 - tx) + h(ix + 1, iz) * tx) * (1 - tz) +
+               (h(ix, iz + 1) * (1 - tx) + h(ix + 1, iz + 1) * tx) * tz;
     };
     auto mesh = std::make_shared<Mesh>(TerrainBuilder::grid(grid, table, colours));
     auto material = Material::makeLit(glm::vec4(1.0f));
@@ -128,9 +132,11 @@ void addRocks(GameObject* root, const Scatter& s, Dice& dice, int count) {
         glm::vec3 p;
         if (!s.find(dice, radius, -2.0f, 1e6f, 30.0f, s.centre, p)) continue;
         const float size = dice.range(3.0f, 12.0f);
-        const glm::vec3 scale(size * dice.range(0.8f, 1.4f), size * dice.range(0.5f, 1.0f), size * dice.range(0.8f, 1.4f));
+        const glm::vec3 scale(size * dice.range(0.8f, 1.4f), size * dice.range(0.5f, 1.0f),
+                              size * dice.range(0.8f, 1.4f));
         const float grey = dice.range(0.38f, 0.55f);
-        MeshOps::append(set.mesh, coloured(MeshBuilder::sphere(0.5f, 7, 5), {grey, grey * 0.97f, grey * 0.93f, 1.0f}),
+        MeshOps::append(set.mesh,
+                        coloured(MeshBuilder::sphere(0.5f, 7, 5), {grey, grey * 0.97f, grey * 0.93f, 1.0f}),
                         place(p + glm::vec3(0, scale.y * 0.25f, 0), dice.range(0.0f, 360.0f), scale));
         const float r = std::max(scale.x, scale.z) * 0.75f;
         set.addBox({r, scale.y, r}, p + glm::vec3(0, scale.y * 0.25f, 0));
@@ -171,8 +177,11 @@ void addBuildings(GameObject* root, const Scatter& s, Dice& dice, int count, con
         town = {m.x, m.z};
     }
     const float spread = kind == "station" ? 250.0f : 450.0f;
-    const glm::vec4 palette[] = {{0.92f, 0.90f, 0.84f, 1}, {0.85f, 0.74f, 0.60f, 1}, {0.75f, 0.80f, 0.85f, 1},
-                                 {0.90f, 0.82f, 0.70f, 1}, {0.70f, 0.72f, 0.74f, 1}};
+    const glm::vec4 palette[] = {{0.92f, 0.90f, 0.84f, 1},
+                                 {0.85f, 0.74f, 0.60f, 1},
+                                 {0.75f, 0.80f, 0.85f, 1},
+                                 {0.90f, 0.82f, 0.70f, 1},
+                                 {0.70f, 0.72f, 0.74f, 1}};
     const glm::vec4 roofs[] = {{0.62f, 0.24f, 0.18f, 1}, {0.35f, 0.33f, 0.34f, 1}, {0.50f, 0.30f, 0.22f, 1}};
     for (int i = 0; i < count; ++i) {
         glm::vec3 p;
@@ -187,8 +196,9 @@ void addBuildings(GameObject* root, const Scatter& s, Dice& dice, int count, con
         MeshOps::append(walls.mesh, coloured(MeshBuilder::box({size.x, height, size.z}), palette[i % 5]),
                         place(base + glm::vec3(0, height * 0.5f, 0)));
         if (!tall && !hangar)
-            MeshOps::append(walls.mesh, coloured(MeshBuilder::cone(size.x * 0.72f, 3.5f, 4), roofs[i % 3]),
-                            place(base + glm::vec3(0, height + 1.75f, 0), 45.0f, {1.0f, 1.0f, size.z / size.x}));
+            MeshOps::append(
+                walls.mesh, coloured(MeshBuilder::cone(size.x * 0.72f, 3.5f, 4), roofs[i % 3]),
+                place(base + glm::vec3(0, height + 1.75f, 0), 45.0f, {1.0f, 1.0f, size.z / size.x}));
         walls.addBox({size.x, height, size.z}, base + glm::vec3(0, height * 0.5f, 0));
         // Windows on the south and north faces; about a third of them lit.
         for (float y = 2.5f; y < height - 1.5f; y += 3.5f)
@@ -230,39 +240,51 @@ void addLandmark(GameObject* root, const LandmarkData& l, const IslandShape& sha
     const float h = l.height;
     const glm::vec4 white{0.93f, 0.93f, 0.92f, 1}, red{0.80f, 0.15f, 0.12f, 1}, grey{0.55f, 0.57f, 0.6f, 1};
     if (l.kind == "mast") {
-        MeshOps::append(set.mesh, coloured(MeshBuilder::frustum(1.2f, 0.3f, h, 6), red), place(p + glm::vec3(0, h * 0.5f, 0)));
+        MeshOps::append(set.mesh, coloured(MeshBuilder::frustum(1.2f, 0.3f, h, 6), red),
+                        place(p + glm::vec3(0, h * 0.5f, 0)));
         MeshOps::append(glow.mesh, MeshBuilder::sphere(0.8f, 8, 6), place(p + glm::vec3(0, h + 0.5f, 0)));
         set.addBox({2.5f, h, 2.5f}, p + glm::vec3(0, h * 0.5f, 0));
     } else if (l.kind == "dish") {
-        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(1.0f, h * 0.6f, 8), grey), place(p + glm::vec3(0, h * 0.3f, 0)));
+        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(1.0f, h * 0.6f, 8), grey),
+                        place(p + glm::vec3(0, h * 0.3f, 0)));
         glm::mat4 m = glm::translate(glm::mat4(1.0f), p + glm::vec3(0, h * 0.75f, 0));
         m = glm::rotate(m, glm::radians(50.0f), glm::vec3(1, 0, 0));
-        MeshOps::append(set.mesh, coloured(MeshBuilder::frustum(h * 0.15f, h * 0.45f, h * 0.15f, 20), white), m);
+        MeshOps::append(set.mesh, coloured(MeshBuilder::frustum(h * 0.15f, h * 0.45f, h * 0.15f, 20), white),
+                        m);
         set.addBox({h * 0.9f, h, h * 0.9f}, p + glm::vec3(0, h * 0.5f, 0));
     } else if (l.kind == "lighthouse") {
         for (int band = 0; band < 4; ++band)
-            MeshOps::append(set.mesh,
-                            coloured(MeshBuilder::frustum(3.2f - 0.35f * band, 2.85f - 0.35f * band, h / 4.0f, 16),
-                                     band % 2 ? red : white),
-                            place(p + glm::vec3(0, h * (band + 0.5f) / 4.0f, 0)));
-        MeshOps::append(glow.mesh, MeshBuilder::cylinder(1.6f, 2.5f, 12), place(p + glm::vec3(0, h + 1.25f, 0)));
-        MeshOps::append(set.mesh, coloured(MeshBuilder::cone(2.0f, 1.8f, 12), red), place(p + glm::vec3(0, h + 3.4f, 0)));
+            MeshOps::append(
+                set.mesh,
+                coloured(MeshBuilder::frustum(3.2f - 0.35f * band, 2.85f - 0.35f * band, h / 4.0f, 16),
+                         band % 2 ? red : white),
+                place(p + glm::vec3(0, h * (band + 0.5f) / 4.0f, 0)));
+        MeshOps::append(glow.mesh, MeshBuilder::cylinder(1.6f, 2.5f, 12),
+                        place(p + glm::vec3(0, h + 1.25f, 0)));
+        MeshOps::append(set.mesh, coloured(MeshBuilder::cone(2.0f, 1.8f, 12), red),
+                        place(p + glm::vec3(0, h + 3.4f, 0)));
         set.addBox({6.5f, h + 4.0f, 6.5f}, p + glm::vec3(0, (h + 4.0f) * 0.5f, 0));
     } else {  // a control tower
-        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(2.5f, h, 12), white), place(p + glm::vec3(0, h * 0.5f, 0)));
-        MeshOps::append(glow.mesh, MeshBuilder::cylinder(4.5f, 3.0f, 12), place(p + glm::vec3(0, h + 1.5f, 0)));
-        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(5.0f, 0.6f, 12), grey), place(p + glm::vec3(0, h + 3.3f, 0)));
+        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(2.5f, h, 12), white),
+                        place(p + glm::vec3(0, h * 0.5f, 0)));
+        MeshOps::append(glow.mesh, MeshBuilder::cylinder(4.5f, 3.0f, 12),
+                        place(p + glm::vec3(0, h + 1.5f, 0)));
+        MeshOps::append(set.mesh, coloured(MeshBuilder::cylinder(5.0f, 0.6f, 12), grey),
+                        place(p + glm::vec3(0, h + 3.3f, 0)));
         set.addBox({10.0f, h + 4.0f, 10.0f}, p + glm::vec3(0, (h + 4.0f) * 0.5f, 0));
     }
     GameObject* o = set.make(l.name.c_str(), root, Material::makeLit());
-    auto lamp = Material::makeUnlit(l.kind == "mast" ? glm::vec4(1.0f, 0.2f, 0.1f, 1) : glm::vec4(1.0f, 0.92f, 0.6f, 1));
+    auto lamp = Material::makeUnlit(l.kind == "mast" ? glm::vec4(1.0f, 0.2f, 0.1f, 1)
+                                                     : glm::vec4(1.0f, 0.92f, 0.6f, 1));
     lamp->emission = glm::vec3(0.5f);
     if (o) glow.make("Lamp", o, lamp, false);
 }
 
 }  // namespace
 
-int IslandBuilder::terrainCells(const IslandData& island) { return island.radius >= 1500.0f ? 128 : 96; }
+int IslandBuilder::terrainCells(const IslandData& island) {
+    return island.radius >= 1500.0f ? 128 : 96;
+}
 
 GameObject* IslandBuilder::build(const WorldData& world, const IslandData& is) {
     std::vector<RunwayData> runways;

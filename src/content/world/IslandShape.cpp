@@ -18,7 +18,8 @@ float padDistance(const RunwayData& r, float x, float z) {
     const float along = glm::dot(rel, d);
     const float side = std::abs(rel.x * d.y - rel.y * d.x);
     const float ox = std::max(0.0f, side - (r.width * 0.5f + IslandShape::kApron));
-    const float oz = std::max({0.0f, -IslandShape::kOverrun - along, along - r.length - IslandShape::kOverrun});
+    const float oz =
+        std::max({0.0f, -IslandShape::kOverrun - along, along - r.length - IslandShape::kOverrun});
     return std::sqrt(ox * ox + oz * oz);
 }
 }  // namespace
@@ -33,7 +34,8 @@ float IslandShape::naturalHeight(float x, float z) const {
     // The coast: a circle at 0.74 of the radius, pushed in and out by noise scaled to the island, so
     // small and large islands get bays and capes alike.
     const float u = dx / island_.radius, v = dz / island_.radius;
-    const float coast = r + 0.3f * Noise::fbm(u * 1.6f, v * 1.6f, s, 4) + 0.05f * Noise::fbm(x * 0.004f, z * 0.004f, s + 1.3f, 3);
+    const float coast = r + 0.3f * Noise::fbm(u * 1.6f, v * 1.6f, s, 4) +
+                        0.05f * Noise::fbm(x * 0.004f, z * 0.004f, s + 1.3f, 3);
     const float land = std::clamp((0.74f - coast) / 0.32f, -1.0f, 1.0f);
     if (land <= 0.0f) return std::max(kSeaFloor, land * 60.0f - 0.5f);
     const float ridges = Noise::ridge(x * 0.0009f, z * 0.0009f, s + 3.1f, 4);

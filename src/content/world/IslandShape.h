@@ -11,11 +11,11 @@ class IslandShape {
   public:
     IslandShape(const IslandData& island, std::vector<RunwayData> runways);
 
-    static constexpr float kApron = 130.0f;      // m of flat ground beside a runway's edges
-    static constexpr float kOverrun = 120.0f;    // m of flat ground past each end
-    static constexpr float kBlend = 160.0f;      // m over which the pad blends into the hills
-    static constexpr float kPadBelow = 0.6f;     // m the pad lies below the runway surface
-    static constexpr float kSeaFloor = -30.0f;   // m
+    static constexpr float kApron = 130.0f;     // m of flat ground beside a runway's edges
+    static constexpr float kOverrun = 120.0f;   // m of flat ground past each end
+    static constexpr float kBlend = 160.0f;     // m over which the pad blends into the hills
+    static constexpr float kPadBelow = 0.6f;    // m the pad lies below the runway surface
+    static constexpr float kSeaFloor = -30.0f;  // m
 
     float height(float x, float z) const;
     // Metres from the flat pad of the nearest runway (0 on it).

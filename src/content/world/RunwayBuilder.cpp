@@ -34,7 +34,8 @@ std::shared_ptr<Mesh> surfaceMesh(float width, float length) {
         mesh->uvs.push_back({1, vs[i]});
     }
     for (uint32_t i = 0; i < 3; ++i) {
-        const uint32_t a = 2 * i, b = a + 1, c = a + 3, d = a + 2;  // left, right at this station; then the next
+        const uint32_t a = 2 * i, b = a + 1, c = a + 3,
+                       d = a + 2;  // left, right at this station; then the next
         mesh->indices.insert(mesh->indices.end(), {a, c, b, a, d, c});
     }
     mesh->normals.assign(mesh->positions.size(), glm::vec3(0, 1, 0));
@@ -70,7 +71,8 @@ GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
     runway->transform()->setPosition(r.pointAt(r.length * 0.5f));
     runway->transform()->setEulerAngles({0.0f, r.heading, 0.0f});
 
-    runway->addComponent<BoxCollider>(glm::vec3(r.width, kSlabDepth, r.length), glm::vec3(0, -kSlabDepth * 0.5f, 0));
+    runway->addComponent<BoxCollider>(glm::vec3(r.width, kSlabDepth, r.length),
+                                      glm::vec3(0, -kSlabDepth * 0.5f, 0));
     static const auto markings = Textures::runwayMarkings();
     auto surface = Material::makeLit(glm::vec4(1.0f));
     surface->mainTexture = markings;
@@ -98,7 +100,8 @@ GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
                            Row{"ThresholdLights", green, {0.2f, 1.0f, 0.35f, 1.0f}},
                            Row{"EndLights", red, {1.0f, 0.2f, 0.15f, 1.0f}}}) {
         GameObject* lights = GameObject::create(row.name, runway->transform());
-        auto* lr = lights->addComponent<MeshRenderer>(lightsMesh(row.points, 2.0f), lightMaterial(row.colour));
+        auto* lr =
+            lights->addComponent<MeshRenderer>(lightsMesh(row.points, 2.0f), lightMaterial(row.colour));
         lr->castShadows = false;
     }
     runway->setLayer("Runway");

@@ -3,4 +3,6 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
-void Turntable::update() { transform()->rotate({0.0f, degreesPerSecond * Time::unscaledDeltaTime(), 0.0f}, true); }
+void Turntable::update() {
+    transform()->rotate({0.0f, degreesPerSecond * Time::unscaledDeltaTime(), 0.0f}, true);
+}

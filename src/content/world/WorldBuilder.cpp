@@ -26,7 +26,9 @@ std::shared_ptr<Mesh> shared(Mesh m) {
     return std::make_shared<Mesh>(std::move(m));
 }
 
-glm::quat headingRotation(float heading) { return glm::quat(glm::radians(glm::vec3(0.0f, heading, 0.0f))); }
+glm::quat headingRotation(float heading) {
+    return glm::quat(glm::radians(glm::vec3(0.0f, heading, 0.0f)));
+}
 
 GameObject* marker(const WorldData& w, const RunwayPlace& p, GameObject* parent) {
     GameObject* o = GameObject::create(p.name, parent->transform());
@@ -75,8 +77,9 @@ void homePosition(const WorldData& w, const HomePlace& home, const IslandShape& 
     static const auto standMesh = shared(MeshBuilder::cylinder(12.0f, 0.6f, 32));
     static const auto lightMesh = shared(MeshBuilder::cylinder(0.4f, 14.0f, 8));
     Mesh house = MeshBuilder::box({6.0f, 4.0f, 6.0f});
-    MeshOps::append(house, MeshBuilder::cone(4.6f, 3.0f, 4),
-                    glm::rotate(glm::translate(glm::mat4(1.0f), {0, 3.5f, 0}), glm::radians(45.0f), {0, 1, 0}));
+    MeshOps::append(
+        house, MeshBuilder::cone(4.6f, 3.0f, 4),
+        glm::rotate(glm::translate(glm::mat4(1.0f), {0, 3.5f, 0}), glm::radians(45.0f), {0, 1, 0}));
     static const auto iconMesh = shared(house);
     struct Part {
         const char* name;
@@ -130,7 +133,8 @@ void WorldBuilder::buildScene(const WorldData& w) {
     // The sea: a trigger from sea level down, and the water surface on top of it.
     GameObject* sea = GameObject::create("WaterCollider");
     const float side = 4.0f * WorldFile::kHalfWorld;
-    sea->addComponent<BoxCollider>(glm::vec3(side, w.seaTriggerDepth, side), glm::vec3(0, -w.seaTriggerDepth * 0.5f, 0))
+    sea->addComponent<BoxCollider>(glm::vec3(side, w.seaTriggerDepth, side),
+                                   glm::vec3(0, -w.seaTriggerDepth * 0.5f, 0))
         ->setIsTrigger(true);
     auto* water = sea->addComponent<WaterSurface>();
     water->waterColor = glm::vec4(w.waterColor, 1.0f);

@@ -16,7 +16,9 @@ std::vector<std::unique_ptr<WorldData>>& stored() {
 }
 }  // namespace
 
-const WorldData* WorldContent::data() { return stored().empty() ? nullptr : stored().back().get(); }
+const WorldData* WorldContent::data() {
+    return stored().empty() ? nullptr : stored().back().get();
+}
 
 void WorldContent::registerAll() {
     auto data = std::make_unique<WorldData>(

@@ -82,7 +82,8 @@ class Fields {
     void refuseUnknown() const {
         for (const auto& [key, value] : table_)
             if (!seen_.count(std::string(key.str())))
-                throw WorldDataError(file_ + ": field '" + prefix_ + std::string(key.str()) + "': unknown field");
+                throw WorldDataError(file_ + ": field '" + prefix_ + std::string(key.str()) +
+                                     "': unknown field");
     }
     const std::string& prefix() const { return prefix_; }
 
@@ -106,7 +107,9 @@ void eachTable(Fields& parent, const std::string& key, bool required, const std:
     for (size_t i = 0; i < a->size(); ++i) {
         const toml::table* t = (*a)[i].as_table();
         const std::string prefix = parent.prefix() + key + "[" + std::to_string(i) + "].";
-        if (!t) throw WorldDataError(file + ": field '" + prefix.substr(0, prefix.size() - 1) + "': expected a table");
+        if (!t)
+            throw WorldDataError(file + ": field '" + prefix.substr(0, prefix.size() - 1) +
+                                 "': expected a table");
         Fields f(*t, prefix, file);
         read(f);
         f.refuseUnknown();
@@ -136,10 +139,13 @@ toml::table parseToml(const std::string& text, const std::string& path) {
 
 void checkPlace(const WorldData& w, const RunwayPlace& p, const std::string& file, const std::string& field) {
     const RunwayData* r = w.runway(p.runway);
-    if (!r) throw WorldDataError(file + ": field '" + field + ".runway': no runway is named \"" + p.runway + "\"");
+    if (!r)
+        throw WorldDataError(file + ": field '" + field + ".runway': no runway is named \"" + p.runway +
+                             "\"");
     if (p.along > r->length)
         throw WorldDataError(file + ": field '" + field + ".along': " + std::to_string(p.along) +
-                             " m is past the end of \"" + r->name + "\" (" + std::to_string(r->length) + " m)");
+                             " m is past the end of \"" + r->name + "\" (" + std::to_string(r->length) +
+                             " m)");
 }
 
 void checkLayout(const WorldData& w) {
@@ -169,14 +175,17 @@ void checkLayout(const WorldData& w) {
         const float limit = is->radius * 0.9f;
         if (glm::distance(glm::vec2(a.x, a.z), is->centre) > limit ||
             glm::distance(glm::vec2(b.x, b.z), is->centre) > limit)
-            fail(field + ".threshold", "the runway leaves its island (both ends must lie within 0.9 of its radius)");
+            fail(field + ".threshold",
+                 "the runway leaves its island (both ends must lie within 0.9 of its radius)");
     }
     for (size_t i = 0; i < w.stoneRings.size(); ++i)
         if (!w.island(w.stoneRings[i].island))
-            fail("stoneRings[" + std::to_string(i) + "].island", "no island is named \"" + w.stoneRings[i].island + "\"");
+            fail("stoneRings[" + std::to_string(i) + "].island",
+                 "no island is named \"" + w.stoneRings[i].island + "\"");
     for (size_t i = 0; i < w.landmarks.size(); ++i)
         if (!w.island(w.landmarks[i].island))
-            fail("landmarks[" + std::to_string(i) + "].island", "no island is named \"" + w.landmarks[i].island + "\"");
+            fail("landmarks[" + std::to_string(i) + "].island",
+                 "no island is named \"" + w.landmarks[i].island + "\"");
 
     // Names that code looks up: one object per name across markers, job positions and homes.
     std::set<std::string> placeNames;
@@ -185,7 +194,8 @@ void checkLayout(const WorldData& w) {
         if (!placeNames.insert(p.name).second) fail(field + ".name", "\"" + p.name + "\" is used twice");
     };
     place(w.defaultStart, "defaultStart");
-    for (size_t i = 0; i < w.tryStarts.size(); ++i) place(w.tryStarts[i], "tryStarts[" + std::to_string(i) + "]");
+    for (size_t i = 0; i < w.tryStarts.size(); ++i)
+        place(w.tryStarts[i], "tryStarts[" + std::to_string(i) + "]");
     for (size_t i = 0; i < w.jobs.size(); ++i) place(w.jobs[i].place, "jobs[" + std::to_string(i) + "]");
     for (size_t i = 0; i < w.homes.size(); ++i) place(w.homes[i].place, "homes[" + std::to_string(i) + "]");
 
@@ -203,8 +213,8 @@ void checkLayout(const WorldData& w) {
 
 }  // namespace
 
-WorldData WorldFile::parse(const std::string& worldText, const std::string& worldPath, const std::string& startsText,
-                           const std::string& startsPath) {
+WorldData WorldFile::parse(const std::string& worldText, const std::string& worldPath,
+                           const std::string& startsText, const std::string& startsPath) {
     WorldData w;
     w.file = worldPath;
     const toml::table root = parseToml(worldText, worldPath);
@@ -280,7 +290,8 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
         w.defaultStart = readPlace(f, false);
         f.refuseUnknown();
     }
-    eachTable(top, "tryStarts", true, worldPath, [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
+    eachTable(top, "tryStarts", true, worldPath,
+              [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
     eachTable(top, "jobs", true, worldPath, [&](Fields& f) {
         JobPlace j;
         j.place = readPlace(f, false);
@@ -318,7 +329,8 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
             l.place = readPlace(f, false);
             l.group = f.text("group");
             if (l.group != "mission" && l.group != "TAKEOFF" && l.group != "FLIGHT" && l.group != "LANDING")
-                f.fail("group", "\"" + l.group + "\" is none of \"mission\", \"TAKEOFF\", \"FLIGHT\", \"LANDING\"");
+                f.fail("group",
+                       "\"" + l.group + "\" is none of \"mission\", \"TAKEOFF\", \"FLIGHT\", \"LANDING\"");
             l.id = f.integer("id", "level id");
             const RunwayData* r = w.runway(l.place.runway);
             if (!r) f.fail("runway", "no runway is named \"" + l.place.runway + "\" in " + worldPath);

@@ -9,7 +9,8 @@
 #include "platform/render/WaterSurface.h"
 
 namespace {
-std::shared_ptr<SkyMaterial> sky(const char* name, glm::vec3 zenith, glm::vec3 horizon, glm::vec3 sun, float glow) {
+std::shared_ptr<SkyMaterial> sky(const char* name, glm::vec3 zenith, glm::vec3 horizon, glm::vec3 sun,
+                                 float glow) {
     auto m = std::make_shared<SkyMaterial>();
     m->name = name;
     m->zenithColor = glm::vec4(zenith, 1.0f);
@@ -45,7 +46,8 @@ void WorldSky::apply(float hour, Light* sun) {
         sun->transform()->setEulerAngles({20.0f + 2.0f * b * 20.0f, (a - 0.5f) * 360.0f, 0.0f});
     }
     const float day = std::clamp(2.0f * b, 0.0f, 1.0f);
-    RenderSettings::ambientLight = glm::vec4(glm::mix(glm::vec3(0.05f, 0.06f, 0.10f), glm::vec3(0.38f, 0.40f, 0.45f), day), 1.0f);
+    RenderSettings::ambientLight =
+        glm::vec4(glm::mix(glm::vec3(0.05f, 0.06f, 0.10f), glm::vec3(0.38f, 0.40f, 0.45f), day), 1.0f);
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogStartDistance = 2500.0f;
