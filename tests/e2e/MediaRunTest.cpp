@@ -72,6 +72,18 @@ TEST(MediaRun, PicturesTakeTheSizeAskedForAndAreTakenEvenWhenTheRunEndsFirst) {
     EXPECT_EQ(pngSize(shot), std::make_pair(320u, 180u));
 }
 
+TEST(MediaRun, APictureOrRecordingThatCannotBeWrittenFailsTheRun) {
+    TempDir dir;
+    EXPECT_EQ(runGame("--scene Scenes/sandbox --headless --screenshot /nonexistent-folder/s.png --data-dir " +
+                      dir.quoted())
+                  .exitCode,
+              1);
+    EXPECT_EQ(
+        runGame("--headless --frames 2 --record-audio /nonexistent-folder/a.wav --data-dir " + dir.quoted())
+            .exitCode,
+        1);
+}
+
 TEST(MediaRun, TheRecordedMixHoldsTheFramesRunAndTheEnginesSound) {
     // (Silence with nothing playing is checked by the audio tests; scenes here will gain music.)
     TempDir dir;
