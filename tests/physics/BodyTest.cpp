@@ -5,6 +5,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
 #include "PhysicsFixture.h"
 
@@ -300,4 +301,35 @@ TEST_F(BodyTest, KinematicBodyFollowsItsTransformAndPushes) {
     }
     EXPECT_NEAR(pusher->transform()->position().x, 1.0f, 1e-4f);
     EXPECT_GT(crate->transform()->position().x, 1.9f);  // pushed ahead of the pusher's face (at 1.5)
+}
+
+// A part taken off a body stays where it was let go, as a static collider, and the body flies on
+// without it; put under another body, it moves with that one.
+TEST_F(BodyTest, PartsTakenOffABodyLeaveIt) {
+    GameObject* plane = box("Plane", {0, 10, 0});
+    auto* rb = plane->getComponent<Rigidbody>();
+    rb->setUseGravity(false);
+    GameObject* wing = GameObject::create("Wing", plane->transform());
+    wing->transform()->setLocalPosition({3, 0, 0});
+    wing->addComponent<BoxCollider>(glm::vec3(2, 0.2f, 1));
+    rb->setVelocity({0, 0, 5});
+    steps(10);
+    ASSERT_EQ(wing->getComponent<BoxCollider>()->attachedRigidbody(), rb);
+    wing->transform()->setParent(nullptr);
+    steps(10);
+    EXPECT_EQ(wing->getComponent<BoxCollider>()->attachedRigidbody(), nullptr);
+    const glm::vec3 at = wing->transform()->position();
+    auto h = Physics::raycast({at.x, 20, at.z}, {0, -1, 0});
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->gameObject(), wing);
+    EXPECT_NEAR(h->point.y, 10.1f, 1e-4f);
+    EXPECT_NEAR(plane->transform()->position().z, 2.0f, 1e-3f);  // 20 steps at 5 m/s
+
+    GameObject* other = box("Other", {0, 30, 0});
+    other->getComponent<Rigidbody>()->setUseGravity(false);
+    other->getComponent<Rigidbody>()->setVelocity({0, 1, 0});
+    wing->transform()->setParent(other->transform());
+    steps(50);
+    EXPECT_EQ(wing->getComponent<BoxCollider>()->attachedRigidbody(), other->getComponent<Rigidbody>());
+    EXPECT_NEAR(wing->transform()->position().y, 11.0f, 1e-3f);
 }

@@ -398,6 +398,14 @@ void PhysicsWorld::Impl::syncAll() {
     if (!adopted) {
         if (World* w = World::currentOrNull()) adoptExisting(*w);
     }
+    // A body's part that game code moved out from under it (or under another body) is placed afresh.
+    std::vector<PhysicsShapeSlot*> moved;
+    for (auto& s : slots)
+        if (s->body && nearestBody(s->collider) != s->body) moved.push_back(s.get());
+    for (PhysicsShapeSlot* s : moved) {
+        unplace(s, true);
+        place(s);
+    }
     // Slots may be re-placed while we walk; walk a copy of the list.
     std::vector<PhysicsShapeSlot*> statics;
     statics.reserve(slots.size());
@@ -422,6 +430,12 @@ void PhysicsWorld::Impl::syncStatic(PhysicsShapeSlot* slot) {
     const glm::vec3 p = t->transformPoint(c->shapeCenter());
     const glm::quat q = t->rotation();
     if (samePose(p, q, slot->position, slot->rotation)) return;
+    // Moved because game code put it under a body: it joins the body.
+    if (nearestBody(c)) {
+        unplace(slot, true);
+        place(slot);
+        return;
+    }
     slot->position = p;
     slot->rotation = q;
     slot->object->setWorldTransform(toBt(p, q));
