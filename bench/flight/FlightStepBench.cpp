@@ -55,7 +55,8 @@ struct Flight {
         root = Templates::instantiate("Planes/" + aircraft, glm::vec3(0.0f, 2.0f, -400.0f), math::kIdentity);
         plane = root->getComponent<PlaneScript>();
         const auto* d = AircraftTemplates::data(aircraft);
-        speed = kind == Case::Cruise ? 0.8f * d->envelope.topSpeed : 0.5f * d->liftSettings.velocityRangeForLift.y;
+        speed = kind == Case::Cruise ? 0.8f * d->envelope.topSpeed
+                                     : 0.5f * d->liftSettings.velocityRangeForLift.y;
         InputManager::groundBrake = kind == Case::Braked;
         world.simulate(3.0f, Time::kFixedDeltaTime);  // settled on its wheels
         if (kind != Case::Braked) place();
@@ -93,4 +94,6 @@ void BM_AircraftStep(benchmark::State& state, Case kind) {
 
 BENCHMARK_CAPTURE(BM_AircraftStep, cruise, Case::Cruise)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AircraftStep, braked, Case::Braked)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_AircraftStep, noseDownAssist, Case::NoseDownAssist)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_AircraftStep, noseDownAssist, Case::NoseDownAssist)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMicrosecond);

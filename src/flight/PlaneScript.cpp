@@ -84,8 +84,8 @@ std::vector<std::string> PlaneScript::zeroRecords(const Wheels& w, const Control
     if (c.rudderSensitivity == 0.0f && c.rollSensitivity == 0.0f && c.pitchSensitivity == 0.0f &&
         c.rollToRudderConvention == 0.0f)
         names.emplace_back("Controls");
-    if (d.baseDragMultiplier == 0.0f && d.groundDragMultiplier == 0.0f && d.landingGearDragMultiplier == 0.0f &&
-        d.flapsDragMultiplier == 0.0f)
+    if (d.baseDragMultiplier == 0.0f && d.groundDragMultiplier == 0.0f &&
+        d.landingGearDragMultiplier == 0.0f && d.flapsDragMultiplier == 0.0f)
         names.emplace_back("DragSettings");
     return names;
 }

@@ -65,7 +65,8 @@ TEST_P(AircraftProfileTest, LandsAndStopsOnTheRunwayUndamagedAsItsDataFileClaims
 INSTANTIATE_TEST_SUITE_P(Planes, AircraftProfileTest, ::testing::ValuesIn(names()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string s;
-                             for (char c : info.param) s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             for (char c : info.param)
+                                 s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return s;
                          });
 
@@ -84,9 +85,12 @@ TEST(AircraftRatingsTest, MeasuredEnvelopesRankAsTheCatalogueRatings) {
         float (*measured)(const EnvelopeResult&);  // larger is better
     };
     const Rating ratings[] = {
-        {"speed", [](const Vehicle& v) { return v.speed; }, [](const EnvelopeResult& r) { return r.topSpeed; }},
-        {"controls", [](const Vehicle& v) { return v.controls; }, [](const EnvelopeResult& r) { return r.rollRate; }},
-        {"brakes", [](const Vehicle& v) { return v.brakes; }, [](const EnvelopeResult& r) { return -r.stopDistance; }},
+        {"speed", [](const Vehicle& v) { return v.speed; },
+         [](const EnvelopeResult& r) { return r.topSpeed; }},
+        {"controls", [](const Vehicle& v) { return v.controls; },
+         [](const EnvelopeResult& r) { return r.rollRate; }},
+        {"brakes", [](const Vehicle& v) { return v.brakes; },
+         [](const EnvelopeResult& r) { return -r.stopDistance; }},
     };
     for (const Rating& rating : ratings)
         for (const auto& a : names())

@@ -103,7 +103,8 @@ class FlightTest : public ::testing::Test {
         fuselage->addComponent<BoxCollider>(glm::vec3(2.0f, 1.0f, 6.0f), glm::vec3(0.0f, 2.0f, 0.0f));
         GameObject* gear = GameObject::create("Gear", root->transform());
         gear->setTag("Plane");
-        gear->addComponent<BoxCollider>(glm::vec3(2.0f, 1.4f, 2.0f), glm::vec3(0.0f, 0.8f, 0.0f))->setIsTrigger(true);
+        gear->addComponent<BoxCollider>(glm::vec3(2.0f, 1.4f, 2.0f), glm::vec3(0.0f, 0.8f, 0.0f))
+            ->setIsTrigger(true);
 
         GameObject* nose = nullptr;
         if (o.wheels) {

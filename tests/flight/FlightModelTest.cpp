@@ -34,7 +34,8 @@ TEST_F(FlightModelTest, ControlTorqueThresholdsAtTenAndFifteenMetresPerSecond) {
         bool controls;  // roll/pitch/rudder torque present
         bool assist;    // nose-down assist torque present (its conditions hold in every case, and it logs)
     };
-    const Case cases[] = {{10.0f, false, false}, {12.0f, false, true}, {15.0f, true, true}, {30.0f, true, true}};
+    const Case cases[] = {
+        {10.0f, false, false}, {12.0f, false, true}, {15.0f, true, true}, {30.0f, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         TestPlaneScript* p = airborne();
@@ -56,8 +57,7 @@ TEST_F(FlightModelTest, ControlTorqueThresholdsAtTenAndFifteenMetresPerSecond) {
         p->updatePlaneRotation();
         const glm::vec3 rolled = p->lastControlTorque() - assist;
         EXPECT_EQ(std::fabs(rolled.z) > 0.0f, c.controls);
-        if (c.controls)
-            EXPECT_NEAR(rolled.z, (std::min(c.speed, 50.0f) - 8.0f) * 100.0f * 10.0f, 1e-2f);
+        if (c.controls) EXPECT_NEAR(rolled.z, (std::min(c.speed, 50.0f) - 8.0f) * 100.0f * 10.0f, 1e-2f);
         GameObject::destroy(p->gameObject());
         world.flushDestroys();
     }
@@ -101,8 +101,8 @@ TEST_F(FlightModelTest, ThrustFadesWithHeightAndSpeedAndRampsFromStandstill) {
         float factor;  // of full thrust
     };
     // maxHeight 400, maxVelocity 120, ramp over the first half of the lift start (10 m/s).
-    const Case cases[] = {{300.0f, 60.0f, 1.0f},  {800.0f, 60.0f, 0.125f}, {300.0f, 240.0f, 0.125f},
-                          {300.0f, 4.0f, 0.5f},   {300.0f, 9.0f, 1.0f},    {300.0f, 0.0f, 0.1f}};
+    const Case cases[] = {{300.0f, 60.0f, 1.0f}, {800.0f, 60.0f, 0.125f}, {300.0f, 240.0f, 0.125f},
+                          {300.0f, 4.0f, 0.5f},  {300.0f, 9.0f, 1.0f},    {300.0f, 0.0f, 0.1f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " m, " << c.speed << " m/s");
         InputManager::forward = 0.0f;  // no thrust while the aircraft is put in place
@@ -120,11 +120,13 @@ TEST_F(FlightModelTest, LiftFollowsSpeedFlapsAndTheThrottleStep) {
         float speed, throttle, flaps, lift;  // lift in weights
     };
     const Case cases[] = {
-        {40.0f, 0.5f, 0.0f, 0.9f * 0.55f},  {40.0f, 0.51f, 0.0f, 0.9f * 1.051f}, {30.0f, 1.0f, 0.0f, 0.9f * 1.1f * 0.5f},
-        {20.0f, 1.0f, 0.0f, 0.0f},          {60.0f, 1.0f, -1.0f, 1.2f * 1.1f},
+        {40.0f, 0.5f, 0.0f, 0.9f * 0.55f},       {40.0f, 0.51f, 0.0f, 0.9f * 1.051f},
+        {30.0f, 1.0f, 0.0f, 0.9f * 1.1f * 0.5f}, {20.0f, 1.0f, 0.0f, 0.0f},
+        {60.0f, 1.0f, -1.0f, 1.2f * 1.1f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.speed << " m/s, throttle " << c.throttle << ", flaps " << c.flaps);
+        SCOPED_TRACE(testing::Message()
+                     << c.speed << " m/s, throttle " << c.throttle << ", flaps " << c.flaps);
         PlaneScript* p = airborne();
         InputManager::forward = c.throttle;
         InputManager::flaps = c.flaps;

@@ -229,8 +229,11 @@ TEST_F(GroundAndCrashTest, NoseWheelSteeringShrinksWithSpeed) {
         bool gear;
         float angle;  // degrees, of the 40 at full rudder
     };
-    const Case cases[] = {{3.0f, true, 40.0f}, {7.0f, true, 40.0f}, {14.0f, true, 20.0f},
-                          {30.0f, true, 0.0f}, {3.0f, false, 0.0f}};
+    const Case cases[] = {{3.0f, true, 40.0f},
+                          {7.0f, true, 40.0f},
+                          {14.0f, true, 20.0f},
+                          {30.0f, true, 0.0f},
+                          {3.0f, false, 0.0f}};
     PlaneOptions o;
     o.wheels = true;
     for (const Case& c : cases) {

@@ -2,9 +2,9 @@
 // readings, and the smoothing rates.
 #include <cmath>
 
+#include "FlightFixture.h"
 #include "flight/PhysicsValue.h"
 #include "flight/Sensors.h"
-#include "FlightFixture.h"
 
 namespace {
 

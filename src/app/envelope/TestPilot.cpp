@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/envelope/TestRunway.h"
 #include "flight/InputManager.h"
 #include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
@@ -12,37 +13,53 @@
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
-#include "app/envelope/TestRunway.h"
 
 namespace {
 constexpr float kSettleSeconds = 3.0f;
-constexpr float kRotatePitch = 8.0f;        // deg at rotation
-constexpr float kClimbPathBase = 6.0f;      // deg of climb at the climb speed
-constexpr float kClimbPathMax = 12.0f;      // deg
-constexpr float kApproachThrottle = 0.5f;   // the most throttle before the wing lifts the aircraft away
-constexpr float kApproachPitch = 1.0f;      // deg, nose just above the horizon on the way down
-constexpr float kStoppedSpeed = 0.3f;       // m/s
-constexpr float kSuspension = 0.1f;         // m; the flight model sets every wheel's travel to this
+constexpr float kRotatePitch = 8.0f;       // deg at rotation
+constexpr float kClimbPathBase = 6.0f;     // deg of climb at the climb speed
+constexpr float kClimbPathMax = 12.0f;     // deg
+constexpr float kApproachThrottle = 0.5f;  // the most throttle before the wing lifts the aircraft away
+constexpr float kApproachPitch = 1.0f;     // deg, nose just above the horizon on the way down
+constexpr float kStoppedSpeed = 0.3f;      // m/s
+constexpr float kSuspension = 0.1f;        // m; the flight model sets every wheel's travel to this
 
-float deg(float radians) { return radians * math::kRad2Deg; }
-float clampf(float v, float lo, float hi) { return std::max(lo, std::min(hi, v)); }
+float deg(float radians) {
+    return radians * math::kRad2Deg;
+}
+float clampf(float v, float lo, float hi) {
+    return std::max(lo, std::min(hi, v));
+}
 }  // namespace
 
 const char* TestPilot::name(Phase phase) {
     switch (phase) {
-        case Phase::Settle: return "settle";
-        case Phase::TakeoffRoll: return "take-off roll";
-        case Phase::Climb: return "climb";
-        case Phase::Level: return "level";
-        case Phase::RollTest: return "roll test";
-        case Phase::RollRecover: return "roll recovery";
-        case Phase::SlowDown: return "slow down";
-        case Phase::Approach: return "approach";
-        case Phase::Flare: return "flare";
-        case Phase::Rollout: return "roll-out";
-        case Phase::BrakeRunUp: return "brake test run-up";
-        case Phase::BrakeStop: return "brake test stop";
-        case Phase::Done: return "done";
+        case Phase::Settle:
+            return "settle";
+        case Phase::TakeoffRoll:
+            return "take-off roll";
+        case Phase::Climb:
+            return "climb";
+        case Phase::Level:
+            return "level";
+        case Phase::RollTest:
+            return "roll test";
+        case Phase::RollRecover:
+            return "roll recovery";
+        case Phase::SlowDown:
+            return "slow down";
+        case Phase::Approach:
+            return "approach";
+        case Phase::Flare:
+            return "flare";
+        case Phase::Rollout:
+            return "roll-out";
+        case Phase::BrakeRunUp:
+            return "brake test run-up";
+        case Phase::BrakeStop:
+            return "brake test stop";
+        case Phase::Done:
+            return "done";
     }
     return "?";
 }
@@ -115,14 +132,16 @@ TestPilot::State TestPilot::read() const {
 float TestPilot::pitchAuthority(float v) const {
     if (v < 15.0f) return 0.0f;
     const float d = std::max(body_->angularDrag(), 0.05f);
-    const float torque = (std::clamp(v, 10.0f, 50.0f) - 9.0f) * 100.0f * plane_->controls.pitchSensitivity * 10.0f;
+    const float torque =
+        (std::clamp(v, 10.0f, 50.0f) - 9.0f) * 100.0f * plane_->controls.pitchSensitivity * 10.0f;
     return deg(torque * (1.0f + d * Time::kFixedDeltaTime) / (body_->inertiaTensor().x * d));
 }
 
 float TestPilot::rollAuthority(float v) const {
     if (v < 15.0f) return 0.0f;
     const float d = std::max(body_->angularDrag(), 0.05f);
-    const float torque = (std::clamp(v, 10.0f, 50.0f) - 8.0f) * 100.0f * plane_->controls.rollSensitivity * 10.0f;
+    const float torque =
+        (std::clamp(v, 10.0f, 50.0f) - 8.0f) * 100.0f * plane_->controls.rollSensitivity * 10.0f;
     return deg(torque * (1.0f + d * Time::kFixedDeltaTime) / (body_->inertiaTensor().z * d));
 }
 
@@ -154,7 +173,8 @@ void TestPilot::holdPath(const State& s, float targetPath, float dt) {
         alphaValid_ = true;
     }
     alphaEstimate_ += (alpha - alphaEstimate_) * std::min(1.0f, dt / 3.0f);
-    const float targetPitch = targetPath + clampf(alphaEstimate_, -5.0f, 15.0f) + 0.8f * (targetPath - s.pathAngle);
+    const float targetPitch =
+        targetPath + clampf(alphaEstimate_, -5.0f, 15.0f) + 0.8f * (targetPath - s.pathAngle);
     holdPitch(s, clampf(targetPitch, -15.0f, 25.0f), dt);
 }
 
@@ -216,13 +236,14 @@ void TestPilot::update() {
     }
     if (settings_.traceInterval > 0.0f && time_ >= traceTime_) {
         traceTime_ = time_ + settings_.traceInterval;
-        std::fprintf(stderr,
-                     "%7.2f %-14s pos %8.1f %6.1f %9.1f v %6.2f vy %6.2f pitch %6.2f bank %6.2f hdg %6.2f | "
-                     "thr %.2f pit %5.2f rol %5.2f rud %5.2f flp %2.0f gear %d brk %d | gnd %d wheels %d/%d T %.0f\n",
-                     time_, name(phase_), s.position.x, s.position.y, s.position.z, s.speed, s.sink, s.pitch, s.bank,
-                     s.heading, InputManager::forward, InputManager::pitch, InputManager::roll, InputManager::rudder,
-                     InputManager::flaps, int(InputManager::landingGear), int(InputManager::groundBrake),
-                     int(plane_->grounded()), int(s.anyWheel), int(s.allWheels), plane_->thrustValue());
+        std::fprintf(
+            stderr,
+            "%7.2f %-14s pos %8.1f %6.1f %9.1f v %6.2f vy %6.2f pitch %6.2f bank %6.2f hdg %6.2f | "
+            "thr %.2f pit %5.2f rol %5.2f rud %5.2f flp %2.0f gear %d brk %d | gnd %d wheels %d/%d T %.0f\n",
+            time_, name(phase_), s.position.x, s.position.y, s.position.z, s.speed, s.sink, s.pitch, s.bank,
+            s.heading, InputManager::forward, InputManager::pitch, InputManager::roll, InputManager::rudder,
+            InputManager::flaps, int(InputManager::landingGear), int(InputManager::groundBrake),
+            int(plane_->grounded()), int(s.anyWheel), int(s.allWheels), plane_->thrustValue());
     }
     const glm::vec2 liftRange = plane_->liftSettings.velocityRangeForLift;
     const bool retractable = plane_->wheels.hasLandingGear;
@@ -251,7 +272,8 @@ void TestPilot::update() {
                 InputManager::pitch = 0.0f;
             if (!plane_->grounded()) {
                 result_.liftoffSpeed = s.speed;
-                result_.takeoffRoll = glm::length(glm::vec2(s.position.x - rollStart_.x, s.position.z - rollStart_.z));
+                result_.takeoffRoll =
+                    glm::length(glm::vec2(s.position.x - rollStart_.x, s.position.z - rollStart_.z));
                 climbWindowTime_ = 0.0f;
                 climbWindowHeight_ = s.position.y;
                 alphaValid_ = false;
@@ -273,11 +295,14 @@ void TestPilot::update() {
             if (height < 15.0f) path = std::min(path, 5.0f);
             // Level off smoothly into the cruise height.
             const float toGo = settings_.cruiseHeight - height;
-            path = std::min(path, deg(std::asin(clampf(0.2f * toGo / std::max(s.speed, 1.0f), 0.0f, 0.5f))) + 0.5f);
+            path = std::min(path,
+                            deg(std::asin(clampf(0.2f * toGo / std::max(s.speed, 1.0f), 0.0f, 0.5f))) + 0.5f);
             holdPath(s, path, dt);
             climbWindowTime_ += dt;
             if (climbWindowTime_ >= 3.0f) {
-                if (height > 30.0f) result_.climbRate = std::max(result_.climbRate, (height - climbWindowHeight_) / climbWindowTime_);
+                if (height > 30.0f)
+                    result_.climbRate =
+                        std::max(result_.climbRate, (height - climbWindowHeight_) / climbWindowTime_);
                 climbWindowTime_ = 0.0f;
                 climbWindowHeight_ = height;
             }
@@ -299,12 +324,14 @@ void TestPilot::update() {
             holdHeight(s, settings_.cruiseHeight, dt);
             result_.topSpeed = std::max(result_.topSpeed, s.speed);
             // Settled: less than 0.05 m/s^2 of change, held for 5 s.
-            if (std::fabs(s.speed - lastSpeed_) < 0.05f * dt && std::fabs(s.position.y - settings_.cruiseHeight) < 10.0f)
+            if (std::fabs(s.speed - lastSpeed_) < 0.05f * dt &&
+                std::fabs(s.position.y - settings_.cruiseHeight) < 10.0f)
                 settledTime_ += dt;
             else
                 settledTime_ = 0.0f;
             lastSpeed_ = s.speed;
-            if ((phaseTime_ >= settings_.levelSecondsMin && settledTime_ >= 5.0f) || phaseTime_ >= settings_.levelSecondsMax) {
+            if ((phaseTime_ >= settings_.levelSecondsMin && settledTime_ >= 5.0f) ||
+                phaseTime_ >= settings_.levelSecondsMax) {
                 rollTestPeak_ = 0.0f;
                 enter(Phase::RollTest);
             }
@@ -327,8 +354,8 @@ void TestPilot::update() {
             InputManager::forward = 1.0f;
             holdCentreLine(s);
             holdHeight(s, settings_.cruiseHeight, dt);
-            if (phaseTime_ > 30.0f ||
-                (phaseTime_ > 5.0f && std::fabs(s.bank) < 3.0f && std::fabs(s.heading) < 3.0f && std::fabs(s.position.x) < 20.0f))
+            if (phaseTime_ > 30.0f || (phaseTime_ > 5.0f && std::fabs(s.bank) < 3.0f &&
+                                       std::fabs(s.heading) < 3.0f && std::fabs(s.position.x) < 20.0f))
                 enter(Phase::SlowDown);
             break;
 
@@ -390,8 +417,8 @@ void TestPilot::update() {
             if (!TestRunway::onRunway(s.position.x, s.position.z, settings_.runwayLength)) {
                 fail("off-runway");
             } else if (s.speed < kStoppedSpeed) {
-                result_.landingRoll =
-                    glm::length(glm::vec2(s.position.x - touchdownPoint_.x, s.position.z - touchdownPoint_.z));
+                result_.landingRoll = glm::length(
+                    glm::vec2(s.position.x - touchdownPoint_.x, s.position.z - touchdownPoint_.z));
                 InputManager::groundBrake = false;
                 enter(settings_.brakeTest ? Phase::BrakeRunUp : Phase::Done);
             } else if (phaseTime_ > 200.0f) {
@@ -418,7 +445,8 @@ void TestPilot::update() {
             InputManager::pitch = 0.0f;
             steerOnGround(s);
             if (s.speed < kStoppedSpeed) {
-                result_.stopDistance = glm::length(glm::vec2(s.position.x - brakePoint_.x, s.position.z - brakePoint_.z));
+                result_.stopDistance =
+                    glm::length(glm::vec2(s.position.x - brakePoint_.x, s.position.z - brakePoint_.z));
                 enter(Phase::Done);
             } else if (phaseTime_ > 60.0f) {
                 fail("timeout: brake test stop");

@@ -23,9 +23,11 @@ int main(int argc, char** argv) {
     bool compare = false;
     app.add_option("--aircraft", names, "aircraft to fly (catalogue names; default: all twelve)");
     app.add_option("--level-seconds", settings.levelSecondsMax, "longest level flight for the top speed (s)");
-    app.add_flag("--no-brake-test", [&](int64_t) { settings.brakeTest = false; }, "skip the brake test");
+    app.add_flag(
+        "--no-brake-test", [&](int64_t) { settings.brakeTest = false; }, "skip the brake test");
     app.add_flag("--compare", compare, "add each file's claimed envelope beside the measured one");
-    app.add_option("--trace", settings.traceInterval, "print the aircraft's state every this many seconds to stderr");
+    app.add_option("--trace", settings.traceInterval,
+                   "print the aircraft's state every this many seconds to stderr");
     app.add_flag("--verbose", verbose, "keep the flight model's log lines on stderr");
     try {
         app.parse(argc, argv);
@@ -58,11 +60,16 @@ int main(int argc, char** argv) {
             const AircraftEnvelope& e = AircraftTemplates::data(name)->envelope;
             // As written in the file (one decimal), not as the nearest float prints.
             const auto d = [](float v) { return std::round(double(v) * 10.0) / 10.0; };
-            j["claimed"] = {{"liftoffSpeed", d(e.liftoffSpeed)},     {"takeoffRoll", d(e.takeoffRoll)},
-                            {"climbRate", d(e.climbRate)},           {"topSpeed", d(e.topSpeed)},
-                            {"rollRate", d(e.rollRate)},             {"approachSpeed", d(e.approachSpeed)},
-                            {"touchdownSpeed", d(e.touchdownSpeed)}, {"landingRoll", d(e.landingRoll)},
-                            {"runwayLength", d(e.runwayLength)},     {"stopDistance", d(e.stopDistance)}};
+            j["claimed"] = {{"liftoffSpeed", d(e.liftoffSpeed)},
+                            {"takeoffRoll", d(e.takeoffRoll)},
+                            {"climbRate", d(e.climbRate)},
+                            {"topSpeed", d(e.topSpeed)},
+                            {"rollRate", d(e.rollRate)},
+                            {"approachSpeed", d(e.approachSpeed)},
+                            {"touchdownSpeed", d(e.touchdownSpeed)},
+                            {"landingRoll", d(e.landingRoll)},
+                            {"runwayLength", d(e.runwayLength)},
+                            {"stopDistance", d(e.stopDistance)}};
         }
         out.push_back(j);
     }

@@ -130,8 +130,8 @@ void registerAircraftTemplates() {
         const std::string path = AssetFolder::file(std::string("aircraft/") + entry.file);
         AircraftData d = AircraftFile::load(path);
         if (d.name != entry.name)
-            throw AircraftDataError(path + ": field 'name': expected \"" + entry.name + "\", the file has \"" +
-                                    d.name + "\"");
+            throw AircraftDataError(path + ": field 'name': expected \"" + entry.name +
+                                    "\", the file has \"" + d.name + "\"");
         // The records without defaults must be tuned; say which file left one all zero. The wheels the
         // file lists become the Wheels record's colliders, so a file with wheels never has it zero.
         for (const std::string& record : PlaneScript::zeroRecords(d.wheels, d.controls, d.dragSettings))
@@ -146,7 +146,8 @@ void registerAircraftTemplates() {
         Templates::define(std::string("Planes/") + entry.name, [d] { return AircraftTemplates::build(*d); });
     }
     if (!Templates::exists(AircraftTemplates::kWaterCrashEffect))
-        Templates::define(AircraftTemplates::kWaterCrashEffect, [] { return emptyEffect("WaterCrashEffect"); });
+        Templates::define(AircraftTemplates::kWaterCrashEffect,
+                          [] { return emptyEffect("WaterCrashEffect"); });
     if (!Templates::exists(AircraftTemplates::kCrashEffect))
         Templates::define(AircraftTemplates::kCrashEffect, [] { return emptyEffect("CrashEffect"); });
 }
