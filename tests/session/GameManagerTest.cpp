@@ -1,7 +1,10 @@
 // The game manager's flows: the level a play falls back to, the begin of a play, the first outcome
 // standing, contracts and their pay, homes, and buying an aircraft.
 #include "SessionFixture.h"
+#include "content/aircraft/AircraftTemplates.h"
 #include "flight/PlaneScript.h"
+#include "platform/MathUtil.h"
+#include "platform/Templates.h"
 #include "progress/Level.h"
 #include "session/CheckPointsType.h"
 
@@ -295,4 +298,27 @@ TEST_F(SessionTest, BuyingAnAircraft) {
         EXPECT_EQ(PlayerModel::instance().money(), c.bought ? c.money - 95000 : c.money) << c.why;
     }
     EXPECT_TRUE(Vehicles::instance().getByName("Cessna 182")->isBought());
+}
+
+// With a real aircraft: a pose is saved only while it stands on its wheels.
+TEST_F(HomeTest, AnAirborneAircraftIsNotSaved) {
+    registerAircraftTemplates();
+    PlayerModel::instance().markHomeBought("Fisher Cottage");
+    cheap->setup();
+    game().enterHomePositionEvent(cheap);
+    staticBox("Apron", {0, -1, 500}, {200, 2, 200});
+
+    GameObject* plane = Templates::instantiate("Planes/PLZ 104", {0, 300, 0}, glm::quat(1, 0, 0, 0));
+    game().currentVehicleTransform = plane->transform();
+    world.simulate(0.5f);
+    ASSERT_FALSE(plane->getComponent<PlaneScript>()->grounded());
+    game().saveHome();
+    EXPECT_TRUE(math::equal(PlayerModel::instance().getSavedPosition(), glm::vec3(0.0f))) << "airborne";
+
+    plane->transform()->setPosition({0, 0.2f, 500});
+    plane->getComponent<Rigidbody>()->setVelocity(glm::vec3(0.0f));
+    world.simulate(2.0f);
+    ASSERT_TRUE(plane->getComponent<PlaneScript>()->grounded());
+    game().saveHome();
+    EXPECT_FALSE(math::equal(PlayerModel::instance().getSavedPosition(), glm::vec3(0.0f))) << "standing";
 }
