@@ -220,6 +220,8 @@ TEST_F(ContactTest, CallbacksReadTheVelocityFromBeforeTheStep) {
         ball->transform()->setPosition({x, 0.5f + c.dropHeight, 0});
         x += 20.0f;
         ball->addComponent<SphereCollider>(0.5f);
+        // A thin detector on the ground that the ball meets in the step it lands.
+        GameObject* pad = zone("Pad", {x - 20.0f, 0.02f, 0}, glm::vec3(10, 0.04f, 200));
         auto* rb = ball->addComponent<Rigidbody>();
         rb->setVelocity(c.sideways);
         auto* log = ball->addComponent<ContactLog>();
@@ -239,6 +241,10 @@ TEST_F(ContactTest, CallbacksReadTheVelocityFromBeforeTheStep) {
         EXPECT_NEAR(hit.bodyVelocity.x, c.sideways.x, 0.05f);
         // Relative velocity: the ground's (zero) minus the ball's.
         EXPECT_NEAR(hit.collision.relativeVelocity.y, -hit.bodyVelocity.y, 1e-4f);
+        // A trigger callback reads the velocity from before its step as well.
+        ASSERT_EQ(log->entersWith("Pad"), 1);
+        EXPECT_GT(-log->enters[0].bodyVelocity.y, 0.85f * impact) << c.dropHeight;
+        GameObject::destroy(pad);
         // After the callbacks the body reads its live velocity again: at rest by now.
         EXPECT_LT(std::fabs(rb->velocity().y), 0.05f);
     }

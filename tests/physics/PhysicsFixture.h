@@ -25,6 +25,7 @@ public:
     struct Trigger {
         std::string other;
         int step;
+        glm::vec3 bodyVelocity{0.0f};  // the receiving body's velocity as read in the callback
     };
     struct Hit {
         std::string self;   // name of the own collider's object
@@ -49,8 +50,12 @@ public:
     }
 
 protected:
-    void onTriggerEnter(Collider* other) override { enters.push_back({other->gameObject()->name(), steps()}); }
-    void onTriggerStay(Collider* other) override { stays.push_back({other->gameObject()->name(), steps()}); }
+    void onTriggerEnter(Collider* other) override {
+        enters.push_back({other->gameObject()->name(), steps(), body ? body->velocity() : glm::vec3(0.0f)});
+    }
+    void onTriggerStay(Collider* other) override {
+        stays.push_back({other->gameObject()->name(), steps(), body ? body->velocity() : glm::vec3(0.0f)});
+    }
     void onCollisionEnter(const Collision& c) override {
         Hit h{c.thisCollider->gameObject()->name(), c.collider->gameObject()->name(), c,
               body ? body->velocity() : glm::vec3(0.0f), steps()};
