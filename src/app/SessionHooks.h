@@ -5,6 +5,6 @@
 // death; and the session's fields of the run report. Called by Content::registerAll after the scenes
 // are defined.
 class SessionHooks {
-public:
+  public:
     static void registerAll();
 };

@@ -23,7 +23,9 @@ void CheckPointsType::checkWin() {
     if (passedCheckpointsCount >= registeredCheckpointsCount) GameManager::instance().doWinAction();
 }
 
-void CheckPointsType::timerFinished() { GameManager::instance().doDeathAction(GameManager::DeathReason::TIME); }
+void CheckPointsType::timerFinished() {
+    GameManager::instance().doDeathAction(GameManager::DeathReason::TIME);
+}
 
 int CheckPointsType::calculateLevelStars() {
     const Level* level = GameManager::instance().getCurrentLevel();

@@ -29,7 +29,8 @@ void CheckpointBornPositionScript::sendBornCommandToRandomNearBornPosition() {
 void CheckpointBornPositionScript::doBorn() {
     GameObject* checkpoint = Templates::instantiate(checkpointPrefab);
     if (!checkpoint) return;  // the template search logged it
-    if (CheckpointScript* script = checkpoint->getComponent<CheckpointScript>()) script->setParentPosition(this);
+    if (CheckpointScript* script = checkpoint->getComponent<CheckpointScript>())
+        script->setParentPosition(this);
     checkpoint->transform()->setPositionAndRotation(transform()->position(), transform()->rotation());
     GameManager::instance().goalPosition = transform()->position();
 }

@@ -14,9 +14,9 @@ class CheckpointBornPositionScript : public Component {
   public:
     CheckpointBornPositionScript();
 
-    std::string checkpointPrefab;              // template path of the checkpoint to create
+    std::string checkpointPrefab;                // template path of the checkpoint to create
     std::vector<Ref<GameObject>> nearPositions;  // each carries a CheckpointBornPositionScript
-    bool isStarter = false;                    // one per level
+    bool isStarter = false;                      // one per level
 
     // Sends "doBorn" to a neighbour picked uniformly at random; nothing without neighbours.
     void sendBornCommandToRandomNearBornPosition();

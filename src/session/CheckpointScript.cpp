@@ -9,7 +9,9 @@
 #include "session/CheckpointBornPositionScript.h"
 #include "session/GameManager.h"
 
-void CheckpointScript::setParentPosition(CheckpointBornPositionScript* born) { parentPosition_ = born; }
+void CheckpointScript::setParentPosition(CheckpointBornPositionScript* born) {
+    parentPosition_ = born;
+}
 
 void CheckpointScript::start() {
     if (!checkpointTransform) checkpointTransform = transform();
@@ -25,7 +27,8 @@ void CheckpointScript::onTriggerEnter(Collider* other) {
 }
 
 void CheckpointScript::makePassed() {
-    if (CheckpointBornPositionScript* born = parentPosition_.get()) born->sendBornCommandToRandomNearBornPosition();
+    if (CheckpointBornPositionScript* born = parentPosition_.get())
+        born->sendBornCommandToRandomNearBornPosition();
     GameManager& game = GameManager::instance();
     const Level* level = game.getCurrentLevel();
     game.timerTime += timeToAdd + (level ? level->checkPointTimeToAdd : 0.0f);

@@ -12,8 +12,8 @@ class Transform;
 
 class CheckpointScript : public Component {
   public:
-    float timeToAdd = 0.0f;     // seconds added on top of the level's checkPointTimeToAdd
-    bool flyAnimation = true;   // the visual part also flies off by (-1, +1, 0) as it vanishes
+    float timeToAdd = 0.0f;    // seconds added on top of the level's checkPointTimeToAdd
+    bool flyAnimation = true;  // the visual part also flies off by (-1, +1, 0) as it vanishes
     bool passed = false;
     Ref<Transform> checkpointTransform;  // the visual part and the goal; its own transform when unset
 

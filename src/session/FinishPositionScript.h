@@ -5,7 +5,7 @@
 
 class FinishPositionScript : public Component {
   public:
-    float maxSpeed = 0.3f;  // m/s: the aircraft's speed must be below this
+    float maxSpeed = 0.3f;   // m/s: the aircraft's speed must be below this
     float maxAngle = 15.0f;  // degrees between the aircraft's and the zone's forward axes, below this
 
     // Whether the aircraft is at rest and aligned.

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "flight/PlaneScript.h"
 #include "progress/Level.h"
 #include "progress/Levels.h"
 #include "progress/PlayerModel.h"
@@ -57,8 +57,8 @@ const Level* GameManager::getCurrentLevel() {
         currentLevel = training.getByIndex(defaultLevel);
         if (!currentLevel) {
             // The default group and index name no lesson: fly the first lesson rather than nothing.
-            Log::warn("no training lesson {} in group \"{}\"; playing the first lesson of \"{}\"", defaultLevel,
-                      defaultTrainingType, kFallbackTrainingGroup);
+            Log::warn("no training lesson {} in group \"{}\"; playing the first lesson of \"{}\"",
+                      defaultLevel, defaultTrainingType, kFallbackTrainingGroup);
             training.setGroup(kFallbackTrainingGroup);
             currentLevel = training.getByIndex(0);
         }
@@ -75,13 +75,17 @@ bool GameManager::isMissionOrTraining() const {
     return gameMode == GameMode::Mission || gameMode == GameMode::Training;
 }
 
-bool GameManager::isFreeOrTry() const { return gameMode == GameMode::Try || gameMode == GameMode::Free; }
+bool GameManager::isFreeOrTry() const {
+    return gameMode == GameMode::Try || gameMode == GameMode::Free;
+}
 
 bool GameManager::isTimeTrackerNeeded() const {
     return currentLevel && (currentLevel->gameTimeLimit != 0.0f || currentLevel->goodFinishTime != 0.0f);
 }
 
-std::string GameManager::selectedVehicleName() const { return Registry::getSelectedVehicle(); }
+std::string GameManager::selectedVehicleName() const {
+    return Registry::getSelectedVehicle();
+}
 
 // --- A play -------------------------------------------------------------------------------------
 
@@ -96,7 +100,8 @@ std::unique_ptr<AbstractType> GameManager::createHandler(const Level& level) {
     }
     // A type no rule knows: the base rule, which never wins or loses on its own, rather than the rule
     // of the previous play.
-    Log::warn("level \"{}\" has an unknown game type {}; it gets the base rule", level.name, int(level.gameType));
+    Log::warn("level \"{}\" has an unknown game type {}; it gets the base rule", level.name,
+              int(level.gameType));
     return std::make_unique<AbstractType>();
 }
 
@@ -236,8 +241,8 @@ void GameManager::enterHomePositionEvent(HomePosition* homePosition) {
     if (!homePosition) return;
     const bool owned = homePosition->gameObject()->compareTag("OwnHomeRadarMarker");
     if (gameMode == GameMode::Try) {
-        SessionPages::current().showMessage(owned ? "You cant save game in TRY MODE" : "You cant buy home in TRY MODE",
-                                            4.0f);
+        SessionPages::current().showMessage(
+            owned ? "You cant save game in TRY MODE" : "You cant buy home in TRY MODE", 4.0f);
         SessionSounds::current().playSound(SessionSounds::buttonClickFail);
         return;
     }
@@ -283,14 +288,16 @@ void GameManager::saveHome() {
         refusal = "no home";
     else if (!PlayerModel::instance().isHomeBought(home->gameObject()->name()))
         refusal = "the home is not owned";
-    else if (const PlaneScript* plane = vehicle->gameObject()->getComponent<PlaneScript>(); plane && !plane->grounded())
+    else if (const PlaneScript* plane = vehicle->gameObject()->getComponent<PlaneScript>();
+             plane && !plane->grounded())
         refusal = "the aircraft is airborne";
     if (refusal) {
         Log::info("home not saved: {}", refusal);
         SessionSounds::current().playSound(SessionSounds::buttonClickFail);
         return;
     }
-    PlayerModel::instance().savePosition(vehicle->position(), vehicle->rotation(), home->gameObject()->name());
+    PlayerModel::instance().savePosition(vehicle->position(), vehicle->rotation(),
+                                         home->gameObject()->name());
     SessionPages::current().showMessage("Saved!!!", 4.0f);
     SessionPages::current().hideHomeSavePanel();
     NativeController::showInterstitial();

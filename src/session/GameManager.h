@@ -83,8 +83,8 @@ class GameManager {
     std::string defaultPlane = "Airliner7";
     GameMode gameMode = GameMode::Mission;
     const Level* currentLevel = nullptr;  // not owned; the catalogues own their levels
-    float timerTime = 0.0f;  // seconds: left on a count-down level, flown on a count-up level
-    std::string checkPointInfo;  // "passed/total", shown by the cockpit panel
+    float timerTime = 0.0f;               // seconds: left on a count-down level, flown on a count-up level
+    std::string checkPointInfo;           // "passed/total", shown by the cockpit panel
     Ref<JobPosition> currentJobPosition;
     Job currentJob;
     glm::vec3 jobDestinationPosition{0.0f};

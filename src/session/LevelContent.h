@@ -40,8 +40,8 @@ struct LevelContent {
     std::string file;
     int format = 0;
     glm::vec3 checkpointSize{40.0f, 40.0f, 6.0f};  // m: trigger of every checkpoint (width, height, depth)
-    std::vector<LevelLayout> missions;              // index = mission id
-    std::vector<LevelLayout> lessons;               // TAKEOFF 0..3, FLIGHT 0..3, LANDING 0..3
+    std::vector<LevelLayout> missions;             // index = mission id
+    std::vector<LevelLayout> lessons;              // TAKEOFF 0..3, FLIGHT 0..3, LANDING 0..3
 
     // The layout of a mission (id) or a lesson (group, id), or none.
     const LevelLayout* mission(int id) const;

@@ -18,7 +18,8 @@ class Fields {
         : table_(table), where_(std::move(where)), file_(file) {}
 
     [[noreturn]] void fail(const std::string& key, const std::string& what) const {
-        throw LevelDataError(file_ + ": " + where_ + (key.empty() ? "" : " field '" + key + "'") + ": " + what);
+        throw LevelDataError(file_ + ": " + where_ + (key.empty() ? "" : " field '" + key + "'") + ": " +
+                             what);
     }
     bool has(const std::string& key) const { return table_.contains(key); }
 
@@ -106,8 +107,9 @@ LevelLayout readLayout(const toml::table& t, const std::string& where, const std
 }
 
 [[noreturn]] void fail(const LevelContent& c, const LevelLayout& l, const std::string& what) {
-    throw LevelDataError(c.file + ": " + l.where + " (" + (l.group == "mission" ? "mission " : l.group + " ") +
-                         std::to_string(l.id + 1) + "): " + what);
+    throw LevelDataError(c.file + ": " + l.where + " (" +
+                         (l.group == "mission" ? "mission " : l.group + " ") + std::to_string(l.id + 1) +
+                         "): " + what);
 }
 
 void checkLayout(const LevelContent& c, const LevelLayout& l, const Level& level) {
@@ -115,16 +117,19 @@ void checkLayout(const LevelContent& c, const LevelLayout& l, const Level& level
         case Level::GameType::CheckPoints:
             if (l.checkpoints.empty()) fail(c, l, "a checkpoint level needs at least one checkpoint");
             if (level.neededCheckpointsCount > 0 && int(l.checkpoints.size()) != level.neededCheckpointsCount)
-                fail(c, l, "holds " + std::to_string(l.checkpoints.size()) + " checkpoints, the level counts " +
-                               std::to_string(level.neededCheckpointsCount));
+                fail(c, l,
+                     "holds " + std::to_string(l.checkpoints.size()) + " checkpoints, the level counts " +
+                         std::to_string(level.neededCheckpointsCount));
             break;
         case Level::GameType::RandomCheckPoints:
             if (l.birthPlaces.empty()) fail(c, l, "a random checkpoint level needs birthPlaces");
             if (l.neighbourDistance.x > l.neighbourDistance.y) fail(c, l, "neighbourDistance: min above max");
-            if (l.neighboursOf(l.starter).empty()) fail(c, l, "the starter has no birth place within neighbourDistance");
+            if (l.neighboursOf(l.starter).empty())
+                fail(c, l, "the starter has no birth place within neighbourDistance");
             for (size_t i = 0; i < l.birthPlaces.size(); ++i)
                 if (l.neighboursOf(l.birthPlaces[i]).empty())
-                    fail(c, l, "birthPlaces[" + std::to_string(i) + "] has no neighbour within neighbourDistance");
+                    fail(c, l,
+                         "birthPlaces[" + std::to_string(i) + "] has no neighbour within neighbourDistance");
             break;
         case Level::GameType::FinalPosition:
             if (!l.hasFinish) fail(c, l, "a landing level needs a finish zone");
@@ -150,14 +155,16 @@ LevelContent LevelFile::parse(const std::string& text, const std::string& fileNa
         root = toml::parse(text, fileName);
     } catch (const toml::parse_error& e) {
         const auto& src = e.source();
-        throw LevelDataError(fileName + ":" + std::to_string(src.begin.line) + ": " + std::string(e.description()));
+        throw LevelDataError(fileName + ":" + std::to_string(src.begin.line) + ": " +
+                             std::string(e.description()));
     }
     LevelContent content;
     content.file = fileName;
     Fields top(root, "top level", fileName);
     content.format = top.integer("format", "file format");
     if (content.format != kFormat)
-        top.fail("format", "is " + std::to_string(content.format) + ", this game reads " + std::to_string(kFormat));
+        top.fail("format",
+                 "is " + std::to_string(content.format) + ", this game reads " + std::to_string(kFormat));
     if (top.has("checkpointSize")) content.checkpointSize = top.vector<3>("checkpointSize", "m");
     for (const char* list : {"missions", "lessons"}) {
         const toml::array* a = top.node(list, "a list of tables").as_array();
@@ -186,8 +193,8 @@ void LevelFile::validate(const LevelContent& c) {
     }
     for (int id = 0; id < Levels::instance().getLevelCount(); ++id)
         if (!missionIds.count(id))
-            throw LevelDataError(c.file + ": missions: no layout for mission " + std::to_string(id + 1) + " (id " +
-                                 std::to_string(id) + ")");
+            throw LevelDataError(c.file + ": missions: no layout for mission " + std::to_string(id + 1) +
+                                 " (id " + std::to_string(id) + ")");
     // Every lesson once.
     std::set<std::pair<std::string, int>> lessonIds;
     for (const LevelLayout& l : c.lessons) {

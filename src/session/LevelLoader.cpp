@@ -13,8 +13,8 @@ void LevelLoader::awake() {
     const Level* level = game.getCurrentLevel();
     if (!level) return;
     if (level->id < 0 || level->id >= int(levels.size())) {
-        Log::error("no content for mission \"{}\" (id {}); the scene holds {} missions", level->name, level->id,
-                   levels.size());
+        Log::error("no content for mission \"{}\" (id {}); the scene holds {} missions", level->name,
+                   level->id, levels.size());
         return;
     }
     levels[size_t(level->id)]->gameObject()->setActive(true);

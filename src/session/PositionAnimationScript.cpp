@@ -5,7 +5,9 @@
 
 #include "platform/Transform.h"
 
-void PositionAnimationScript::start() { startScale = transform()->localScale(); }
+void PositionAnimationScript::start() {
+    startScale = transform()->localScale();
+}
 
 void PositionAnimationScript::update() {
     const float s = std::clamp(scaleSpeed, 0.0f, 1.0f);

@@ -12,13 +12,16 @@ int needed() {
 }
 }  // namespace
 
-void RandomCheckPointsType::gameStart() { GameManager::instance().checkPointInfo = "0/" + std::to_string(needed()); }
+void RandomCheckPointsType::gameStart() {
+    GameManager::instance().checkPointInfo = "0/" + std::to_string(needed());
+}
 
 void RandomCheckPointsType::enterPositionEvent(const std::string& info) {
     if (info != "checkpoint") return;
     SessionSounds::current().playSound(SessionSounds::checkPointSound);
     passedCheckpointsCount += 1;
-    GameManager::instance().checkPointInfo = std::to_string(passedCheckpointsCount) + "/" + std::to_string(needed());
+    GameManager::instance().checkPointInfo =
+        std::to_string(passedCheckpointsCount) + "/" + std::to_string(needed());
     checkWin();
 }
 
@@ -32,7 +35,10 @@ void RandomCheckPointsType::timerFinished() {
 
 int RandomCheckPointsType::calculateLevelStars() {
     const Level* level = GameManager::instance().getCurrentLevel();
-    return CheckPointsType::countDownStars(GameManager::instance().timerTime, level ? level->goodFinishTime : 0.0f);
+    return CheckPointsType::countDownStars(GameManager::instance().timerTime,
+                                           level ? level->goodFinishTime : 0.0f);
 }
 
-int RandomCheckPointsType::totalCount() const { return needed(); }
+int RandomCheckPointsType::totalCount() const {
+    return needed();
+}

@@ -14,6 +14,10 @@ RatingPrompt& RatingPrompt::current() {
     return installed() ? *installed() : logging;
 }
 
-void RatingPrompt::install(RatingPrompt* prompt) { installed() = prompt; }
+void RatingPrompt::install(RatingPrompt* prompt) {
+    installed() = prompt;
+}
 
-void RatingPrompt::showDialog() { Log::info("rating prompt offered"); }
+void RatingPrompt::showDialog() {
+    Log::info("rating prompt offered");
+}

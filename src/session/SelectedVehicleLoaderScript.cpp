@@ -19,9 +19,13 @@ SelectedVehicleLoaderScript::SelectedVehicleLoaderScript() {
     exposeMethod("loadVehicle", &SelectedVehicleLoaderScript::loadVehicle);
 }
 
-void SelectedVehicleLoaderScript::awake() { GameManager::instance().awakeGame(); }
+void SelectedVehicleLoaderScript::awake() {
+    GameManager::instance().awakeGame();
+}
 
-void SelectedVehicleLoaderScript::start() { invoke("loadVehicle", 0.01f); }
+void SelectedVehicleLoaderScript::start() {
+    invoke("loadVehicle", 0.01f);
+}
 
 std::string SelectedVehicleLoaderScript::safeGetSelectedVehicleName() {
     std::string name = Registry::getSelectedVehicle();

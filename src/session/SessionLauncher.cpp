@@ -53,7 +53,8 @@ bool SessionLauncher::apply(const Request& r, std::string& error) {
             return false;
         }
         if (number < 1 || number > int(lessons->size())) {
-            error = "--lesson " + r.lesson + ": expected GROUP:N with N from 1 to " + std::to_string(lessons->size());
+            error = "--lesson " + r.lesson + ": expected GROUP:N with N from 1 to " +
+                    std::to_string(lessons->size());
             return false;
         }
         TrainingLevels::instance().setGroup(group);
@@ -96,12 +97,13 @@ nlohmann::json SessionLauncher::report() {
                                                : nlohmann::json(nullptr);
     // The stars the win page would award; none without a win.
     const AbstractType* rule = level ? GameManager::gameTypeHandler.get() : nullptr;
-    out["stars"] = game.winCount() > 0 && rule ? nlohmann::json(GameManager::gameTypeHandler->calculateLevelStars())
-                                               : nlohmann::json(0);
+    out["stars"] = game.winCount() > 0 && rule
+                       ? nlohmann::json(GameManager::gameTypeHandler->calculateLevelStars())
+                       : nlohmann::json(0);
     out["levelTime"] = level ? nlohmann::json(std::round(double(game.timerTime) * 1000.0) / 1000.0)
                              : nlohmann::json(nullptr);
-    out["checkpoints"] = rule ? nlohmann::json(std::to_string(rule->passedCount()) + "/" +
-                                               std::to_string(rule->totalCount()))
-                              : nlohmann::json(nullptr);
+    out["checkpoints"] =
+        rule ? nlohmann::json(std::to_string(rule->passedCount()) + "/" + std::to_string(rule->totalCount()))
+             : nlohmann::json(nullptr);
     return out;
 }

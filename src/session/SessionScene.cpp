@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include "content/toolkit/MeshBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MathUtil.h"
 #include "platform/Templates.h"
-#include "content/toolkit/MeshBuilder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "progress/TrainingLevels.h"
@@ -48,7 +48,9 @@ Looks& looks() {
     return l;
 }
 
-glm::quat heading(float degrees) { return math::euler(0.0f, degrees, 0.0f); }
+glm::quat heading(float degrees) {
+    return math::euler(0.0f, degrees, 0.0f);
+}
 
 // A heading that faces from `from` towards `to` (degrees), or `fallback` when they coincide.
 float headingTowards(const glm::vec3& from, const glm::vec3& to, float fallback) {
@@ -98,8 +100,8 @@ void buildLayout(const LevelLayout& l, Transform* parent) {
                 if (places[size_t(n)] != o) born->nearPositions.push_back(places[size_t(n)]);
             // A checkpoint born here faces its first neighbour.
             if (!born->nearPositions.empty())
-                o->transform()->setRotation(
-                    heading(headingTowards(at, born->nearPositions.front()->transform()->position(), l.heading)));
+                o->transform()->setRotation(heading(
+                    headingTowards(at, born->nearPositions.front()->transform()->position(), l.heading)));
             return born;
         };
         for (size_t i = 0; i < places.size(); ++i) link(places[i], l.birthPlaces[i]);
@@ -142,7 +144,8 @@ void buildFreeAndTryLoader() {
 void SessionScene::defineTemplates(const LevelContent& content) {
     gCheckpointSize = content.checkpointSize;
     looks() = Looks{};
-    Templates::define(kRandomCheckpoint, [] { return checkpoint("RandomCheckpoint", glm::vec3(0.0f), 0.0f, nullptr); });
+    Templates::define(kRandomCheckpoint,
+                      [] { return checkpoint("RandomCheckpoint", glm::vec3(0.0f), 0.0f, nullptr); });
 }
 
 void SessionScene::build(const LevelContent* content) {
@@ -168,15 +171,16 @@ void SessionScene::build(const LevelContent* content) {
     auto* training = trainingObject->addComponent<TrainingLevelLoader>();
     for (const std::string& group : TrainingLevels::groupNames()) {
         GameObject* container = GameObject::create(group, trainingObject->transform());
-        auto& list = group == "TAKEOFF" ? training->takeoffLevels
+        auto& list = group == "TAKEOFF"  ? training->takeoffLevels
                      : group == "FLIGHT" ? training->flightLevels
                                          : training->landingLevels;
-        (group == "TAKEOFF" ? training->takeoffLevelContainer
+        (group == "TAKEOFF"  ? training->takeoffLevelContainer
          : group == "FLIGHT" ? training->flightLevelContainer
                              : training->landingLevelContainer) = container;
         const int count = int(TrainingLevels::instance().group(group)->size());
         for (int id = 0; id < count; ++id) {
-            GameObject* lesson = GameObject::create(group + " " + std::to_string(id + 1), container->transform());
+            GameObject* lesson =
+                GameObject::create(group + " " + std::to_string(id + 1), container->transform());
             if (const LevelLayout* l = content ? content->lesson(group, id) : nullptr)
                 buildLayout(*l, lesson->transform());
             lesson->setActive(false);

@@ -14,7 +14,13 @@ SessionSounds& SessionSounds::current() {
     return installed() ? *installed() : logging;
 }
 
-void SessionSounds::install(SessionSounds* sounds) { installed() = sounds; }
+void SessionSounds::install(SessionSounds* sounds) {
+    installed() = sounds;
+}
 
-void SessionSounds::playSound(const std::string& clip) { Log::info("sound: {}", clip); }
-void SessionSounds::pauseMusic() { Log::info("sound: menu music paused"); }
+void SessionSounds::playSound(const std::string& clip) {
+    Log::info("sound: {}", clip);
+}
+void SessionSounds::pauseMusic() {
+    Log::info("sound: menu music paused");
+}

@@ -6,7 +6,9 @@
 #include "progress/TimerUtil.h"
 #include "session/GameManager.h"
 
-TimerScript::TimerScript() { exposeMethod("updateCalculateLevelStars", &TimerScript::updateCalculateLevelStars); }
+TimerScript::TimerScript() {
+    exposeMethod("updateCalculateLevelStars", &TimerScript::updateCalculateLevelStars);
+}
 
 void TimerScript::start() {
     GameManager& game = GameManager::instance();
@@ -18,7 +20,8 @@ void TimerScript::start() {
 }
 
 void TimerScript::updateCalculateLevelStars() {
-    if (GameManager::gameTypeHandler) calculatedStarCount = GameManager::gameTypeHandler->calculateLevelStars();
+    if (GameManager::gameTypeHandler)
+        calculatedStarCount = GameManager::gameTypeHandler->calculateLevelStars();
 }
 
 void TimerScript::update() {
@@ -41,5 +44,7 @@ void TimerScript::fixedUpdate() {
 
 void TimerScript::updateColor() {
     if (!textMesh) return;
-    textMesh->color = calculatedStarCount == 3 ? defaultColor : calculatedStarCount == 2 ? warningColor : problemColor;
+    textMesh->color = calculatedStarCount == 3   ? defaultColor
+                      : calculatedStarCount == 2 ? warningColor
+                                                 : problemColor;
 }

@@ -16,7 +16,7 @@ class TimerScript : public Component {
     bool isDownTimer = false;
     TextMesh* textMesh = nullptr;  // its own text mesh; none in a scene without a display
     glm::vec4 defaultColor{1.0f};  // at 3 stars; the text mesh's colour before the first frame
-    glm::vec4 warningColor{1.0f, 0.8f, 0.1f, 1.0f};  // at 2 stars
+    glm::vec4 warningColor{1.0f, 0.8f, 0.1f, 1.0f};   // at 2 stars
     glm::vec4 problemColor{1.0f, 0.15f, 0.1f, 1.0f};  // at 1 or 0 stars
     int calculatedStarCount = 3;
 

@@ -13,9 +13,11 @@ void setActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void TrainingLevelLoader::activateLevel(const std::vector<Ref<GameObject>>& levelContainer, int id) {
-    GameObject* lesson = id >= 0 && id < int(levelContainer.size()) ? levelContainer[size_t(id)].get() : nullptr;
+    GameObject* lesson =
+        id >= 0 && id < int(levelContainer.size()) ? levelContainer[size_t(id)].get() : nullptr;
     if (!lesson) {
-        Log::error("no content for training lesson {} of group \"{}\"", id, TrainingLevels::instance().getGroup());
+        Log::error("no content for training lesson {} of group \"{}\"", id,
+                   TrainingLevels::instance().getGroup());
         return;
     }
     lesson->setActive(true);

@@ -95,7 +95,8 @@ TEST_F(CheckpointTest, APlacedCheckpointPassedTwiceCountsOnce) {
 
 TEST_F(CheckpointTest, RandomCheckpointsAreBornOneAfterAnotherAtNeighbours) {
     beginMission(2);  // "3 - Random CheckPoints": 3 needed, 50 s at the start and per checkpoint
-    // Six birth places on a ring of 300 m, each the neighbour of the two beside it (300 m away); a starter in the middle.
+    // Six birth places on a ring of 300 m, each the neighbour of the two beside it (300 m away); a starter in
+    // the middle.
     constexpr int kPlaces = 6;
     constexpr float kRadius = 300.0f;
     std::vector<GameObject*> ring;

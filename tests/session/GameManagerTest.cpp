@@ -105,8 +105,8 @@ TEST_F(SessionTest, ContractPayRoundsHalvesToEven) {
         int pay;
     };
     const Case cases[] = {
-        {25, 1.2f, 30}, {5, 1.5f, 8}, {7, 1.5f, 10}, {3, 1.5f, 4}, {1, 1.5f, 2}, {1000, 1.5f, 1500},
-        {123, 2.0f, 246}, {999, 1.0f, 999}, {2500, 1.2f, 3000},
+        {25, 1.2f, 30},     {5, 1.5f, 8},     {7, 1.5f, 10},    {3, 1.5f, 4},       {1, 1.5f, 2},
+        {1000, 1.5f, 1500}, {123, 2.0f, 246}, {999, 1.0f, 999}, {2500, 1.2f, 3000},
     };
     for (const Case& c : cases) EXPECT_EQ(GameManager::contractPay(c.price, c.multiplier), c.pay) << c.price;
 }

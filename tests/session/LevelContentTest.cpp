@@ -34,7 +34,9 @@ std::string minimalFile(const std::string& mission1) {
                 text += "[0, 50, " + std::to_string(100 * (i + 1)) + "],";
             text += "]\n";
         } else if (level->gameType == Level::GameType::RandomCheckPoints) {
-            text += "birthPlaces = [[0, 50, 300], [0, 50, 600]]\nstarter = [0, 50, 0]\nneighbourDistance = [250, 350]\n";
+            text +=
+                "birthPlaces = [[0, 50, 300], [0, 50, 600]]\nstarter = [0, 50, 0]\nneighbourDistance = [250, "
+                "350]\n";
         } else {
             text += "finish = [0, 0, 900]\nfinishHeading = 0\n";
         }
@@ -42,25 +44,27 @@ std::string minimalFile(const std::string& mission1) {
     for (const std::string& g : TrainingLevels::groupNames())
         for (int id = 0; id < 4; ++id) {
             const Level& lesson = (*TrainingLevels::instance().group(g))[size_t(id)];
-            text += "[[lessons]]\ngroup = \"" + g + "\"\nid = " + std::to_string(id) + "\nstart = [0, 3, 0]\nheading = 0\n";
+            text += "[[lessons]]\ngroup = \"" + g + "\"\nid = " + std::to_string(id) +
+                    "\nstart = [0, 3, 0]\nheading = 0\n";
             if (lesson.gameType == Level::GameType::CheckPoints) {
                 text += "checkpoints = [";
                 for (int i = 0; i < std::max(1, lesson.neededCheckpointsCount); ++i)
                     text += "[0, 50, " + std::to_string(100 * (i + 1)) + "],";
                 text += "]\n";
             } else if (lesson.gameType == Level::GameType::RandomCheckPoints)
-                text += "birthPlaces = [[0, 50, 300], [0, 50, 600]]\nstarter = [0, 50, 0]\nneighbourDistance = [250, 350]\n";
+                text +=
+                    "birthPlaces = [[0, 50, 300], [0, 50, 600]]\nstarter = [0, 50, 0]\nneighbourDistance = "
+                    "[250, 350]\n";
             else
                 text += "finish = [0, 0, 900]\nfinishHeading = 0\n";
         }
     return text;
 }
-const std::string kGoodMission1 =
-    "start = [0, 3, 0]\nheading = 0\ncheckpoints = [" + [] {
-        std::string s;
-        for (int i = 1; i <= 10; ++i) s += "[0, 50, " + std::to_string(i * 100) + "],";
-        return s;
-    }() + "]\n";
+const std::string kGoodMission1 = "start = [0, 3, 0]\nheading = 0\ncheckpoints = [" + [] {
+    std::string s;
+    for (int i = 1; i <= 10; ++i) s += "[0, 50, " + std::to_string(i * 100) + "],";
+    return s;
+}() + "]\n";
 }  // namespace
 
 TEST_F(SessionTest, TheAuthoredLevelsReadAndPassTheirChecks) {
@@ -77,7 +81,8 @@ TEST_F(SessionTest, ABrokenLevelFileNamesTheFileTheLevelAndTheField) {
     };
     const Case cases[] = {
         {"start = [0, 3]\nheading = 0\n", "small.toml: missions[0] field 'start': expected 3 numbers (m)"},
-        {"start = [0, 3, 0]\nheading = 0\n", "missions[0] (mission 1): a checkpoint level needs at least one checkpoint"},
+        {"start = [0, 3, 0]\nheading = 0\n",
+         "missions[0] (mission 1): a checkpoint level needs at least one checkpoint"},
         {"start = [0, 3, 0]\nheading = 0\ncheckpoints = [[0, 50, 100]]\n",
          "missions[0] (mission 1): holds 1 checkpoints, the level counts 10"},
         {kGoodMission1 + "speed = 3\n", "missions[0] field 'speed': unknown field"},
@@ -101,7 +106,8 @@ TEST_F(SessionTest, ABrokenLevelFileNamesTheFileTheLevelAndTheField) {
             try {
                 LevelFile::parse(text, "small.toml");
             } catch (const LevelDataError& e) {
-                EXPECT_NE(std::string(e.what()).find("(mission 3): birthPlaces[0] has no neighbour"), std::string::npos)
+                EXPECT_NE(std::string(e.what()).find("(mission 3): birthPlaces[0] has no neighbour"),
+                          std::string::npos)
                     << e.what();
                 throw;
             }

@@ -9,7 +9,8 @@
 #include "session/LevelFile.h"
 
 namespace {
-constexpr float kClearance = 18.0f;  // m: a ring's centre above the ground below it (the ring is 18 m in radius)
+constexpr float kClearance =
+    18.0f;  // m: a ring's centre above the ground below it (the ring is 18 m in radius)
 
 class LevelPlacementTest : public SessionTest {
   protected:
@@ -50,11 +51,15 @@ class LevelPlacementTest : public SessionTest {
             EXPECT_TRUE(runway) << "the finish zone lies on a runway";
         }
         for (size_t i = 0; i < l.checkpoints.size(); ++i) {
-            EXPECT_GE(l.checkpoints[i].y - groundBelow(l.checkpoints[i]), kClearance) << "checkpoint " << i + 1;
-            if (i > 0) EXPECT_TRUE(openAir(l.checkpoints[i - 1], l.checkpoints[i])) << "towards checkpoint " << i + 1;
+            EXPECT_GE(l.checkpoints[i].y - groundBelow(l.checkpoints[i]), kClearance)
+                << "checkpoint " << i + 1;
+            if (i > 0)
+                EXPECT_TRUE(openAir(l.checkpoints[i - 1], l.checkpoints[i]))
+                    << "towards checkpoint " << i + 1;
         }
         for (size_t i = 0; i < l.birthPlaces.size(); ++i)
-            EXPECT_GE(l.birthPlaces[i].y - groundBelow(l.birthPlaces[i]), kClearance) << "birth place " << i + 1;
+            EXPECT_GE(l.birthPlaces[i].y - groundBelow(l.birthPlaces[i]), kClearance)
+                << "birth place " << i + 1;
     }
     LevelContent content;
 };

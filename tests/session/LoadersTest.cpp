@@ -16,7 +16,8 @@ const glm::vec3 kDefaultStart{-600, 3, -640};
 const float kDefaultHeading = 41.0f;
 const char* const kTryNames[] = {"PLZ 104", "Cessna 182", "Airliner7"};
 
-GameObject* marker(const std::string& name, glm::vec3 at, float heading, Transform* parent = nullptr, bool active = false) {
+GameObject* marker(const std::string& name, glm::vec3 at, float heading, Transform* parent = nullptr,
+                   bool active = false) {
     GameObject* o = GameObject::create(name, parent);
     o->setTag("StartPosition");
     o->transform()->setPosition(at);
@@ -25,8 +26,12 @@ GameObject* marker(const std::string& name, glm::vec3 at, float heading, Transfo
     return o;
 }
 
-glm::vec3 missionStart(int id) { return {float(id) * 100.0f, 4.0f, 2000.0f}; }
-glm::vec3 lessonStart(int group, int id) { return {float(group) * 1000.0f + float(id) * 10.0f, 5.0f, -3000.0f}; }
+glm::vec3 missionStart(int id) {
+    return {float(id) * 100.0f, 4.0f, 2000.0f};
+}
+glm::vec3 lessonStart(int group, int id) {
+    return {float(group) * 1000.0f + float(id) * 10.0f, 5.0f, -3000.0f};
+}
 
 // The session's part of a game scene, small: markers, one content object per mission and lesson.
 void buildTestGameScene() {

@@ -36,7 +36,9 @@ class PageLog : public SessionPages {
     void hideTakeAJobPanel() override { calls.push_back("hideTakeAJobPanel"); }
     void closeTakeAJobMenu() override { calls.push_back("closeTakeAJobMenu"); }
     void showEaringsPanel(int pay) override { calls.push_back("showEaringsPanel " + std::to_string(pay)); }
-    void showHomeBuyPanel(int price) override { calls.push_back("showHomeBuyPanel " + std::to_string(price)); }
+    void showHomeBuyPanel(int price) override {
+        calls.push_back("showHomeBuyPanel " + std::to_string(price));
+    }
     void hideHomeBuyPanel() override { calls.push_back("hideHomeBuyPanel"); }
     void showHomeSavePanel() override { calls.push_back("showHomeSavePanel"); }
     void hideHomeSavePanel() override { calls.push_back("hideHomeSavePanel"); }
@@ -44,7 +46,9 @@ class PageLog : public SessionPages {
         calls.push_back(method + " " + std::to_string(int(delay)));
     }
     void showMessage(const std::string& text, float seconds) override { calls.push_back("message " + text); }
-    void showMessage(const std::string& text, const glm::vec4&) override { calls.push_back("message " + text); }
+    void showMessage(const std::string& text, const glm::vec4&) override {
+        calls.push_back("message " + text);
+    }
     bool has(const std::string& call) const {
         for (const auto& c : calls)
             if (c == call) return true;

@@ -5,7 +5,8 @@
 
 TEST(SessionRun, AMissionNobodyFliesIsLostOnTimeAtItsLimit) {
     TempDir data;
-    const RunResult r = runGame("--headless --data-dir " + data.quoted() + " --mission 1 --duration 300 --report -");
+    const RunResult r =
+        runGame("--headless --data-dir " + data.quoted() + " --mission 1 --duration 300 --report -");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto report = reportOf(r);
     EXPECT_EQ(report["outcome"], "death");
@@ -37,7 +38,7 @@ TEST(SessionRun, EachWayToPlayAndItsMistakes) {
     struct Case {
         const char* args;
         int exitCode;
-        const char* mode;     // nullptr: no report expected
+        const char* mode;  // nullptr: no report expected
         const char* aircraft;
     };
     const Case cases[] = {

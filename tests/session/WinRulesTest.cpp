@@ -20,15 +20,35 @@ struct StarCase {
 TEST_F(SessionTest, StarsAtTheBoundsOfEachRule) {
     const StarCase cases[] = {
         // "1 - CheckPoints", g = 50, time left: 3 from 50 s, 2 from 40 s, 1 above 0.
-        {0, 60.0f, 3}, {0, 50.0f, 3}, {0, std::nextafter(50.0f, 0.0f), 2}, {0, 45.0f, 2}, {0, 40.0f, 2},
-        {0, std::nextafter(40.0f, 0.0f), 1}, {0, 10.0f, 1}, {0, 0.01f, 1}, {0, 0.0f, 0},
+        {0, 60.0f, 3},
+        {0, 50.0f, 3},
+        {0, std::nextafter(50.0f, 0.0f), 2},
+        {0, 45.0f, 2},
+        {0, 40.0f, 2},
+        {0, std::nextafter(40.0f, 0.0f), 1},
+        {0, 10.0f, 1},
+        {0, 0.01f, 1},
+        {0, 0.0f, 0},
         // "3 - Random CheckPoints", g = 20: the same rule, 2 stars from 16 s.
-        {2, 20.0f, 3}, {2, 16.0f, 2}, {2, 15.99f, 1},
+        {2, 20.0f, 3},
+        {2, 16.0f, 2},
+        {2, 15.99f, 1},
         // "5 - Landing", g = 300, time flown: 3 to 300 s, 2 to 420 s, 1 to 510 s.
-        {4, 290.0f, 3}, {4, 300.0f, 3}, {4, 300.01f, 2}, {4, 400.0f, 2}, {4, 420.0f, 2}, {4, 420.01f, 1},
-        {4, 500.0f, 1}, {4, 510.0f, 1}, {4, 510.01f, 0},
+        {4, 290.0f, 3},
+        {4, 300.0f, 3},
+        {4, 300.01f, 2},
+        {4, 400.0f, 2},
+        {4, 420.0f, 2},
+        {4, 420.01f, 1},
+        {4, 500.0f, 1},
+        {4, 510.0f, 1},
+        {4, 510.01f, 0},
         // "27 - Landing" counts down from 30 s (g = 100): stars from the time left, as the checkpoint rule.
-        {26, 120.0f, 3}, {26, 100.0f, 3}, {26, 80.0f, 2}, {26, 30.0f, 1}, {26, 0.0f, 0},
+        {26, 120.0f, 3},
+        {26, 100.0f, 3},
+        {26, 80.0f, 2},
+        {26, 30.0f, 1},
+        {26, 0.0f, 0},
     };
     for (const StarCase& c : cases) {
         beginMission(c.missionId);
@@ -111,7 +131,8 @@ TEST_F(SessionTest, WhenTheRulesLoseOnTime) {
             beginMission(c.id);
         const int deaths = game().deathCount();
         game().timerFinished();
-        EXPECT_EQ(game().deathCount() - deaths, c.losesOnTime ? 1 : 0) << (c.group ? c.group : "mission") << " " << c.id;
+        EXPECT_EQ(game().deathCount() - deaths, c.losesOnTime ? 1 : 0)
+            << (c.group ? c.group : "mission") << " " << c.id;
         if (c.losesOnTime) EXPECT_EQ(game().lastDeathReason(), GameManager::DeathReason::TIME);
     }
 }
