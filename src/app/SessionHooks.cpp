@@ -13,6 +13,11 @@
 #include "session/SessionLauncher.h"
 #include "session/SessionScene.h"
 
+namespace {
+// A headless run ends with the play's win or death; a windowed one goes on to the death or win page.
+bool gHeadless = false;
+}  // namespace
+
 void SessionHooks::registerAll() {
     const std::string gameScene = GameSettings::instance().gameScene;
     std::shared_ptr<LevelContent> content;
@@ -34,6 +39,7 @@ void SessionHooks::registerAll() {
     });
 
     AppHooks::addStarter([gameScene](const AppOptions& o, World& w) {
+        gHeadless = o.headless;
         const SessionLauncher::Request request{o.mission, o.lesson, o.freeFlight, o.tryAircraft, o.aircraft};
         if (!SessionLauncher::wanted(request)) return AppHooks::Start::NotMine;
         std::string error;
@@ -44,7 +50,7 @@ void SessionHooks::registerAll() {
         w.loadScene(gameScene);
         return AppHooks::Start::Started;
     });
-    AppHooks::addRunEnd([](World&) { return SessionLauncher::outcome(); });
+    AppHooks::addRunEnd([](World&) { return gHeadless ? SessionLauncher::outcome() : std::nullopt; });
     RunReport::addFiller([gameScene](nlohmann::json& report) {
         const World* w = World::currentOrNull();
         if (w && w->sceneName() == gameScene) report.update(SessionLauncher::report());
