@@ -200,3 +200,24 @@ TEST_F(LoaderTest, AMissingAircraftFallsBackToTheDefaultThenToTheMenu) {
     EXPECT_EQ(world.sceneName(), "Scenes/menu");
     EXPECT_NE(GameObject::find("MenuRoot"), nullptr);
 }
+
+TEST_F(LoaderTest, AMissingMissionOrLessonIsLoggedAndSkipped) {
+    Scenes::define("Test/Sparse", [] {
+        GameObject::create("LevelLoader")->addComponent<LevelLoader>();
+        GameObject::create("TrainingLevelLoader")->addComponent<TrainingLevelLoader>();
+        GameObject::create("SelectedVehicleLoader")->addComponent<SelectedVehicleLoaderScript>();
+    });
+    game().gameMode = GameManager::GameMode::Mission;
+    game().currentLevel = Levels::instance().getByIndex(4);
+    world.loadScene("Test/Sparse");
+    world.simulate(0.1f);
+    EXPECT_TRUE(Log::recentContains("no content for mission \"5 - Landing\""));
+    EXPECT_NE(GameObject::findWithTag("Player"), nullptr) << "the play goes on";
+
+    game().gameMode = GameManager::GameMode::Training;
+    TrainingLevels::instance().setGroup("FLIGHT");
+    game().currentLevel = TrainingLevels::instance().getByIndex(3);
+    world.loadScene("Test/Sparse");
+    world.simulate(0.1f);
+    EXPECT_TRUE(Log::recentContains("no content for training lesson 3 of group \"FLIGHT\""));
+}
