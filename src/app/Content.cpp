@@ -5,6 +5,7 @@
 #include "app/AppHooks.h"
 #include "app/SessionHooks.h"
 #include "content/aircraft/AircraftTemplates.h"
+#include "content/gameui/GameUI.h"
 #include "content/models/CrashEffects.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
@@ -49,5 +50,7 @@ void Content::registerAll() {
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
     SessionHooks::registerAll();
+    // The flight display joins the game scene after the world and the session.
+    GameUI::addToScene(WorldContent::kSceneName);
     SandboxScene::define();
 }
