@@ -29,8 +29,7 @@ BENCHMARK(BM_LoadWorldScene)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadWorldFile(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(WorldFile::load(AEROLARK_SOURCE_DIR "/assets/world/world.toml",
-                                                 AEROLARK_SOURCE_DIR "/assets/world/starts.toml"));
+        benchmark::DoNotOptimize(WorldFile::load(AEROLARK_SOURCE_DIR "/assets/world/world.toml"));
 }
 BENCHMARK(BM_ReadWorldFile)->Unit(benchmark::kMillisecond);
 

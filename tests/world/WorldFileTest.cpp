@@ -23,8 +23,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(WorldFile, ReadsTheAuthoredLayout) {
-    const WorldData w = WorldFile::load(AEROLARK_SOURCE_DIR "/assets/world/world.toml",
-                                        AEROLARK_SOURCE_DIR "/assets/world/starts.toml");
+    const WorldData w = WorldFile::load(AEROLARK_SOURCE_DIR "/assets/world/world.toml");
     EXPECT_EQ(w.format, 1);
     EXPECT_GE(w.islands.size(), 10u);
     EXPECT_LE(w.islands.size(), 16u);
@@ -75,27 +74,6 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
             EXPECT_EQ(msg.rfind("assets/world/world.toml", 0), 0u) << msg;
             EXPECT_NE(msg.find(c.field), std::string::npos) << msg;
         }
-    }
-}
-
-TEST(WorldFile, ReadsLevelStartsAndRefusesClashingNames) {
-    const std::string starts =
-        "format = 1\n[[starts]]\nname = \"Mission 1 Start\"\ngroup = \"mission\"\nid = 0\n"
-        "runway = \"IA 09\"\nalong = 100.0\n";
-    const WorldData w = WorldFile::parse(authored(), "world.toml", starts, "starts.toml");
-    ASSERT_EQ(w.levelStarts.size(), 1u);
-    EXPECT_EQ(w.levelStarts[0].place.name, "Mission 1 Start");
-    EXPECT_FLOAT_EQ(w.position(w.levelStarts[0].place).y, w.runway("IA 09")->elevation);
-
-    const std::string clash = replaced(starts, "Mission 1 Start", "Cessna 182");
-    EXPECT_THROW(WorldFile::parse(authored(), "world.toml", clash, "starts.toml"), WorldDataError);
-    const std::string badGroup = replaced(starts, "\"mission\"", "\"LANDINGS\"");
-    try {
-        WorldFile::parse(authored(), "world.toml", badGroup, "starts.toml");
-        ADD_FAILURE() << "accepted";
-    } catch (const WorldDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("starts.toml: field 'starts[0].group'"), std::string::npos)
-            << e.what();
     }
 }
 

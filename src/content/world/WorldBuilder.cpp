@@ -163,6 +163,4 @@ void WorldBuilder::buildScene(const WorldData& w) {
     GameObject* freeAndTry = GameObject::create("FreeAndTryModeLoader");
     marker(w, w.defaultStart, freeAndTry);
     for (const auto& t : w.tryStarts) marker(w, t, freeAndTry);
-    GameObject* levels = GameObject::create("LevelStarts");
-    for (const auto& l : w.levelStarts) marker(w, l.place, levels);
 }

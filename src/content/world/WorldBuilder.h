@@ -11,8 +11,6 @@
 //     <home>                 tag "HomeRadarMarker", trigger on "PlayerDetector"; Stand, Light, Icon
 //   FreeAndTryModeLoader
 //     DefaultFreeModeStartPosition, <aircraft name> ...   tag "StartPosition", inactive
-//   LevelStarts
-//     <mission and lesson starts>                         tag "StartPosition", inactive
 #include "content/world/WorldData.h"
 
 class GameObject;

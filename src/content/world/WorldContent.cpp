@@ -21,8 +21,7 @@ const WorldData* WorldContent::data() {
 }
 
 void WorldContent::registerAll() {
-    auto data = std::make_unique<WorldData>(
-        WorldFile::load(AssetFolder::file("world/world.toml"), AssetFolder::file("world/starts.toml")));
+    auto data = std::make_unique<WorldData>(WorldFile::load(AssetFolder::file("world/world.toml")));
     const WorldData* w = data.get();
     stored().push_back(std::move(data));
     WorldBuilder::defineIslands(*w);

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the world's content: reads assets/world/world.toml (and starts.toml), defines the island
-// templates "Islands/<name>" and the scene "Scenes/world". Throws WorldDataError, naming the file and
-// the field, when the data is broken; nothing is defined then.
+// Registers the world's content: reads assets/world/world.toml, defines the island templates
+// "Islands/<name>" and the scene "Scenes/world". Throws WorldDataError, naming the file and the field,
+// when the data is broken; nothing is defined then.
 #include "content/world/WorldData.h"
 
 class WorldContent {

@@ -1,7 +1,7 @@
 #pragma once
-// The authored layout of the archipelago, as read from assets/world/world.toml (and the mission and
-// lesson starts from assets/world/starts.toml). Plain data; WorldFile reads and checks it, WorldBuilder
-// makes the scene from it.
+// The authored layout of the archipelago, as read from assets/world/world.toml. Plain data; WorldFile
+// reads and checks it, WorldBuilder makes the scene from it. (The missions' and lessons' starts are the
+// game session's, in assets/world/levels.toml.)
 //
 // World frame: metres, x east, y up, z north; headings in degrees from +z towards +x (the Euler y
 // angle); the sea is at y = 0.
@@ -77,13 +77,6 @@ struct HomePlace {
     int price = 0;  // $
 };
 
-// Mission and lesson starts, owned by the game session's content.
-struct LevelStart {
-    RunwayPlace place;
-    std::string group;  // "mission", "TAKEOFF", "FLIGHT", "LANDING"
-    int id = 0;         // the level's id within its group (missions 0 to 29, lessons 0 to 3)
-};
-
 struct WorldData {
     std::string file;
     int format = 0;
@@ -100,7 +93,6 @@ struct WorldData {
     std::vector<RunwayPlace> tryStarts;
     std::vector<JobPlace> jobs;
     std::vector<HomePlace> homes;
-    std::vector<LevelStart> levelStarts;
 
     const IslandData* island(const std::string& name) const;
     const RunwayData* runway(const std::string& name) const;

@@ -1,7 +1,6 @@
 #include "content/world/WorldFile.h"
 
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -213,8 +212,7 @@ void checkLayout(const WorldData& w) {
 
 }  // namespace
 
-WorldData WorldFile::parse(const std::string& worldText, const std::string& worldPath,
-                           const std::string& startsText, const std::string& startsPath) {
+WorldData WorldFile::parse(const std::string& worldText, const std::string& worldPath) {
     WorldData w;
     w.file = worldPath;
     const toml::table root = parseToml(worldText, worldPath);
@@ -314,47 +312,13 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
     top.refuseUnknown();
     checkLayout(w);
 
-    if (!startsText.empty()) {
-        const toml::table starts = parseToml(startsText, startsPath);
-        Fields s(starts, "", startsPath);
-        const int format = s.integer("format", "the file's format version", 0);
-        if (format != kFormat)
-            s.fail("format", "this build reads format " + std::to_string(kFormat) + ", the file has " +
-                                 std::to_string(format));
-        std::set<std::string> names;
-        for (const auto& p : w.tryStarts) names.insert(p.name);
-        names.insert(w.defaultStart.name);
-        eachTable(s, "starts", false, startsPath, [&](Fields& f) {
-            LevelStart l;
-            l.place = readPlace(f, false);
-            l.group = f.text("group");
-            if (l.group != "mission" && l.group != "TAKEOFF" && l.group != "FLIGHT" && l.group != "LANDING")
-                f.fail("group",
-                       "\"" + l.group + "\" is none of \"mission\", \"TAKEOFF\", \"FLIGHT\", \"LANDING\"");
-            l.id = f.integer("id", "level id");
-            const RunwayData* r = w.runway(l.place.runway);
-            if (!r) f.fail("runway", "no runway is named \"" + l.place.runway + "\" in " + worldPath);
-            if (l.place.along > r->length) f.fail("along", "past the end of \"" + r->name + "\"");
-            if (!names.insert(l.place.name).second) f.fail("name", "\"" + l.place.name + "\" is used twice");
-            w.levelStarts.push_back(std::move(l));
-        });
-        s.refuseUnknown();
-    }
     return w;
 }
 
-WorldData WorldFile::load(const std::string& worldPath, const std::string& startsPath) {
-    auto read = [](const std::string& path, std::string& out) {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        std::ostringstream text;
-        text << in.rdbuf();
-        out = text.str();
-        return true;
-    };
-    std::string world, starts;
-    if (!read(worldPath, world)) throw WorldDataError(worldPath + ": cannot be read");
-    if (std::filesystem::exists(startsPath) && !read(startsPath, starts))
-        throw WorldDataError(startsPath + ": cannot be read");
-    return parse(world, worldPath, starts, startsPath);
+WorldData WorldFile::load(const std::string& worldPath) {
+    std::ifstream in(worldPath, std::ios::binary);
+    if (!in) throw WorldDataError(worldPath + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), worldPath);
 }

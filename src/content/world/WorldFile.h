@@ -1,9 +1,9 @@
 #pragma once
-// Reads the world's layout (commented TOML, assets/world/world.toml) and the level starts
-// (assets/world/starts.toml, optional). Every field is required unless said in the file, unknown
-// fields are refused, and the layout is checked as a whole (names unique, runways on their islands,
-// places on their runways, every job destination an existing job position, everything inside the
-// map's 20000 m). A broken file raises WorldDataError whose message names the file and the field.
+// Reads the world's layout (commented TOML, assets/world/world.toml). Every field is required unless
+// said in the file, unknown fields are refused, and the layout is checked as a whole (names unique,
+// runways on their islands, places on their runways, every job destination an existing job position,
+// everything inside the map's 20000 m). A broken file raises WorldDataError whose message names the
+// file and the field.
 #include <stdexcept>
 #include <string>
 
@@ -20,9 +20,8 @@ class WorldFile {
     // Half the map's side: the world spans +-kHalfWorld metres around the origin.
     static constexpr float kHalfWorld = 10000.0f;
 
-    // Reads world.toml and, when it exists beside it, starts.toml.
-    static WorldData load(const std::string& worldPath, const std::string& startsPath);
-    // The same from text already in memory; the paths only name the texts in messages.
-    static WorldData parse(const std::string& worldText, const std::string& worldPath,
-                           const std::string& startsText = "", const std::string& startsPath = "");
+    // Reads the world file at `worldPath`.
+    static WorldData load(const std::string& worldPath);
+    // The same from text already in memory; the path only names the text in messages.
+    static WorldData parse(const std::string& worldText, const std::string& worldPath);
 };
