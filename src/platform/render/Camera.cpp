@@ -46,14 +46,22 @@ float Camera::aspect() const {
     return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
+namespace {
+// Eye-relative to view: the camera's turn undone, z flipped (GL looks down -z; the engine's cameras
+// look down +z).
+glm::mat4 eyeToCamera(const Transform* t) {
+    const glm::mat4 inverseRotation = glm::mat4_cast(glm::conjugate(t->rotation()));
+    const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
+    return flipZ * inverseRotation;
+}
+}  // namespace
+
 glm::mat4 Camera::worldToCameraMatrix() const {
     const Transform* t = transform();
-    const glm::mat4 inverseRotation = glm::mat4_cast(glm::conjugate(t->rotation()));
-    const glm::mat4 inverseTranslation = glm::translate(glm::mat4(1.0f), -t->position());
-    // GL looks down -z; the engine's cameras look down +z.
-    const glm::mat4 flipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
-    return flipZ * inverseRotation * inverseTranslation;
+    return eyeToCamera(t) * glm::translate(glm::mat4(1.0f), -t->position());
 }
+
+glm::mat4 Camera::viewProjectionFromEye() const { return projectionMatrix() * eyeToCamera(transform()); }
 
 glm::mat4 Camera::projectionMatrix() const {
     const float a = aspect();

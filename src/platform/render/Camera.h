@@ -47,6 +47,10 @@ public:
     glm::mat4 worldToCameraMatrix() const;
     glm::mat4 projectionMatrix() const;
     glm::mat4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
+    // The same for positions relative to the camera (world position minus the camera's): its turn and
+    // projection only. The scene is drawn this way so that float rounding of world coordinates
+    // thousands of metres from the origin does not eat the depth buffer's resolution.
+    glm::mat4 viewProjectionFromEye() const;
 
     // The ray from the near plane through a screen pixel (bottom-left origin).
     Ray screenPointToRay(glm::vec2 pixel) const;

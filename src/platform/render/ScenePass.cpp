@@ -156,6 +156,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     targetHeight_ = screenHeight;
     const unsigned mask = camera.cullingMask;
     viewProj_ = camera.viewProjectionMatrix();
+    eyeViewProj_ = camera.viewProjectionFromEye();
     cameraPosition_ = camera.transform()->position();
     const Frustum frustum(viewProj_);
 
@@ -306,13 +307,12 @@ void ScenePass::clear(Camera& camera) {
 
 void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     mesh_->use();
-    mesh_->set("uViewProj", viewProj_);
+    mesh_->set("uViewProj", eyeViewProj_);
     const glm::vec3 sunDir = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
     const glm::vec3 sunColor = sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
     mesh_->set("uSunDirection", sunDir);
     mesh_->set("uSunColor", sunColor);
     mesh_->set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-    mesh_->set("uCameraPosition", cameraPosition_);
     const int fogMode = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
     const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
     mesh_->set("uFogMode", fogMode);
@@ -324,7 +324,8 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     mesh_->set("uShadows", shadowMode);
     mesh_->set("uShadowStrength", sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f);
     mesh_->set("uShadowTexel", shadowMap_->texel());
-    mesh_->set("uShadowMatrix", shadowMap_->shadowMatrix());
+    const glm::mat4 eyeToWorld = glm::translate(glm::mat4(1.0f), cameraPosition_);
+    mesh_->set("uShadowMatrix", shadowMap_->shadowMatrix() * eyeToWorld);
     mesh_->set("uTexture", 0);
     mesh_->set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
@@ -333,7 +334,7 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     frameShadows_ = shadowMode;
 
     water_->use();
-    water_->set("uViewProj", viewProj_);
+    water_->set("uViewProj", eyeViewProj_);
     water_->set("uCameraPosition", cameraPosition_);
     water_->set("uSunDirection", sunDir);
     water_->set("uSunColor", sunColor);
@@ -342,10 +343,18 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     water_->set("uFogParams", fogParams);
 }
 
+glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
+    // Only the translation moves: the difference of two nearby large coordinates is exact in float,
+    // where a product with a matrix holding them is not.
+    glm::mat4 m = model;
+    m[3] = glm::vec4(glm::vec3(model[3]) - cameraPosition_, model[3].w);
+    return m;
+}
+
 void ScenePass::drawItem(const Item& item, RenderStats& stats) {
     static const Material kDefault;
     const Material& m = item.material ? *item.material : kDefault;
-    mesh_->set("uModel", item.model);
+    mesh_->set("uModel", fromEye(item.model));
     const glm::mat3 linear(item.model);
     mesh_->set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     mesh_->set("uColor", m.color);
@@ -398,8 +407,7 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
 void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
     const SkyMaterial& s = *RenderSettings::skybox;
     sky_->use();
-    sky_->set("uInverseViewProj", glm::inverse(viewProj_));
-    sky_->set("uCameraPosition", cameraPosition_);
+    sky_->set("uInverseViewProj", glm::inverse(eyeViewProj_));
     sky_->set("uZenith", s.zenithColor);
     sky_->set("uHorizon", s.horizonColor);
     sky_->set("uGround", s.groundColor);
@@ -429,7 +437,7 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     const float keep = 1.0f - WaterSurface::darkness();
     const glm::vec3 background = glm::vec3(camera.backgroundColor) * keep;
     water_->use();
-    water_->set("uModel", model);
+    water_->set("uModel", fromEye(model));
     water_->set("uReflection", background);
     water_->set("uRefraction", background * glm::vec3(s.waterColor));
     water_->set("uReflectivity", s.reflectivity);
@@ -496,7 +504,7 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
         pushVertex(v, p->position + rx - ry, {1, 0}, c);
     }
     mesh_->use();
-    mesh_->set("uModel", glm::mat4(1.0f));
+    mesh_->set("uModel", fromEye(glm::mat4(1.0f)));  // the vertices are world points
     mesh_->set("uNormalMatrix", glm::mat3(1.0f));
     mesh_->set("uColor", glm::vec4(1.0f));
     mesh_->set("uEmission", glm::vec3(0.0f));
@@ -564,7 +572,7 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
         q.pending = true;
     }
     if (!q.visible) {
-        mesh_->set("uViewProj", viewProj_);
+        mesh_->set("uViewProj", eyeViewProj_);
         return;
     }
 
@@ -592,5 +600,5 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     glBindTexture(GL_TEXTURE_2D, cache_.texture(flare.texture ? flare.texture : softDot_));
     drawQuads(v, stats);
     glEnable(GL_DEPTH_TEST);
-    mesh_->set("uViewProj", viewProj_);
+    mesh_->set("uViewProj", eyeViewProj_);
 }

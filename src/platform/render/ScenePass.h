@@ -56,6 +56,8 @@ private:
     void resolveTarget(Camera& camera, int screenHeight);
     void clear(Camera& camera);
     void setFrameUniforms(Camera& camera, bool shadows);
+    // A model matrix that places the mesh relative to the camera being drawn (see viewProjectionFromEye).
+    glm::mat4 fromEye(const glm::mat4& model) const;
     void drawItem(const Item& item, RenderStats& stats);
     void drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats);
     void drawSky(Camera& camera, RenderStats& stats);
@@ -98,5 +100,6 @@ private:
     float time_ = 0.0f;
     int frameShadows_ = 0;  // shadow mode of the camera being drawn
     glm::vec3 cameraPosition_{0.0f};
-    glm::mat4 viewProj_{1.0f};
+    glm::mat4 viewProj_{1.0f};     // the camera's, world points
+    glm::mat4 eyeViewProj_{1.0f};  // the camera's, eye-relative points (what the scene draws with)
 };

@@ -20,24 +20,26 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+// Positions are relative to the camera (see ScenePass): uModel places the mesh with the camera at the
+// origin, uViewProj only turns and projects, uShadowMatrix takes eye-relative points.
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;  // xy scale, zw offset
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
+out vec3 vEye;  // metres from the camera
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
+  vec4 eye = uModel * vec4(aPosition, 1.0);
+  vEye = eye.xyz;
   vNormal = uNormalMatrix * aNormal;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor;
-  vShadow = uShadowMatrix * world;
-  gl_Position = uViewProj * world;
+  vShadow = uShadowMatrix * eye;
+  gl_Position = uViewProj * eye;
 }
 )";
 
@@ -52,12 +54,11 @@ uniform int uLit;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;      // colour x intensity
 uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
 uniform int uShadows;        // 0 none, 1 hard, 2 soft
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uAdditive;
-in vec3 vWorld;
+in vec3 vEye;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -91,7 +92,7 @@ void main() {
     c.rgb *= uAmbient + uSunColor * ndl * sunVisibility(ndl);
   }
   c.rgb += uEmission;
-  float keep = fogKeep(distance(vWorld, uCameraPosition));
+  float keep = fogKeep(length(vEye));
   // Additive surfaces fade out in fog instead of turning fog-coloured.
   c.rgb = uAdditive == 1 ? c.rgb * keep : mix(uFogColor.rgb, c.rgb, keep);
   fragColor = c;
@@ -123,8 +124,7 @@ void main() {
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-uniform mat4 uInverseViewProj;
-uniform vec3 uCameraPosition;
+uniform mat4 uInverseViewProj;  // of the eye-relative view: only the view ray's direction is used
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -149,15 +149,17 @@ void main() {
 }
 )";
 
+// Eye-relative like the meshes; the waves are laid out in world coordinates.
 const char* const kWaterVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
+uniform vec3 uCameraPosition;
 out vec3 vWorld;
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  gl_Position = uViewProj * world;
+  vec4 eye = uModel * vec4(aPosition, 1.0);
+  vWorld = eye.xyz + uCameraPosition;
+  gl_Position = uViewProj * eye;
 }
 )";
 
