@@ -6,6 +6,7 @@
 #include "app/SessionHooks.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
+#include "content/menu/MenuContent.h"
 #include "content/models/CrashEffects.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
@@ -47,6 +48,14 @@ void Content::registerAll() {
     if (done) return;
     done = true;
     registerGameContent();
+    // The menu scene's landscape and showcase; its pages come later.
+    if (WorldContent::data()) {
+        try {
+            MenuContent::registerAll();
+        } catch (const std::runtime_error& e) {
+            Log::error("{}", e.what());
+        }
+    }
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
     SessionHooks::registerAll();
