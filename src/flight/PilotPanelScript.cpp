@@ -1,7 +1,108 @@
 #include "flight/PilotPanelScript.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/render/TextMesh.h"
+#include "progress/GameSettings.h"
+#include "progress/Level.h"
+#include "progress/Registry.h"
+#include "progress/UnitConvert.h"
+#include "session/GameManager.h"
+#include "world/DayTimeModel.h"
+
+namespace {
+std::string upper(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+// "{0:F0}": no decimals, half away from zero, as the game's number format rounds.
+std::string fixed0(float v) {
+    char buf[32];
+    double r = std::round(double(v));
+    if (r == 0.0) r = 0.0;  // no "-0"
+    std::snprintf(buf, sizeof buf, "%.0f", r);
+    return buf;
+}
+void setText(TextMesh* mesh, const std::string& text) {
+    if (mesh) mesh->text = text;
+}
+}  // namespace
+
 void PilotPanelScript::resetForTests() {
     altimeterValue = 0.0f;
     speedometerValue = 0.0f;
     weatherText.clear();
+    info.reset();
+}
+
+void PilotPanelScript::start() {
+    timeleft = updateInterval;
+    GameManager& game = GameManager::instance();
+    const bool timed =
+        game.gameMode == GameManager::GameMode::Mission || game.gameMode == GameManager::GameMode::Training;
+    if (secondRow) secondRow->gameObject()->setActive(!timed);
+    if (timerText) timerText->setActive(timed);
+    if (game.gameMode == GameManager::GameMode::Mission)
+        if (const Level* level = game.getCurrentLevel()) info = level->name;
+}
+
+std::string PilotPanelScript::getSpeedAndAltitude(float speed) {
+    speedUnit = lower(std::string(GameSettings::name(GameSettings::instance().getSpeedType())));
+    return fixed0(speed) + " " + speedUnit + " / " + fixed0(altimeterValue) + " m";
+}
+
+std::string PilotPanelScript::getJobInformation() {
+    GameManager& game = GameManager::instance();
+    const std::string unit =
+        UnitConvert::getDistanceUnit(GameSettings::name(GameSettings::instance().getSpeedType()));
+    const int d =
+        UnitConvert::getDistanceValue(Registry::vehicleCurrentPosition, game.jobDestinationPosition, unit);
+    return game.currentJob.destination + " : " + std::to_string(d) + unit;
+}
+
+void PilotPanelScript::refresh() {
+    GameManager& game = GameManager::instance();
+    const float speed = UnitConvert::getUserSpeed(GameSettings::name(GameSettings::instance().getSpeedType()),
+                                                  speedometerValue * speedometerMultiplier);
+    setText(firstRow, getSpeedAndAltitude(speed));
+    using Mode = GameManager::GameMode;
+    switch (game.gameMode) {
+        case Mode::Training:
+        case Mode::Mission:
+            setText(thirdRow, upper(game.checkPointInfo));
+            break;
+        case Mode::Job:
+            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+            setText(thirdRow, upper(getJobInformation()));
+            break;
+        case Mode::Free:
+            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+            setText(thirdRow, "FLIGHT WORLD");
+            break;
+        case Mode::Try:
+            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+            setText(thirdRow, "TEST DRIVE");
+            break;
+        case Mode::LowFuel:
+            break;
+    }
+    setText(weatherTextMesh, weatherText);
+}
+
+void PilotPanelScript::update() {
+    timeleft -= Time::deltaTime();
+    if (timeleft <= 0.0f) {
+        refresh();
+        timeleft = updateInterval;
+    }
+    if (infoText) infoText->text = info.value_or("");
 }

@@ -1,6 +1,9 @@
 #include "world/DayTimeModel.h"
 
+#include <cstdio>
 #include <memory>
+
+#include "platform/datetime/Clock.h"
 
 namespace {
 std::unique_ptr<DayTimeModel>& slot() {
@@ -21,4 +24,11 @@ void DayTimeModel::resetForTests() {
 
 glm::vec3 DayTimeModel::getWindVector(const Level* level) {
     return fixedWind_;
+}
+
+std::string DayTimeModel::getTimeString(const Level* level) {
+    const DateTime now = Clock::now();
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", now.hour(), now.minute());
+    return buf;
 }

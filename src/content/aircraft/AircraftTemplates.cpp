@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/aircraft/AircraftFile.h"
+#include "content/aircraft/AircraftRig.h"
 #include "content/aircraft/AssetFolder.h"
 #include "content/models/AircraftModels.h"
 #include "flight/PlaneScript.h"
@@ -117,6 +118,7 @@ GameObject* AircraftTemplates::build(const AircraftData& d) {
     // The physics parts are complete here. The look: fuselage, wings, moving parts and the aircraft's
     // own cameras, sized from this data.
     AircraftModels::attach(root, d);
+    AircraftRig::attach(root, d);
 
     root->setLayer("Player");
     root->setLayerRecursively(root->layer());

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "content/gameui/CockpitPanelView.h"
 #include "content/gameui/ControlLamp.h"
 #include "content/gameui/GameUIAnchor.h"
 #include "content/gameui/UiArt.h"
@@ -246,6 +247,7 @@ GameObject* GameUI::build() {
     buildRightControls(root->transform());
     buildRudder(root->transform());
     buildTopButtons(root->transform());
+    CockpitPanelView::build(root);
     cameraObject->setLayer(ui);
     root->setLayerRecursively(ui);
     return root;
