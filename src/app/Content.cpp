@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/AppHooks.h"
+#include "app/FlightReport.h"
 #include "app/SessionHooks.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
@@ -14,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
+#include "session/SessionLauncher.h"
 
 namespace {
 // A scene that a later part of the game fills; until then it loads empty.
@@ -41,14 +43,36 @@ void registerGameContent() {
         return ContentViewer::start(viewer) ? AppHooks::Start::Started : AppHooks::Start::Failed;
     });
 }
+
+// Until the menu scene is built, a plain `aerolark` in a window starts a free flight, so a newcomer
+// flies at once. Headless runs and an asked-for --scene keep their scene.
+void startFreeFlightWithoutMenu() {
+    AppHooks::addStarter([](const AppOptions& o, World& world) {
+        const bool asksForPlay = o.mission || !o.lesson.empty() || o.freeFlight || !o.tryAircraft.empty() ||
+                                 !o.view.empty() || !o.showcase.empty();
+        if (o.headless || o.sceneGiven || asksForPlay) return AppHooks::Start::NotMine;
+        std::string error;
+        if (!SessionLauncher::apply({std::nullopt, "", true, "", o.aircraft}, error)) {
+            Log::error("{}", error);
+            return AppHooks::Start::Failed;
+        }
+        world.loadScene(WorldContent::kSceneName);
+        return AppHooks::Start::Started;
+    });
+}
+
 }  // namespace
 
 void Content::registerAll() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Watches every frame, so it comes before the hooks that end a run.
+    FlightReport::registerAll();
     registerGameContent();
-    // The menu scene's landscape and showcase; its pages come later.
+    const bool menuBuilt = Scenes::exists("Scenes/menu");
+    // The menu scene's landscape and showcase; its pages come later, so it is defined after the check
+    // above whether a menu exists.
     if (WorldContent::data()) {
         try {
             MenuContent::registerAll();
@@ -61,5 +85,6 @@ void Content::registerAll() {
     SessionHooks::registerAll();
     // The flight display joins the game scene after the world and the session.
     GameUI::addToScene(WorldContent::kSceneName);
+    if (!menuBuilt) startFreeFlightWithoutMenu();
     SandboxScene::define();
 }
