@@ -98,8 +98,9 @@ TEST(AircraftRatingsTest, MeasuredEnvelopesRankAsTheCatalogueRatings) {
                 const Vehicle* va = Vehicles::instance().getByName(a);
                 const Vehicle* vb = Vehicles::instance().getByName(b);
                 ASSERT_TRUE(va && vb);
-                if (rating.rating(*va) < rating.rating(*vb))
+                if (rating.rating(*va) < rating.rating(*vb)) {
                     EXPECT_LT(rating.measured(flown[a]), rating.measured(flown[b]))
                         << rating.what << ": " << a << " is rated below " << b;
+                }
             }
 }

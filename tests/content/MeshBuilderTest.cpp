@@ -95,8 +95,9 @@ TEST_P(Solids, AreClosedFaceOutwardsAndFillTheirBounds) {
         EXPECT_NEAR(m.boundsMax[k], GetParam().max[k], tol) << "axis " << k;
     }
     // The enclosed volume comes out right only if every triangle faces out.
-    if (GetParam().volume > 0.0f)
+    if (GetParam().volume > 0.0f) {
         EXPECT_NEAR(MeshOps::signedVolume(m) / 6.0f, GetParam().volume, GetParam().volume * 0.01f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(MeshBuilder, Solids, ::testing::ValuesIn(solids()),

@@ -57,7 +57,9 @@ TEST_F(FlightModelTest, ControlTorqueThresholdsAtTenAndFifteenMetresPerSecond) {
         p->updatePlaneRotation();
         const glm::vec3 rolled = p->lastControlTorque() - assist;
         EXPECT_EQ(std::fabs(rolled.z) > 0.0f, c.controls);
-        if (c.controls) EXPECT_NEAR(rolled.z, (std::min(c.speed, 50.0f) - 8.0f) * 100.0f * 10.0f, 1e-2f);
+        if (c.controls) {
+            EXPECT_NEAR(rolled.z, (std::min(c.speed, 50.0f) - 8.0f) * 100.0f * 10.0f, 1e-2f);
+        }
         GameObject::destroy(p->gameObject());
         world.flushDestroys();
     }

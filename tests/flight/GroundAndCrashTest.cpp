@@ -50,12 +50,14 @@ TEST_F(GroundAndCrashTest, TouchdownLimitsOnRunwayAndTerrain) {
         EXPECT_EQ(plane->currentDeathReason(), c.reason);
         EXPECT_TRUE(plane->grounded());  // grounded also after a crash
         EXPECT_EQ(countObjects("CrashEffect"), c.crash ? 1 : 0);
-        if (c.crash && c.reason == Reason::BAD_LANDING_RUNWAY)
+        if (c.crash && c.reason == Reason::BAD_LANDING_RUNWAY) {
             EXPECT_EQ(countLog("destroyed because of wheel collision with runway"), 1);
-        if (c.crash && c.reason == Reason::BAD_LANDING)
+        }
+        if (c.crash && c.reason == Reason::BAD_LANDING) {
             EXPECT_EQ(countLog("destroyed because of wheel collision with other object " +
                                fmt::format("{}", c.sink)),
                       1);
+        }
         for (GameObject* o : world.objects()) GameObject::destroy(o);
         world.flushDestroys();
         Log::clearRecent();

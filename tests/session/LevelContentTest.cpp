@@ -156,7 +156,9 @@ class EveryLevelTest : public SessionTest {
         switch (level.gameType) {
             case Level::GameType::CheckPoints:
                 EXPECT_GE(checkpoints, 1);
-                if (level.neededCheckpointsCount > 0) EXPECT_EQ(checkpoints, level.neededCheckpointsCount);
+                if (level.neededCheckpointsCount > 0) {
+                    EXPECT_EQ(checkpoints, level.neededCheckpointsCount);
+                }
                 EXPECT_EQ(rule->totalCount(), checkpoints);
                 break;
             case Level::GameType::RandomCheckPoints:

@@ -53,9 +53,10 @@ class LevelPlacementTest : public SessionTest {
         for (size_t i = 0; i < l.checkpoints.size(); ++i) {
             EXPECT_GE(l.checkpoints[i].y - groundBelow(l.checkpoints[i]), kClearance)
                 << "checkpoint " << i + 1;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_TRUE(openAir(l.checkpoints[i - 1], l.checkpoints[i]))
                     << "towards checkpoint " << i + 1;
+            }
         }
         for (size_t i = 0; i < l.birthPlaces.size(); ++i)
             EXPECT_GE(l.birthPlaces[i].y - groundBelow(l.birthPlaces[i]), kClearance)

@@ -133,7 +133,9 @@ TEST_F(SessionTest, WhenTheRulesLoseOnTime) {
         game().timerFinished();
         EXPECT_EQ(game().deathCount() - deaths, c.losesOnTime ? 1 : 0)
             << (c.group ? c.group : "mission") << " " << c.id;
-        if (c.losesOnTime) EXPECT_EQ(game().lastDeathReason(), GameManager::DeathReason::TIME);
+        if (c.losesOnTime) {
+            EXPECT_EQ(game().lastDeathReason(), GameManager::DeathReason::TIME);
+        }
     }
 }
 

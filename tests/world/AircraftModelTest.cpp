@@ -82,7 +82,9 @@ TEST_F(AircraftModel, EveryAircraftHasItsMovingPartsAndCameras) {
         // The afterburner's flame is there, and dark, exactly on the aircraft that has one.
         GameObject* ab = child(plane, "Afterburner");
         EXPECT_EQ(ab != nullptr, d.afterburnerMinForward > 0.0f);
-        if (ab) EXPECT_FALSE(ab->getComponent<MeshRenderer>()->enabled());
+        if (ab) {
+            EXPECT_FALSE(ab->getComponent<MeshRenderer>()->enabled());
+        }
         GameObject::destroy(plane);
         world.flushDestroys();
     }

@@ -57,9 +57,9 @@ std::shared_ptr<AnimatorController> AnimatorController::openClose(const std::str
     c->addState(openName, openClip).addState(closeName, closeClip);
     c->defaultState = startOpen ? "Opened" : "Closed";
     // A trigger also reverses a clip that is still playing.
-    for (const std::string from : {std::string("Closed"), closeName})
+    for (const std::string& from : {std::string("Closed"), closeName})
         c->addTransition(from, openName, {{Mode::If, openTrigger}});
-    for (const std::string from : {std::string("Opened"), openName})
+    for (const std::string& from : {std::string("Opened"), openName})
         c->addTransition(from, closeName, {{Mode::If, closeTrigger}});
     return c;
 }
