@@ -1,6 +1,8 @@
 // Flying by touches only: an input script that taps and drags the flight display's controls (no
-// writes to the control state) takes the Cessna 182 off from its try marker, climbs past 200 m and
-// turns back; the run ends alive with the highest point in the report.
+// writes to the control state) flies the Cessna 182 round a circuit from its try marker on Capital
+// Island 13: take-off, climb past 200 m, two right turns of 180 degrees, the descent back onto the
+// runway, touch-down, brakes; the run ends alive with the highest point in the report. The script's
+// pixel positions are those of the default 1280 x 720 screen.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,10 +15,10 @@ std::string input(const std::string& name) {
     return "'" + (std::filesystem::path(AEROLARK_SOURCE_DIR) / "tests/e2e/inputs" / name).string() + "'";
 }
 
-TEST(ControlsFlight, TheCessnaTakesOffClimbsAndTurnsByTouchesOnly) {
+TEST(ControlsFlight, TheCessnaFliesACircuitAndLandsByTouchesOnly) {
     TempDir dir;
-    const RunResult r = runGame("--try 'Cessna 182' --headless --duration 120 --input " +
-                                input("cessna-takeoff-climb-turn.json") + " --data-dir " + dir.quoted() +
+    const RunResult r = runGame("--try 'Cessna 182' --headless --duration 280 --input " +
+                                input("cessna-circuit.json") + " --data-dir " + dir.quoted() +
                                 " --report -");
     ASSERT_EQ(r.exitCode, 0);
     const auto report = reportOf(r);
