@@ -40,11 +40,11 @@ ParticleEmitter* wingTip(GameObject* root, const char* name, glm::vec3 at) {
     o->transform()->setLocalPosition(at);
     ParticleEmitter* e = ParticlePresets::add(o, ParticlePresets::Kind::Trail);
     e->playOnAwake = false;
-    e->rateOverDistance = 3.0f;  // a puff every third of a metre: a continuous streak at flying speed
+    e->rateOverDistance = 5.0f;  // a puff every fifth of a metre: a continuous streak at flying speed
     e->startLifetime = {1.4f, 1.8f};
-    e->startSize = {0.22f, 0.28f};
-    e->startColor = e->startColorAlt = {1.0f, 1.0f, 1.0f, 0.55f};
-    e->maxParticles = 900;
+    e->startSize = {0.45f, 0.55f};
+    e->startColor = e->startColorAlt = {1.0f, 1.0f, 1.0f, 0.65f};
+    e->maxParticles = 1200;
     if (auto* r = o->getComponent<ParticleRenderer>()) r->lit = false;
     return e;
 }
