@@ -187,7 +187,9 @@ TEST_F(CockpitTest, CrashViewRisesAndLooksDown) {
         const float y0 = active->transform()->position().y;
         const float down0 = -active->transform()->forward().y;
         for (int i = 0; i < 100; ++i) frame();
-        if (view == 0) EXPECT_FALSE(main->gameObject()->getComponent<Follow>()->enabled());
+        if (view == 0) {
+            EXPECT_FALSE(main->gameObject()->getComponent<Follow>()->enabled());
+        }
         // 1 cm a frame (the cockpit camera rides on the frozen aircraft, so it rises the same).
         EXPECT_NEAR(active->transform()->position().y - y0, 1.0f, 0.02f);
         EXPECT_GT(-active->transform()->forward().y, down0 + 0.2f);
