@@ -154,7 +154,11 @@ void buildRightControls(Transform* root) {
     lever->addComponent<BoxCollider>(glm::vec3(0.19f, 0.10f, 0.05f));
     lever->addComponent<ThrottleStickScript>()->distance = GameUI::kThrottleTravel;
     sprite("Knob", lever->transform(), {0.0f, 0.0f, 0.0f}, {0.17f, 0.07f}, UiArt::throttleLever({0.17f, 0.07f}));
-    TextMesh* percent = label(g, {x, idleY + GameUI::kThrottleTravel + 0.085f, kLabelZ}, "0%", 0.03f);
+    // The throttle's setting on a dark pill above the track, readable over a bright runway.
+    const float readoutY = idleY + GameUI::kThrottleTravel + 0.085f;
+    sprite("ThrottleReadout", g, {x, readoutY, kBackZ}, {0.12f, 0.05f},
+           UiArt::panel({0.12f, 0.05f}, glm::vec4(1.0f), glm::vec4(0.0f), 0.5f), kPanelFill);
+    TextMesh* percent = label(g, {x, readoutY, kLabelZ}, "0%", 0.03f);
     auto* readout = percent->gameObject()->addComponent<ControlLamp>();
     readout->label = percent;
     readout->text = [] {
