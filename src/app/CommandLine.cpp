@@ -41,7 +41,8 @@ std::optional<AppOptions> CommandLine::parse(int argc, char** argv, int& exitCod
 
     app.add_option("--view", o.view, "Content viewer: look at a named object");
     app.add_option("--showcase", o.showcase, "Content viewer: show one aircraft turning on a stand");
-    app.add_option("--hour", o.hour, "Content viewer: hour of the day (0 to 24)")->check(CLI::Range(0.0, 24.0));
+    app.add_option("--hour", o.hour, "Hour of the day (0 to 24) of the content viewer's and the game's sky")
+        ->check(CLI::Range(0.0, 24.0));
 
     try {
         app.parse(argc, argv);

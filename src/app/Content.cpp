@@ -1,5 +1,6 @@
 #include "app/Content.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "app/AppHooks.h"
@@ -12,9 +13,12 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
+#include "content/world/WorldSky.h"
 #include "platform/Log.h"
+#include "platform/GameObject.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
+#include "platform/render/Light.h"
 #include "session/SessionLauncher.h"
 
 namespace {
@@ -61,6 +65,23 @@ void startFreeFlightWithoutMenu() {
     });
 }
 
+// --hour on a game run: the game scene shows the world's sky at that hour (until the day cycle drives
+// the sky). The starter only takes note of the option; it must be asked before the session's.
+std::optional<float> gGameHour;
+void addGameHour(const std::string& scene) {
+    AppHooks::addStarter([](const AppOptions& o, World&) {
+        gGameHour = o.hour;
+        return AppHooks::Start::NotMine;
+    });
+    const Scenes::Builder* existing = Scenes::builder(scene);
+    Scenes::Builder before = existing ? *existing : Scenes::Builder([] {});
+    Scenes::define(scene, [before] {
+        before();
+        if (!gGameHour) return;
+        GameObject* sun = GameObject::find("Sun");
+        WorldSky::apply(*gGameHour, sun ? sun->getComponent<Light>() : nullptr);
+    });
+}
 }  // namespace
 
 void Content::registerAll() {
@@ -82,6 +103,7 @@ void Content::registerAll() {
     }
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
+    addGameHour(WorldContent::kSceneName);
     SessionHooks::registerAll();
     // The flight display joins the game scene after the world and the session.
     GameUI::addToScene(WorldContent::kSceneName);
