@@ -26,7 +26,8 @@ void FlightReport::registerAll() {
         return std::nullopt;
     });
     RunReport::addFiller([](nlohmann::json& report) {
-        report["maxAltitude"] = gMaxAltitude ? nlohmann::json(std::round(double(*gMaxAltitude) * 100.0) / 100.0)
-                                             : nlohmann::json(nullptr);
+        report["maxAltitude"] = gMaxAltitude
+                                    ? nlohmann::json(std::round(double(*gMaxAltitude) * 100.0) / 100.0)
+                                    : nlohmann::json(nullptr);
     });
 }

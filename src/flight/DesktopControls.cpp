@@ -28,20 +28,24 @@ void DesktopControls::apply(InputManager& input, GameSettings::InputMode mode) {
     // Taps.
     if (Input::getKeyDown(KeyCode::F) || padDown(ControllerButton::X)) input.pressBegan("Flaps", none);
     if (Input::getKeyDown(KeyCode::G) || padDown(ControllerButton::Y)) input.pressBegan("LandingGear", none);
-    if (Input::getKeyDown(KeyCode::C) || padDown(ControllerButton::Back)) input.pressBegan("SwitchCamera", none);
-    if (Input::getKeyDown(KeyCode::P) || Input::getKeyDown(KeyCode::Escape) || padDown(ControllerButton::Start))
+    if (Input::getKeyDown(KeyCode::C) || padDown(ControllerButton::Back))
+        input.pressBegan("SwitchCamera", none);
+    if (Input::getKeyDown(KeyCode::P) || Input::getKeyDown(KeyCode::Escape) ||
+        padDown(ControllerButton::Start))
         input.pressBegan("PauseButton", none);
     if (Input::getKeyDown(KeyCode::F5)) input.pressBegan("RefreshButton", none);
 
     // Held controls.
     if (Input::getKey(KeyCode::A) || pad(ControllerButton::LeftShoulder)) input.pressHeld("RudderLeft", none);
-    if (Input::getKey(KeyCode::D) || pad(ControllerButton::RightShoulder)) input.pressHeld("RudderRight", none);
+    if (Input::getKey(KeyCode::D) || pad(ControllerButton::RightShoulder))
+        input.pressHeld("RudderRight", none);
     if (Input::getKey(KeyCode::B) || Input::getKey(KeyCode::Space) || pad(ControllerButton::A))
         input.pressHeld("GroundBrake", none);
     if (Input::getKey(KeyCode::V) || pad(ControllerButton::B)) input.pressHeld("ReverseButton", none);
 
     float lever = padAxis(ControllerAxis::TriggerRight) - padAxis(ControllerAxis::TriggerLeft);
-    if (Input::getKey(KeyCode::W) || Input::getKey(KeyCode::PageUp) || pad(ControllerButton::DpadUp)) lever += 1.0f;
+    if (Input::getKey(KeyCode::W) || Input::getKey(KeyCode::PageUp) || pad(ControllerButton::DpadUp))
+        lever += 1.0f;
     if (Input::getKey(KeyCode::S) || Input::getKey(KeyCode::PageDown) || pad(ControllerButton::DpadDown))
         lever -= 1.0f;
     if (std::abs(lever) > 0.05f) throttle(input, std::clamp(lever, -1.0f, 1.0f));
@@ -87,6 +91,6 @@ void DesktopControls::yoke(InputManager& input) {
     glm::vec2 deflection = keys != glm::vec2(0.0f) ? keyYoke_ : stick;
     if (deflection == glm::vec2(0.0f)) return;
     deflection = glm::clamp(deflection, glm::vec2(-1.0f), glm::vec2(1.0f));
-    input.pressHeld("YokeJoystick", glm::vec3(centre.x + deflection.x * travel, centre.y + deflection.y * travel,
-                                              centre.z));
+    input.pressHeld("YokeJoystick",
+                    glm::vec3(centre.x + deflection.x * travel, centre.y + deflection.y * travel, centre.z));
 }

@@ -13,7 +13,8 @@ void ThrottleStickScript::start() {
 
 void ThrottleStickScript::update() {
     if (InputManager::throttleStickYPosition == throttleStickYPositionCached) return;
-    const float y = std::clamp(InputManager::throttleStickYPosition, startPosition.y, startPosition.y + distance);
+    const float y =
+        std::clamp(InputManager::throttleStickYPosition, startPosition.y, startPosition.y + distance);
     InputManager::forward = std::clamp((y - startPosition.y) / distance, 0.0f, 1.0f);
     const glm::vec3 p = thisTransform->position();
     thisTransform->setPosition(glm::vec3(p.x, y, p.z));

@@ -67,8 +67,10 @@ void YokeJoystickScript::update() {
     const glm::vec2 d = yoke - cachedYokePosition;
     if (!rederive && glm::dot(d, d) < 9.99999944e-11f) return;
 
-    yoke.x = std::clamp(yoke.x, startPosition.x - maxDistanceFromCenter, startPosition.x + maxDistanceFromCenter);
-    yoke.y = std::clamp(yoke.y, startPosition.y - maxDistanceFromCenter, startPosition.y + maxDistanceFromCenter);
+    yoke.x =
+        std::clamp(yoke.x, startPosition.x - maxDistanceFromCenter, startPosition.x + maxDistanceFromCenter);
+    yoke.y =
+        std::clamp(yoke.y, startPosition.y - maxDistanceFromCenter, startPosition.y + maxDistanceFromCenter);
     thisTransform->setPosition(glm::vec3(yoke.x, yoke.y, startPosition.z));
     // The tilt follows the roll of before this update, so it lags the knob by a frame.
     const glm::quat tilt = math::euler(0.0f, 0.0f, InputManager::roll * kTiltAtFullRoll);

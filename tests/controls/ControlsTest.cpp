@@ -18,9 +18,9 @@ TEST_F(ControlsTest, ATapIsReportedForExactlyOneFrameAndTheInterpretedNamesNever
         bool reported;
     };
     const std::vector<Case> cases = {
-        {"PauseButton", true},   {"SwitchCamera", true},  {"Flaps", true},         {"RudderLeft", true},
-        {"GroundBrake", true},   {"ReverseButton", true}, {"ThrottleStick", true}, {"YokeJoystick", true},
-        {"LandingGear", false},  {"RefreshButton", false}, {"ThrottleBack", false},
+        {"PauseButton", true},  {"SwitchCamera", true},   {"Flaps", true},         {"RudderLeft", true},
+        {"GroundBrake", true},  {"ReverseButton", true},  {"ThrottleStick", true}, {"YokeJoystick", true},
+        {"LandingGear", false}, {"RefreshButton", false}, {"ThrottleBack", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +221,8 @@ TEST_F(ControlsTest, TheFlapsIndicatorTiltsFifteenDegreesWithTheFlapsAndBack) {
     lift(1, p);
     frame(180);
     // It stops easing once the rotations count as equal (quaternion dot above 0.999999: within 0.17 deg).
-    EXPECT_NEAR(math::deltaAngle(math::eulerAngles(indicator->transform()->rotation()).z, -15.0f), 0.0f, 0.17f);
+    EXPECT_NEAR(math::deltaAngle(math::eulerAngles(indicator->transform()->rotation()).z, -15.0f), 0.0f,
+                0.17f);
     input->injectTouchDown(1, p);
     frame();
     lift(1, p);

@@ -76,7 +76,8 @@ TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
         const glm::vec2 p = at(name);
         input->injectTouchDown(1, p);
         frame();
-        const bool named = InputManager::clickedButton == name || name == "LandingGear" || name == "RefreshButton";
+        const bool named =
+            InputManager::clickedButton == name || name == "LandingGear" || name == "RefreshButton";
         EXPECT_TRUE(named) << name << " got " << InputManager::clickedButton;
         lift(1, p);
         frame(30);
@@ -84,8 +85,9 @@ TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DisplayLayout,
-                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(2560, 1080),
-                                           glm::ivec2(1024, 768), glm::ivec2(2732, 2048)),
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080),
+                                           glm::ivec2(2560, 1080), glm::ivec2(1024, 768),
+                                           glm::ivec2(2732, 2048)),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
@@ -97,7 +99,8 @@ TEST_F(ControlsTest, AnAnchorSitsOnTheScreensEdgeUpToItsMaxDistance) {
         float maxDistance;
         float x;
     };
-    for (const Case c : {Case{true, 0.0f, 0.8888889f}, Case{false, 0.0f, -0.8888889f}, Case{true, 0.5f, 0.5f}}) {
+    for (const Case c :
+         {Case{true, 0.0f, 0.8888889f}, Case{false, 0.0f, -0.8888889f}, Case{true, 0.5f, 0.5f}}) {
         GameObject* o = GameObject::create("Anchored");
         o->transform()->setPosition({3.0f, 2.0f, 1.0f});
         auto* a = o->addComponent<GameUIAnchor>();

@@ -18,8 +18,7 @@ std::string input(const std::string& name) {
 TEST(ControlsFlight, TheCessnaFliesACircuitAndLandsByTouchesOnly) {
     TempDir dir;
     const RunResult r = runGame("--try 'Cessna 182' --headless --duration 280 --input " +
-                                input("cessna-circuit.json") + " --data-dir " + dir.quoted() +
-                                " --report -");
+                                input("cessna-circuit.json") + " --data-dir " + dir.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0);
     const auto report = reportOf(r);
     ASSERT_TRUE(report.is_object()) << r.out;
@@ -32,11 +31,12 @@ TEST(ControlsFlight, TheCessnaFliesACircuitAndLandsByTouchesOnly) {
 
 TEST(ControlsFlight, WithoutTouchesTheCessnaStaysOnItsMarkerAndARunWithoutAircraftHasNoAltitude) {
     TempDir dir;
-    auto report = reportOf(runGame("--try 'Cessna 182' --headless --duration 5 --data-dir " + dir.quoted() +
-                                   " --report -"));
+    auto report = reportOf(
+        runGame("--try 'Cessna 182' --headless --duration 5 --data-dir " + dir.quoted() + " --report -"));
     ASSERT_TRUE(report["maxAltitude"].is_number());
     EXPECT_LT(report["maxAltitude"].get<double>(), 10.0) << "throttle idle: it never leaves the ground";
-    report = reportOf(runGame("--scene Scenes/sandbox --headless --frames 5 --data-dir " + dir.quoted() + " --report -"));
+    report = reportOf(
+        runGame("--scene Scenes/sandbox --headless --frames 5 --data-dir " + dir.quoted() + " --report -"));
     EXPECT_TRUE(report["maxAltitude"].is_null());
 }
 

@@ -19,8 +19,8 @@ class ControlLamp : public Component {
     std::shared_ptr<Material> panel;  // the control's own panel material
     glm::vec4 offColor{1.0f};
     glm::vec4 onColor{1.0f};
-    TextMesh* label = nullptr;        // may be absent
-    std::string offText, onText;      // empty onText keeps the label's text
+    TextMesh* label = nullptr;          // may be absent
+    std::string offText, onText;        // empty onText keeps the label's text
     std::function<std::string()> text;  // when set, the label reads this every frame instead
 
   protected:

@@ -88,7 +88,8 @@ struct Button {
 
 // A named control: its collider covers the panel (a little deeper than flat, so rays always meet it),
 // its panel is a tinted fill under a white rim, and a label or symbol sits in front.
-Button button(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size, const std::string& text) {
+Button button(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
+              const std::string& text) {
     Button b;
     b.object = GameObject::create(name, parent);
     b.object->transform()->setLocalPosition({at.x, at.y, kControlZ});
@@ -153,7 +154,8 @@ void buildRightControls(Transform* root) {
     lever->transform()->setLocalPosition({x, idleY, kControlZ});
     lever->addComponent<BoxCollider>(glm::vec3(0.19f, 0.10f, 0.05f));
     lever->addComponent<ThrottleStickScript>()->distance = GameUI::kThrottleTravel;
-    sprite("Knob", lever->transform(), {0.0f, 0.0f, 0.0f}, {0.17f, 0.07f}, UiArt::throttleLever({0.17f, 0.07f}));
+    sprite("Knob", lever->transform(), {0.0f, 0.0f, 0.0f}, {0.17f, 0.07f},
+           UiArt::throttleLever({0.17f, 0.07f}));
     // The throttle's setting on a dark pill above the track, readable over a bright runway.
     const float readoutY = idleY + GameUI::kThrottleTravel + 0.085f;
     sprite("ThrottleReadout", g, {x, readoutY, kBackZ}, {0.12f, 0.05f},
@@ -178,34 +180,40 @@ void buildRightControls(Transform* root) {
     GameObject* indicator = sprite("FlapsIndicator", flaps.object->transform(), {0.0f, 0.016f, -0.05f},
                                    {0.12f, 0.045f}, UiArt::wingProfile({0.12f, 0.045f}));
     indicator->addComponent<FlapsScript>();
-    lamp(flaps, [] { return InputManager::flaps == -1.0f; }, kAmber);
+    lamp(
+        flaps, [] { return InputManager::flaps == -1.0f; }, kAmber);
     y -= step;
 
     Button gear = button("LandingGear", g, {cx, y}, size, "GEAR DN");
-    ControlLamp* gearLamp = lamp(gear, [] { return !InputManager::landingGear; }, kRed);
+    ControlLamp* gearLamp = lamp(
+        gear, [] { return !InputManager::landingGear; }, kRed);
     gearLamp->offColor = kGreen;
     gearLamp->offText = "GEAR DN";
     gearLamp->onText = "GEAR UP";
     y -= step;
 
     Button brake = button("GroundBrake", g, {cx, y}, size, "BRAKE");
-    lamp(brake, [] { return InputManager::groundBrake; }, kRed);
+    lamp(
+        brake, [] { return InputManager::groundBrake; }, kRed);
     y -= step;
 
     Button reverse = button("ReverseButton", g, {cx, y}, size, "REVERSE");
-    lamp(reverse, [] { return InputManager::reverse > 0.0f; }, kAmber);
+    lamp(
+        reverse, [] { return InputManager::reverse > 0.0f; }, kAmber);
 }
 
 void buildRudder(Transform* root) {
     const glm::vec2 size{0.15f, kButtonHeight};
     for (bool right : {false, true}) {
-        Button b = button(right ? "RudderRight" : "RudderLeft", root, {right ? 0.085f : -0.085f, kBottom + 0.075f},
-                          size, "");
+        Button b = button(right ? "RudderRight" : "RudderLeft", root,
+                          {right ? 0.085f : -0.085f, kBottom + 0.075f}, size, "");
         sprite("Arrow", b.object->transform(), {right ? 0.035f : -0.035f, 0.0f, -0.05f}, {0.07f, 0.07f},
                UiArt::chevron(0.07f, right));
-        b.text = label(b.object->transform(), {right ? -0.03f : 0.03f, 0.0f, kLabelZ - kControlZ}, "RUD", 0.026f);
-        lamp(b, right ? std::function<bool()>([] { return InputManager::rudder > 0.05f; })
-                      : std::function<bool()>([] { return InputManager::rudder < -0.05f; }),
+        b.text =
+            label(b.object->transform(), {right ? -0.03f : 0.03f, 0.0f, kLabelZ - kControlZ}, "RUD", 0.026f);
+        lamp(b,
+             right ? std::function<bool()>([] { return InputManager::rudder > 0.05f; })
+                   : std::function<bool()>([] { return InputManager::rudder < -0.05f; }),
              glm::vec4(0.25f, 0.45f, 0.85f, 0.85f));
     }
 }
@@ -215,13 +223,16 @@ void buildTopButtons(Transform* root) {
     const float y = kTop - 0.075f;
     GameObject* left = anchored("TopLeft", root, false);
     Button pause = button("PauseButton", left->transform(), {0.075f, y}, size, "");
-    sprite("Symbol", pause.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f}, UiArt::pauseSymbol(0.08f));
+    sprite("Symbol", pause.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f},
+           UiArt::pauseSymbol(0.08f));
     Button refresh = button("RefreshButton", left->transform(), {0.2f, y}, size, "");
-    sprite("Symbol", refresh.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f}, UiArt::refreshSymbol(0.08f));
+    sprite("Symbol", refresh.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f},
+           UiArt::refreshSymbol(0.08f));
 
     GameObject* right = anchored("TopRight", root, true);
     Button camera = button("SwitchCamera", right->transform(), {-0.075f, y}, size, "");
-    sprite("Symbol", camera.object->transform(), {0.0f, 0.0f, -0.05f}, {0.09f, 0.09f}, UiArt::cameraSymbol(0.09f));
+    sprite("Symbol", camera.object->transform(), {0.0f, 0.0f, -0.05f}, {0.09f, 0.09f},
+           UiArt::cameraSymbol(0.09f));
 }
 }  // namespace
 

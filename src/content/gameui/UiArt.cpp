@@ -27,10 +27,14 @@ std::shared_ptr<Image> UiArt::panel(glm::vec2 size, const glm::vec4& fill, const
     const float rimWidth = std::max(2.0f, std::min(px.x, px.y) * 0.045f);
     c.fillRect({1.0f, 1.0f}, px - 1.0f, fill, r);
     // A sheen over the upper half, so the panel reads as a raised key.
-    c.fill([&](glm::vec2 p) { return Canvas::box(p, {rimWidth, rimWidth}, {px.x - rimWidth, px.y * 0.5f}, r * 0.8f); },
-           [&](glm::vec2 p) { return glm::vec4(1.0f, 1.0f, 1.0f, 0.10f * (1.0f - p.y / (px.y * 0.5f))); },
-           {0.0f, 0.0f}, px);
-    c.strokeRect({rimWidth * 0.5f + 1.0f, rimWidth * 0.5f + 1.0f}, px - rimWidth * 0.5f - 1.0f, rimWidth, rim, r);
+    c.fill(
+        [&](glm::vec2 p) {
+            return Canvas::box(p, {rimWidth, rimWidth}, {px.x - rimWidth, px.y * 0.5f}, r * 0.8f);
+        },
+        [&](glm::vec2 p) { return glm::vec4(1.0f, 1.0f, 1.0f, 0.10f * (1.0f - p.y / (px.y * 0.5f))); },
+        {0.0f, 0.0f}, px);
+    c.strokeRect({rimWidth * 0.5f + 1.0f, rimWidth * 0.5f + 1.0f}, px - rimWidth * 0.5f - 1.0f, rimWidth, rim,
+                 r);
     return img;
 }
 
@@ -95,7 +99,8 @@ std::shared_ptr<Image> UiArt::throttleTrack(glm::vec2 size, float idleFraction, 
     for (int i = 0; i <= 10; ++i) {
         const float y = bottom + (top - bottom) * float(i) / 10.0f;
         const float len = (i % 5 == 0) ? px.x * 0.24f : px.x * 0.14f;
-        const glm::vec4 col = i == 10 ? glm::vec4(1.0f, 0.55f, 0.12f, 0.95f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
+        const glm::vec4 col =
+            i == 10 ? glm::vec4(1.0f, 0.55f, 0.12f, 0.95f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.55f);
         c.line({px.x * 0.14f, y}, {px.x * 0.14f + len, y}, px.x * 0.025f, col);
         c.line({px.x * 0.86f - len, y}, {px.x * 0.86f, y}, px.x * 0.025f, col);
     }
@@ -120,7 +125,8 @@ std::shared_ptr<Image> UiArt::pauseSymbol(float size) {
     Canvas c(*img);
     const float s = float(img->width);
     for (float x : {0.30f, 0.58f}) {
-        c.fillRect({s * x - 1.5f, s * 0.25f - 1.5f}, {s * (x + 0.12f) + 1.5f, s * 0.75f + 1.5f}, kShadow, s * 0.04f);
+        c.fillRect({s * x - 1.5f, s * 0.25f - 1.5f}, {s * (x + 0.12f) + 1.5f, s * 0.75f + 1.5f}, kShadow,
+                   s * 0.04f);
         c.fillRect({s * x, s * 0.25f}, {s * (x + 0.12f), s * 0.75f}, kWhite, s * 0.03f);
     }
     return img;
@@ -141,7 +147,8 @@ std::shared_ptr<Image> UiArt::refreshSymbol(float size) {
     };
     c.fill(arc, kWhite, {0.0f, 0.0f}, {s, s});
     const glm::vec2 tip = centre + glm::vec2(r, 0.0f);
-    c.fillPolygon({tip + glm::vec2(-s * 0.12f, 0.0f), tip + glm::vec2(s * 0.12f, 0.0f), tip + glm::vec2(0.0f, -s * 0.14f)},
+    c.fillPolygon({tip + glm::vec2(-s * 0.12f, 0.0f), tip + glm::vec2(s * 0.12f, 0.0f),
+                   tip + glm::vec2(0.0f, -s * 0.14f)},
                   kWhite);
     return img;
 }
@@ -166,13 +173,16 @@ std::shared_ptr<Image> UiArt::wingProfile(glm::vec2 size) {
     const int n = 24;
     for (int i = 0; i <= n; ++i) {
         const float t = float(i) / n;
-        const float thick = 0.36f * (1.4845f * std::sqrt(t) - 0.63f * t - 1.758f * t * t + 1.4215f * t * t * t);
+        const float thick =
+            0.36f * (1.4845f * std::sqrt(t) - 0.63f * t - 1.758f * t * t + 1.4215f * t * t * t);
         pts.push_back({px.x * (0.06f + 0.88f * t), px.y * (0.55f - thick - 0.08f * std::sin(t * 3.14159f))});
     }
     for (int i = n; i >= 0; --i) {
         const float t = float(i) / n;
-        const float thick = 0.36f * (1.4845f * std::sqrt(t) - 0.63f * t - 1.758f * t * t + 1.4215f * t * t * t);
-        pts.push_back({px.x * (0.06f + 0.88f * t), px.y * (0.55f + thick * 0.45f - 0.08f * std::sin(t * 3.14159f))});
+        const float thick =
+            0.36f * (1.4845f * std::sqrt(t) - 0.63f * t - 1.758f * t * t + 1.4215f * t * t * t);
+        pts.push_back(
+            {px.x * (0.06f + 0.88f * t), px.y * (0.55f + thick * 0.45f - 0.08f * std::sin(t * 3.14159f))});
     }
     c.strokePolygon(pts, px.y * 0.08f, kShadow);
     c.fillPolygon(pts, kWhite);
