@@ -41,3 +41,20 @@ TEST(ControlsFlight, WithoutTouchesTheCessnaStaysOnItsMarkerAndARunWithoutAircra
 }
 
 }  // namespace
+
+namespace {
+
+// Until the menu's pages exist a newcomer's plain `aerolark` flies at once; a headless run keeps its
+// scene, so scripted runs stay as they were.
+TEST(ControlsFlight, APlainWindowedRunOpensAFreeFlightAndAHeadlessOneKeepsItsScene) {
+    TempDir dir;
+    auto report = reportOf(runGame("--frames 5 --data-dir " + dir.quoted() + " --report -"));
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["mode"], "Free");
+    EXPECT_EQ(report["scene"], "Scenes/world");
+    report = reportOf(runGame("--headless --frames 5 --data-dir " + dir.quoted() + " --report -"));
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["scene"], "Scenes/menu");
+}
+
+}  // namespace
