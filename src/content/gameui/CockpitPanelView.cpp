@@ -28,17 +28,6 @@ const glm::vec4 kBright{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kSoft{0.82f, 0.90f, 1.0f, 0.95f};
 const glm::vec4 kAmber{1.0f, 0.80f, 0.35f, 1.0f};
 
-std::shared_ptr<Mesh> quad(glm::vec2 size) {
-    auto m = std::make_shared<Mesh>();
-    const float x = size.x * 0.5f, y = size.y * 0.5f;
-    m->positions = {{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
-    m->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
-    m->uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-    m->indices = {0, 2, 1, 0, 3, 2};  // front faces towards the UI camera (looking along +z)
-    m->recalculateBounds();
-    return m;
-}
-
 void backdrop(Transform* parent, glm::vec3 at, glm::vec2 size) {
     GameObject* o = GameObject::create("Backdrop", parent);
     o->transform()->setLocalPosition(at);
@@ -46,7 +35,7 @@ void backdrop(Transform* parent, glm::vec3 at, glm::vec2 size) {
     material->mainTexture = UiArt::panel(size, kFill, kRim, 0.12f);
     material->transparent = true;
     material->doubleSided = true;
-    auto* r = o->addComponent<MeshRenderer>(quad(size), material);
+    auto* r = o->addComponent<MeshRenderer>(UiArt::quad(size), material);
     r->castShadows = false;
     r->receiveShadows = false;
 }
@@ -114,7 +103,7 @@ GameObject* CockpitPanelView::build(GameObject* gameUI) {
         UiArt::panel({0.8f, 0.08f}, glm::vec4(0.03f, 0.05f, 0.09f, 0.6f), glm::vec4(0.0f), 0.35f);
     plateMaterial->transparent = true;
     plateMaterial->doubleSided = true;
-    auto* plateRenderer = plate->addComponent<MeshRenderer>(quad({1.0f, 1.0f}), plateMaterial);
+    auto* plateRenderer = plate->addComponent<MeshRenderer>(UiArt::quad({1.0f, 1.0f}), plateMaterial);
     plateRenderer->castShadows = false;
     plateRenderer->receiveShadows = false;
     plate->addComponent<MessageBackdrop>();

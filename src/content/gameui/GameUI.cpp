@@ -38,18 +38,6 @@ const glm::vec4 kRed{0.86f, 0.16f, 0.10f, 0.9f};
 const glm::vec4 kGreen{0.14f, 0.62f, 0.28f, 0.8f};
 const glm::vec4 kLabel{1.0f, 1.0f, 1.0f, 0.96f};
 
-std::shared_ptr<Mesh> quad(glm::vec2 size) {
-    auto m = std::make_shared<Mesh>();
-    const float x = size.x * 0.5f, y = size.y * 0.5f;
-    m->positions = {{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
-    m->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
-    m->uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
-    // Front faces towards the UI camera, which looks along +z.
-    m->indices = {0, 2, 1, 0, 3, 2};
-    m->recalculateBounds();
-    return m;
-}
-
 std::shared_ptr<Material> spriteMaterial(std::shared_ptr<Image> image, const glm::vec4& tint) {
     auto m = Material::makeUnlit(tint);
     m->mainTexture = std::move(image);
@@ -62,7 +50,7 @@ GameObject* sprite(const std::string& name, Transform* parent, glm::vec3 at, glm
                    std::shared_ptr<Image> image, const glm::vec4& tint = glm::vec4(1.0f)) {
     GameObject* o = GameObject::create(name, parent);
     o->transform()->setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>(quad(size), spriteMaterial(std::move(image), tint));
+    auto* r = o->addComponent<MeshRenderer>(UiArt::quad(size), spriteMaterial(std::move(image), tint));
     r->castShadows = false;
     r->receiveShadows = false;
     return o;

@@ -201,3 +201,14 @@ std::shared_ptr<Image> UiArt::chevron(float size, bool right) {
     }
     return img;
 }
+
+std::shared_ptr<Mesh> UiArt::quad(glm::vec2 size) {
+    auto m = std::make_shared<Mesh>();
+    const float x = size.x * 0.5f, y = size.y * 0.5f;
+    m->positions = {{-x, -y, 0.0f}, {x, -y, 0.0f}, {x, y, 0.0f}, {-x, y, 0.0f}};
+    m->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
+    m->uvs = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+    m->indices = {0, 2, 1, 0, 3, 2};
+    m->recalculateBounds();
+    return m;
+}

@@ -8,11 +8,16 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/Image.h"
+#include "platform/render/Mesh.h"
 
 class UiArt {
   public:
     // Pixels per world unit of the UI camera (the screen is one unit high).
     static constexpr float kPixelsPerUnit = 512.0f;
+
+    // The flat card every picture of the display is drawn on: `size` world units, centred, its front
+    // facing the UI camera (which looks along +z), uvs over the whole picture.
+    static std::shared_ptr<Mesh> quad(glm::vec2 size);
 
     // A rounded panel `size` world units large: fill, a rim of `rim` colour and a soft top sheen.
     static std::shared_ptr<Image> panel(glm::vec2 size, const glm::vec4& fill, const glm::vec4& rim,

@@ -1,7 +1,6 @@
 #include "content/menu/MenuShowcase.h"
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 #include "content/aircraft/AircraftTemplates.h"
@@ -9,6 +8,7 @@
 #include "content/models/AircraftModels.h"
 #include "content/toolkit/MeshBuilder.h"
 #include "content/toolkit/MeshOps.h"
+#include "content/world/RenderedBounds.h"
 #include "content/world/Turntable.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -20,31 +20,6 @@ namespace {
 
 constexpr float kStandHeight = 0.35f;  // m, the top disc
 constexpr float kBaseHeight = 1.1f;    // m, the pedestal under it
-
-struct Box {
-    glm::vec3 min{std::numeric_limits<float>::max()};
-    glm::vec3 max{-std::numeric_limits<float>::max()};
-    bool empty() const { return min.x > max.x; }
-};
-
-// The drawn parts' box in the frame of `root` (which sits at the origin, unturned and unscaled, while
-// the model is built). Disabled renderers (the fighter's afterburner flame) do not count.
-Box modelBox(GameObject* root) {
-    Box b;
-    for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(true)) {
-        if (!r->enabled() || !r->mesh || r->mesh->positions.empty()) continue;
-        const glm::mat4 m = r->transform()->localToWorldMatrix();
-        for (int i = 0; i < 8; ++i) {
-            const glm::vec3 c((i & 1) ? r->mesh->boundsMax.x : r->mesh->boundsMin.x,
-                              (i & 2) ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
-                              (i & 4) ? r->mesh->boundsMax.z : r->mesh->boundsMin.z);
-            const glm::vec3 w = glm::vec3(m * glm::vec4(c, 1.0f));
-            b.min = glm::min(b.min, w);
-            b.max = glm::max(b.max, w);
-        }
-    }
-    return b;
-}
 
 void addMesh(GameObject* o, Mesh mesh, const glm::vec4& colour) {
     MeshOps::finish(mesh);
@@ -85,7 +60,7 @@ GameObject* MenuShowcase::buildModel(const std::string& aircraft, Transform* tur
     GameObject* root = GameObject::create(aircraft);
     root->setActive(false);
     AircraftModels::attach(root, *data);
-    const Box b = modelBox(root);
+    const RenderedBounds b = RenderedBounds::of(root, true);
     float scale = 1.0f;
     glm::vec3 offset(0.0f);
     if (!b.empty()) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "content/toolkit/MeshBuilder.h"
 #include "content/toolkit/MeshOps.h"
 #include "content/world/FreeCamera.h"
 #include "content/world/IslandBuilder.h"
+#include "content/world/RenderedBounds.h"
 #include "content/world/Turntable.h"
 #include "content/world/WorldBuilder.h"
 #include "content/world/WorldSky.h"
@@ -23,31 +23,6 @@
 #include "platform/render/MeshRenderer.h"
 
 namespace {
-
-struct Bounds {
-    glm::vec3 min{std::numeric_limits<float>::max()};
-    glm::vec3 max{-std::numeric_limits<float>::max()};
-    bool empty() const { return min.x > max.x; }
-    glm::vec3 centre() const { return (min + max) * 0.5f; }
-    float radius() const { return glm::length(max - min) * 0.5f; }
-};
-
-Bounds worldBounds(GameObject* root) {
-    Bounds b;
-    for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
-        if (!r->mesh || r->mesh->positions.empty()) continue;
-        const glm::mat4 m = r->transform()->localToWorldMatrix();
-        for (int i = 0; i < 8; ++i) {
-            const glm::vec3 c((i & 1) ? r->mesh->boundsMax.x : r->mesh->boundsMin.x,
-                              (i & 2) ? r->mesh->boundsMax.y : r->mesh->boundsMin.y,
-                              (i & 4) ? r->mesh->boundsMax.z : r->mesh->boundsMin.z);
-            const glm::vec3 w = glm::vec3(m * glm::vec4(c, 1.0f));
-            b.min = glm::min(b.min, w);
-            b.max = glm::max(b.max, w);
-        }
-    }
-    return b;
-}
 
 Light* ensureSun() {
     if (GameObject* s = GameObject::find("Sun"))
@@ -122,7 +97,7 @@ bool startView(const ContentViewer::Options& o) {
                                                           : o.aircraft;
         GameObject* plane = placeAircraft(aircraft, target);
         if (!plane) return false;
-        const Bounds b = worldBounds(plane);
+        const RenderedBounds b = RenderedBounds::of(plane);
         const float r = b.empty() ? 10.0f : std::max(b.radius(), 4.0f);
         // A three-quarter view from behind, as the chase camera sees it on the runway.
         const float bearing = target->transform()->eulerAngles().y + 200.0f;
@@ -130,7 +105,7 @@ bool startView(const ContentViewer::Options& o) {
             bearing);
         return true;
     }
-    Bounds b = worldBounds(target);
+    RenderedBounds b = RenderedBounds::of(target);
     if (b.empty()) {
         const glm::vec3 p = target->transform()->position();
         b.min = p - glm::vec3(15.0f);
@@ -163,7 +138,7 @@ bool startShowcase(const ContentViewer::Options& o) {
     if (!plane) return false;
     if (auto* body = plane->getComponent<Rigidbody>()) body->setIsKinematic(true);
     stand->addComponent<Turntable>();
-    const Bounds b = worldBounds(plane);
+    const RenderedBounds b = RenderedBounds::of(plane);
     const float r = b.empty() ? 10.0f : std::max(b.radius(), 3.0f);
     plinth->transform()->setLocalScale({r * 0.6f, 1.0f, r * 0.6f});
     plinth->transform()->setLocalPosition({0, -0.2f, 0});
