@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Content.h"
 #include "app/RunReport.h"
+#include "autopilot/Autopilot.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
@@ -75,6 +76,7 @@ int Application::setUp() {
             world_->loadScene(options_.scene);
             break;
     }
+    if (options_.autopilot) Autopilot::engage();
     return 0;
 }
 
