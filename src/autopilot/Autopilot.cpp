@@ -193,6 +193,13 @@ void Autopilot::update() {
                 // Never lower than the climb's end over the start until close: the way there may
                 // cross hills the player cannot see from the cockpit either.
                 const float distance = glm::length(d);
+                // A checkpoint close behind lies inside the turning circle: an orbit would never reach
+                // it. Fly on until it is a few turn radii away, then turn back to it.
+                const float radius = p.speed * p.speed / (9.81f * std::tan(maxBank / kDeg));
+                const bool behind = std::abs(wrap180(holdHeading_ - p.heading)) > 80.0f;
+                if (behind && distance < 2.5f * radius) extending_ = true;
+                if (extending_ && (!behind || distance > 3.0f * radius)) extending_ = false;
+                if (extending_) holdHeading_ = p.heading;
                 holdHeight_ =
                     distance > 400.0f ? std::max(target->y, startPosition_.y + climbHeight) : target->y;
                 phase_ = Phase::Route;

@@ -66,6 +66,7 @@ class Autopilot : public Component {
     float holdHeading_ = 0.0f, holdHeight_ = 0.0f;
     float pitchTrim_ = 2.0f;  // degrees, the integrated part of the height hold
     bool flapsDown_ = false;
+    bool extending_ = false;             // flying away from a checkpoint too close behind to turn to
     std::optional<glm::vec2> yokeHome_;  // pixels, the knob's rest place
     bool yokeDown_ = false;
     glm::vec2 yokeAt_{0.0f};
