@@ -69,10 +69,10 @@ GameObject* placeAircraft(const std::string& name, GameObject* marker) {
 }
 
 // "@x,y,z": a camera at that world point looking towards the map's centre.
-bool startAtPoint(const std::string& spec) {
+bool startAtPoint(const std::string& pointText) {
     glm::vec3 p;
-    if (std::sscanf(spec.c_str(), "@%f,%f,%f", &p.x, &p.y, &p.z) != 3) {
-        Log::error("content viewer: \"{}\" is not a point; write @x,y,z in metres", spec);
+    if (std::sscanf(pointText.c_str(), "@%f,%f,%f", &p.x, &p.y, &p.z) != 3) {
+        Log::error("content viewer: \"{}\" is not a point; write @x,y,z in metres", pointText);
         return false;
     }
     Camera* camera = makeCamera(20000.0f);
