@@ -17,23 +17,7 @@
 #include "progress/TrainingLevels.h"
 #include "progress/Vehicles.h"
 
-// A fresh folder under the system's temp folder, removed at the end of the test.
-class TempDir {
-  public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "aerolark-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+#include "../support/TempDir.h"
 
 inline void resetProgressSingletons() {
     PlayerModel::resetForTests();

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "TempDir.h"
+#include "../support/TempDir.h"
 #include "platform/Log.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"

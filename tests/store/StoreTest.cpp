@@ -6,7 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "TempDir.h"
+#include "../support/TempDir.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/store/Store.h"
 #include "platform/store/StoreTransaction.h"
