@@ -1,10 +1,8 @@
 #include "session/LevelFile.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <toml++/toml.h>
+#include "platform/datafile/TomlFields.h"
 
 #include "progress/Level.h"
 #include "progress/Levels.h"
@@ -12,80 +10,11 @@
 
 namespace {
 
-class Fields {
-  public:
-    Fields(const toml::table& table, std::string where, const std::string& file)
-        : table_(table), where_(std::move(where)), file_(file) {}
+using Fields = TomlFields<LevelDataError>;
 
-    [[noreturn]] void fail(const std::string& key, const std::string& what) const {
-        throw LevelDataError(file_ + ": " + where_ + (key.empty() ? "" : " field '" + key + "'") + ": " +
-                             what);
-    }
-    bool has(const std::string& key) const { return table_.contains(key); }
-
-    const toml::node& node(const std::string& key, const char* expected) {
-        seen_.insert(key);
-        const toml::node* n = table_.get(key);
-        if (!n) fail(key, std::string("missing (expected ") + expected + ")");
-        return *n;
-    }
-    float number(const std::string& key, const char* unit) {
-        const toml::node& n = node(key, unit);
-        if (auto v = n.value<double>(); v && n.is_number()) return float(*v);
-        fail(key, std::string("expected a number (") + unit + ")");
-    }
-    int integer(const std::string& key, const char* unit) {
-        const toml::node& n = node(key, unit);
-        if (auto v = n.value<int64_t>(); v && n.is_integer()) return int(*v);
-        fail(key, std::string("expected a whole number (") + unit + ")");
-    }
-    std::string text(const std::string& key) {
-        const toml::node& n = node(key, "a text");
-        if (auto v = n.value<std::string>()) return *v;
-        fail(key, "expected a text in quotes");
-    }
-    template <int N>
-    glm::vec<N, float> vector(const std::string& key, const char* unit) {
-        return toVector<N>(node(key, unit), key, unit);
-    }
-    std::vector<glm::vec3> points(const std::string& key, const char* unit) {
-        const toml::array* a = node(key, unit).as_array();
-        if (!a) fail(key, std::string("expected a list of [x, y, z] (") + unit + ")");
-        std::vector<glm::vec3> out;
-        for (size_t i = 0; i < a->size(); ++i)
-            out.push_back(toVector<3>((*a)[i], key + "[" + std::to_string(i) + "]", unit));
-        return out;
-    }
-    void refuseUnknown() const {
-        for (const auto& [k, v] : table_)
-            if (!seen_.count(std::string(k.str()))) fail(std::string(k.str()), "unknown field");
-    }
-
-  private:
-    template <int N>
-    glm::vec<N, float> toVector(const toml::node& n, const std::string& key, const char* unit) {
-        const toml::array* a = n.as_array();
-        glm::vec<N, float> out(0.0f);
-        const std::string expected = "expected " + std::to_string(N) + " numbers (" + unit + ")";
-        if (!a || int(a->size()) != N) fail(key, expected);
-        for (int i = 0; i < N; ++i) {
-            auto v = (*a)[size_t(i)].value<double>();
-            if (!v || !(*a)[size_t(i)].is_number()) fail(key, expected);
-            out[i] = float(*v);
-        }
-        return out;
-    }
-
-    const toml::table& table_;
-    std::string where_;
-    const std::string& file_;
-    std::set<std::string> seen_;
-};
-
-LevelLayout readLayout(const toml::table& t, const std::string& where, const std::string& file, bool lesson) {
-    Fields f(t, where, file);
+LevelLayout readLayout(Fields& f, bool lesson) {
     LevelLayout l;
-    l.where = where;
+    l.where = f.prefix().substr(0, f.prefix().size() - 1);  // "missions[3]"
     l.group = lesson ? f.text("group") : "mission";
     l.id = f.integer("id", lesson ? "lesson id 0..3" : "mission id 0..29");
     l.start = f.vector<3>("start", "m");
@@ -102,7 +31,6 @@ LevelLayout readLayout(const toml::table& t, const std::string& where, const std
         l.finishHeading = f.number("finishHeading", "degrees");
         if (f.has("finishSize")) l.finishSize = f.vector<3>("finishSize", "m");
     }
-    f.refuseUnknown();
     return l;
 }
 
@@ -142,41 +70,21 @@ void checkLayout(const LevelContent& c, const LevelLayout& l, const Level& level
 }  // namespace
 
 LevelContent LevelFile::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LevelDataError(path + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), path);
+    return parse(Fields::readFile(path), path);
 }
 
 LevelContent LevelFile::parse(const std::string& text, const std::string& fileName) {
-    toml::table root;
-    try {
-        root = toml::parse(text, fileName);
-    } catch (const toml::parse_error& e) {
-        const auto& src = e.source();
-        throw LevelDataError(fileName + ":" + std::to_string(src.begin.line) + ": " +
-                             std::string(e.description()));
-    }
+    const toml::table root = Fields::parse(text, fileName);
     LevelContent content;
     content.file = fileName;
-    Fields top(root, "top level", fileName);
+    Fields top(root, "", fileName);
     content.format = top.integer("format", "file format");
     if (content.format != kFormat)
         top.fail("format",
                  "is " + std::to_string(content.format) + ", this game reads " + std::to_string(kFormat));
     if (top.has("checkpointSize")) content.checkpointSize = top.vector<3>("checkpointSize", "m");
-    for (const char* list : {"missions", "lessons"}) {
-        const toml::array* a = top.node(list, "a list of tables").as_array();
-        if (!a) top.fail(list, "expected [[" + std::string(list) + "]] tables");
-        for (size_t i = 0; i < a->size(); ++i) {
-            const std::string where = std::string(list) + "[" + std::to_string(i) + "]";
-            const toml::table* t = (*a)[i].as_table();
-            if (!t) throw LevelDataError(fileName + ": " + where + ": expected a table");
-            const bool lesson = std::string(list) == "lessons";
-            (lesson ? content.lessons : content.missions).push_back(readLayout(*t, where, fileName, lesson));
-        }
-    }
+    top.eachTable("missions", true, [&](Fields& f) { content.missions.push_back(readLayout(f, false)); });
+    top.eachTable("lessons", true, [&](Fields& f) { content.lessons.push_back(readLayout(f, true)); });
     top.refuseUnknown();
     validate(content);
     return content;

@@ -80,12 +80,13 @@ TEST_F(SessionTest, ABrokenLevelFileNamesTheFileTheLevelAndTheField) {
         std::string message;
     };
     const Case cases[] = {
-        {"start = [0, 3]\nheading = 0\n", "small.toml: missions[0] field 'start': expected 3 numbers (m)"},
+        {"start = [0, 3]\nheading = 0\n", "small.toml: field 'missions[0].start': expected 3 numbers (m)"},
         {"start = [0, 3, 0]\nheading = 0\n",
          "missions[0] (mission 1): a checkpoint level needs at least one checkpoint"},
         {"start = [0, 3, 0]\nheading = 0\ncheckpoints = [[0, 50, 100]]\n",
          "missions[0] (mission 1): holds 1 checkpoints, the level counts 10"},
-        {kGoodMission1 + "speed = 3\n", "missions[0] field 'speed': unknown field"},
+        {kGoodMission1 + "speed = 3\n", "field 'missions[0].speed': unknown field"},
+        {"start = [0, 3, 0]\nheading = nan\n", "field 'missions[0].heading': expected a number (degrees)"},
         {kGoodMission1 + "birthPlaces = [[0, 50, 300]]\nstarter = [0, 50, 0]\nneighbourDistance = [1, 2]\n",
          "birthPlaces belong to random checkpoint levels only"},
     };

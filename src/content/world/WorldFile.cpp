@@ -1,119 +1,13 @@
 #include "content/world/WorldFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include <toml++/toml.h>
+#include "platform/datafile/TomlFields.h"
 
 namespace {
 
-// Reads the fields of one table and remembers which were read, so the rest can be refused as unknown.
-class Fields {
-  public:
-    Fields(const toml::table& table, std::string prefix, const std::string& file)
-        : table_(table), prefix_(std::move(prefix)), file_(file) {}
-
-    [[noreturn]] void fail(const std::string& key, const std::string& what) const {
-        throw WorldDataError(file_ + ": field '" + prefix_ + key + "': " + what);
-    }
-
-    const toml::node* optional(const std::string& key) {
-        seen_.insert(key);
-        return table_.get(key);
-    }
-    const toml::node& node(const std::string& key, const char* expected) {
-        const toml::node* n = optional(key);
-        if (!n) fail(key, std::string("missing (expected ") + expected + ")");
-        return *n;
-    }
-    float number(const std::string& key, const char* unit) {
-        const toml::node& n = node(key, unit);
-        if (auto v = n.value<double>(); v && n.is_number() && std::isfinite(*v)) return float(*v);
-        fail(key, std::string("expected a number (") + unit + ")");
-    }
-    float positive(const std::string& key, const char* unit) {
-        const float v = number(key, unit);
-        if (!(v > 0.0f)) fail(key, std::string("must be above 0 (") + unit + ")");
-        return v;
-    }
-    float nonNegative(const std::string& key, const char* unit) {
-        const float v = number(key, unit);
-        if (!(v >= 0.0f)) fail(key, std::string("must not be negative (") + unit + ")");
-        return v;
-    }
-    int integer(const std::string& key, const char* unit, int minimum = 0) {
-        const toml::node& n = node(key, unit);
-        auto v = n.value<int64_t>();
-        if (!v || !n.is_integer()) fail(key, std::string("expected a whole number (") + unit + ")");
-        if (*v < minimum || *v > 2147483647)
-            fail(key, "must be a whole number from " + std::to_string(minimum) + " (" + unit + ")");
-        return int(*v);
-    }
-    std::string text(const std::string& key) {
-        const toml::node& n = node(key, "a text");
-        if (auto v = n.value<std::string>()) return *v;
-        fail(key, "expected a text in quotes");
-    }
-    // Non-empty words separated by single spaces: names that code looks up.
-    std::string name(const std::string& key) {
-        std::string s = text(key);
-        if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string::npos ||
-            s.find_first_of("\t\r\n") != std::string::npos)
-            fail(key, "\"" + s + "\" must be words separated by single spaces");
-        return s;
-    }
-    template <int N>
-    glm::vec<N, float> vector(const std::string& key, const char* unit) {
-        const toml::node& n = node(key, unit);
-        const toml::array* a = n.as_array();
-        glm::vec<N, float> out(0.0f);
-        if (!a || int(a->size()) != N) fail(key, "expected " + std::to_string(N) + " numbers (" + unit + ")");
-        for (int i = 0; i < N; ++i) {
-            auto v = (*a)[size_t(i)].value<double>();
-            if (!v || !(*a)[size_t(i)].is_number() || !std::isfinite(*v))
-                fail(key, "expected " + std::to_string(N) + " numbers (" + unit + ")");
-            out[i] = float(*v);
-        }
-        return out;
-    }
-    void refuseUnknown() const {
-        for (const auto& [key, value] : table_)
-            if (!seen_.count(std::string(key.str())))
-                throw WorldDataError(file_ + ": field '" + prefix_ + std::string(key.str()) +
-                                     "': unknown field");
-    }
-    const std::string& prefix() const { return prefix_; }
-
-  private:
-    const toml::table& table_;
-    std::string prefix_;
-    const std::string& file_;
-    std::set<std::string> seen_;
-};
-
-// Calls `read` with the fields of each table of an array of tables ("islands[3].").
-template <typename F>
-void eachTable(Fields& parent, const std::string& key, bool required, const std::string& file, F read) {
-    const toml::node* n = parent.optional(key);
-    if (!n) {
-        if (required) parent.fail(key, "missing (expected a list of [[" + key + "]] tables)");
-        return;
-    }
-    const toml::array* a = n->as_array();
-    if (!a) parent.fail(key, "expected a list of [[" + key + "]] tables");
-    for (size_t i = 0; i < a->size(); ++i) {
-        const toml::table* t = (*a)[i].as_table();
-        const std::string prefix = parent.prefix() + key + "[" + std::to_string(i) + "].";
-        if (!t)
-            throw WorldDataError(file + ": field '" + prefix.substr(0, prefix.size() - 1) +
-                                 "': expected a table");
-        Fields f(*t, prefix, file);
-        read(f);
-        f.refuseUnknown();
-    }
-}
+using Fields = TomlFields<WorldDataError>;
 
 RunwayPlace readPlace(Fields& f, bool withSide) {
     RunwayPlace p;
@@ -122,16 +16,6 @@ RunwayPlace readPlace(Fields& f, bool withSide) {
     p.along = f.nonNegative("along", "m");
     if (withSide) p.side = f.number("side", "m");
     return p;
-}
-
-toml::table parseToml(const std::string& text, const std::string& path) {
-    try {
-        return toml::parse(text, path);
-    } catch (const toml::parse_error& e) {
-        std::ostringstream msg;
-        msg << path << ":" << e.source().begin.line << ": " << e.description();
-        throw WorldDataError(msg.str());
-    }
 }
 
 // --- Checks of the layout as a whole ----------------------------------------------------------------
@@ -215,7 +99,7 @@ void checkLayout(const WorldData& w) {
 WorldData WorldFile::parse(const std::string& worldText, const std::string& worldPath) {
     WorldData w;
     w.file = worldPath;
-    const toml::table root = parseToml(worldText, worldPath);
+    const toml::table root = Fields::parse(worldText, worldPath);
     Fields top(root, "", worldPath);
 
     w.format = top.integer("format", "the file's format version", 0);
@@ -224,31 +108,28 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
                                std::to_string(w.format));
 
     {
-        const toml::node& n = top.node("sea", "a [sea] table");
-        const toml::table* t = n.as_table();
-        if (!t) top.fail("sea", "expected a [sea] table");
-        Fields f(*t, "sea.", worldPath);
+        Fields f = top.table("sea");
         w.waterColor = f.vector<3>("waterColor", "RGB 0..1");
         w.seaTriggerDepth = f.positive("triggerDepth", "m");
         f.refuseUnknown();
     }
 
-    eachTable(top, "islands", true, worldPath, [&](Fields& f) {
+    top.eachTable("islands", true, [&](Fields& f) {
         IslandData is;
         is.name = f.name("name");
         is.centre = f.vector<2>("centre", "x, z in m");
         is.radius = f.positive("radius", "m");
         is.peak = f.positive("peak", "m");
-        is.seed = f.integer("seed", "shape number");
-        is.rocks = f.integer("rocks", "count");
-        is.trees = f.integer("trees", "count");
-        is.buildings = f.integer("buildings", "count");
+        is.seed = f.integer("seed", "shape number", 0);
+        is.rocks = f.integer("rocks", "count", 0);
+        is.trees = f.integer("trees", "count", 0);
+        is.buildings = f.integer("buildings", "count", 0);
         is.kind = f.text("kind");
         if (is.kind != "town" && is.kind != "airport" && is.kind != "station" && is.kind != "wild")
             f.fail("kind", "\"" + is.kind + "\" is none of \"town\", \"airport\", \"station\", \"wild\"");
         w.islands.push_back(std::move(is));
     });
-    eachTable(top, "runways", true, worldPath, [&](Fields& f) {
+    top.eachTable("runways", true, [&](Fields& f) {
         RunwayData r;
         r.name = f.name("name");
         r.island = f.text("island");
@@ -259,7 +140,7 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
         r.elevation = f.positive("elevation", "m above the sea");
         w.runways.push_back(std::move(r));
     });
-    eachTable(top, "stoneRings", false, worldPath, [&](Fields& f) {
+    top.eachTable("stoneRings", false, [&](Fields& f) {
         StoneRingData s;
         s.name = f.name("name");
         s.island = f.text("island");
@@ -269,7 +150,7 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
         s.height = f.positive("height", "m");
         w.stoneRings.push_back(std::move(s));
     });
-    eachTable(top, "landmarks", false, worldPath, [&](Fields& f) {
+    top.eachTable("landmarks", false, [&](Fields& f) {
         LandmarkData l;
         l.name = f.name("name");
         l.island = f.text("island");
@@ -281,32 +162,28 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
         w.landmarks.push_back(std::move(l));
     });
     {
-        const toml::node& n = top.node("defaultStart", "a [defaultStart] table");
-        const toml::table* t = n.as_table();
-        if (!t) top.fail("defaultStart", "expected a [defaultStart] table");
-        Fields f(*t, "defaultStart.", worldPath);
+        Fields f = top.table("defaultStart");
         w.defaultStart = readPlace(f, false);
         f.refuseUnknown();
     }
-    eachTable(top, "tryStarts", true, worldPath,
-              [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
-    eachTable(top, "jobs", true, worldPath, [&](Fields& f) {
+    top.eachTable("tryStarts", true, [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
+    top.eachTable("jobs", true, [&](Fields& f) {
         JobPlace j;
         j.place = readPlace(f, false);
-        eachTable(f, "offers", true, worldPath, [&](Fields& o) {
+        f.eachTable("offers", true, [&](Fields& o) {
             JobOffer offer;
             offer.title = o.text("title");
-            offer.price = o.integer("price", "$");
+            offer.price = o.integer("price", "$", 0);
             offer.destination = o.text("destination");
             j.offers.push_back(std::move(offer));
         });
         if (j.offers.empty()) f.fail("offers", "a job position needs at least one offer");
         w.jobs.push_back(std::move(j));
     });
-    eachTable(top, "homes", true, worldPath, [&](Fields& f) {
+    top.eachTable("homes", true, [&](Fields& f) {
         HomePlace h;
         h.place = readPlace(f, true);
-        h.price = f.integer("price", "$");
+        h.price = f.integer("price", "$", 0);
         w.homes.push_back(std::move(h));
     });
     top.refuseUnknown();
@@ -316,9 +193,5 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
 }
 
 WorldData WorldFile::load(const std::string& worldPath) {
-    std::ifstream in(worldPath, std::ios::binary);
-    if (!in) throw WorldDataError(worldPath + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), worldPath);
+    return parse(Fields::readFile(worldPath), worldPath);
 }
