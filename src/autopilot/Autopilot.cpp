@@ -69,4 +69,5 @@ void Autopilot::logState(const AircraftPose& p, const PilotCommand& c) {
         Time::time(), int(phase_), p.position.x, p.position.y, p.position.z, p.speed, p.velocity.y, p.pitch,
         p.bank, p.heading, route_.heading(), route_.height(), c.roll, c.pitch, c.throttle, c.flapsDown,
         c.gearDown, c.brake, c.rudder);
+    if (phase_ == Phase::Landing) Log::info("autopilot {}", landing_.traceText());
 }

@@ -1,24 +1,364 @@
 #include "autopilot/LandingPilot.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <spdlog/fmt/fmt.h>
 
 #include "autopilot/Angles.h"
 #include "autopilot/AttitudeHold.h"
 
-void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zone, float cruiseSpeed,
+namespace {
+constexpr float kG = 9.81f;           // m/s^2
+constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
+constexpr float kTransitBank = 35.0f;   // degrees
+// The wing lifts halfway between its own up and the world's up, so a bank turns the aircraft only
+// about this fraction as hard as g tan(bank) would (measured in level turns).
+constexpr float kTurnGain = 0.6f;
+
+// Horizontal acceleration (m/s^2) of a level turn at `bank` degrees, and the bank for one.
+float turnAcceleration(float bank) { return kTurnGain * kG * std::tan(bank / pilot::kDeg); }
+float bankForAcceleration(float a) { return std::atan(a / (kTurnGain * kG)) * pilot::kDeg; }
+// The approach's throttle band: at half throttle or less the wing lifts about half as much, so the
+// aircraft sinks and the nose rides up (under 0.35 the flight model adds a small nose-down push,
+// which the yoke holds off).
+constexpr float kLowPowerFloor = 0.08f;
+constexpr float kLowPowerCeiling = 0.5f;
+
+float trackOf(const AircraftPose& p) {
+    const glm::vec2 v(p.velocity.x, p.velocity.z);
+    return glm::length(v) > 3.0f ? pilot::headingOf(v) : p.heading;
+}
+float horizontalSpeed(const AircraftPose& p) { return glm::length(glm::vec2(p.velocity.x, p.velocity.z)); }
+}  // namespace
+
+// --- Planning -----------------------------------------------------------------------------------------
+
+void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zone, float /*cruiseSpeed*/,
                          float liftOffSpeed) {
     zone_ = zone;
-    cruiseSpeed_ = cruiseSpeed;
-    liftOffSpeed_ = liftOffSpeed;
-    holdHeight_ = p.position.y;
+    if (liftOffSpeed > 5.0f) liftOffSpeed_ = liftOffSpeed;
+    approachSpeed_ = approachFactor * liftOffSpeed_;
+    transitSpeed_ = transitFactor * liftOffSpeed_;
+    turnRadius_ = approachSpeed_ * approachSpeed_ / turnAcceleration(kApproachBank);
+    // The turn onto the final from beside the gate comes a little faster than the approach.
+    downwindRadius_ = 1.44f * turnRadius_;
+    // Long enough to settle on the line and the glide path: about 45 s of flight, 1.5 to 4.5 km.
+    finalLength_ = std::clamp(45.0f * approachSpeed_, 1500.0f, 4500.0f);
+    elevation_ = zone.centre.y;
+    runwayHeading_ = zone.heading;
+    runwayForward_ = zone.forward;
+    // Aim a little into the zone, so the touch-down and the roll both stay inside it.
+    const float margin = std::clamp(0.08f * zone.length, 30.0f, 200.0f);
+    aim_ = zone.centre - zone.forward * (zone.length * 0.5f - margin);
+    zoneStart_ = -margin;
+    zoneEnd_ = zone.length - margin;
+    throttleTrim_ = 0.7f;
+    planApproach(p);
+    setStage(Stage::Transit, p);
 }
 
-PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& hold, float dt) {
+void LandingPilot::planApproach(const AircraftPose& p) {
+    // From ahead of the gate or abeam of it the line cannot be joined by a plain turn: go first to a
+    // point two turn radii beside the gate, on the side the aircraft is, and turn back from there.
+    const glm::vec3 gate = pointAt(-finalLength_, 0.0f, 0.0f);
+    const glm::vec2 toGate(gate.x - p.position.x, gate.z - p.position.z);
+    const float offAxis = std::abs(pilot::wrap180(pilot::headingOf(toGate) - runwayHeading_));
+    const Place here = place(p.position);
+    viaDownwind_ = offAxis > 100.0f && here.along > -finalLength_;
+    stabilised_ = false;
+    downwindSide_ = here.across >= 0.0f ? 1 : -1;
+}
+
+LandingPilot::Place LandingPilot::place(const glm::vec3& at) const {
+    const glm::vec3 d = at - aim_;
+    const glm::vec3 right(runwayForward_.z, 0.0f, -runwayForward_.x);
+    return {glm::dot(glm::vec3(d.x, 0.0f, d.z), runwayForward_), glm::dot(glm::vec3(d.x, 0.0f, d.z), right)};
+}
+
+glm::vec3 LandingPilot::pointAt(float along, float across, float height) const {
+    const glm::vec3 right(runwayForward_.z, 0.0f, -runwayForward_.x);
+    glm::vec3 q = aim_ + runwayForward_ * along + right * across;
+    q.y = height;
+    return q;
+}
+
+float LandingPilot::safeHeight(const AircraftPose& p, const glm::vec3& target, float dt) {
+    // The highest ground under the way ahead (and under the aircraft), looked at every 100 m, twice a
+    // second: a glance out of the window, not a survey.
+    sinceGroundLook_ += dt;
+    if (sinceGroundLook_ < 0.5f && haveGroundLook_) return groundAhead_ + terrainClearance;
+    sinceGroundLook_ = 0.0f;
+    haveGroundLook_ = true;
+    const glm::vec2 from(p.position.x, p.position.z), to(target.x, target.z);
+    const float distance = glm::length(to - from);
+    const float lookAhead = std::min(distance, std::max(2000.0f, 40.0f * p.speed));
+    const glm::vec2 dir = distance > 1.0f ? (to - from) / distance : glm::vec2(0.0f);
+    float highest = 0.0f;
+    for (float s = 0.0f; s <= lookAhead; s += 100.0f) {
+        const glm::vec2 q = from + dir * s;
+        highest = std::max(highest, PilotView::groundHeight(q.x, q.y));
+    }
+    groundAhead_ = highest;
+    return highest + terrainClearance;
+}
+
+void LandingPilot::setStage(Stage s, const AircraftPose&) {
+    stage_ = s;
+    stageTime_ = 0.0f;
+}
+
+// --- Control helpers --------------------------------------------------------------------------------
+
+float LandingPilot::bankForTrack(float course, const AircraftPose& p, float maxBank) {
+    return std::clamp(1.2f * pilot::wrap180(course - trackOf(p)), -maxBank, maxBank);
+}
+
+float LandingPilot::centreLineBank(const AircraftPose& p, float maxBank) const {
+    // The track turns at about kTurnGain g tan(bank) / v: with the bank `kTrackGain` times the track
+    // error, the offset then closes like a spring with a damping ratio of 0.8 when the intercept
+    // angle (radians) is this many times the offset (m). Far off, the line is met at 45 degrees.
+    constexpr float kTrackGain = 2.5f;  // degrees of bank per degree of track error
+    const float v = std::max(horizontalSpeed(p), 15.0f);
+    const float b = kTurnGain * kG * kTrackGain / v;  // 1/s
+    const float perMetre = b / (2.56f * v);          // radians of intercept per m of offset
+    const float intercept = std::clamp(perMetre * at_.across * pilot::kDeg, -45.0f, 45.0f);
+    const float course = runwayHeading_ - intercept;
+    return std::clamp(kTrackGain * pilot::wrap180(course - trackOf(p)), -maxBank, maxBank);
+}
+
+float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, float floor, float ceiling) {
+    const float error = speed - p.speed;
+    throttleTrim_ = std::clamp(throttleTrim_ + 0.01f * error * dt, floor, ceiling);
+    return std::clamp(throttleTrim_ + 0.05f * error, floor, ceiling);
+}
+
+int LandingPilot::rudderFor(float heading, const AircraftPose& p) {
+    const float error = pilot::wrap180(heading - p.heading);
+    if (std::abs(error) < 0.6f) return 0;
+    return error > 0.0f ? 1 : -1;
+}
+
+// --- Hands on the yoke: the landing's own inner loops, firmer on the wings than the route's ---------
+
+void LandingPilot::observe(const AircraftPose& p, float dt) {
+    if (haveLast_ && dt > 0.0f) {
+        pitchRate_ = (p.pitch - lastPitch_) / dt;
+        bankRate_ = pilot::wrap180(p.bank - lastBank_) / dt;
+    }
+    lastPitch_ = p.pitch;
+    lastBank_ = p.bank;
+    haveLast_ = true;
+}
+
+float LandingPilot::rollFor(float bank, const AircraftPose& p) const {
+    return std::clamp(0.045f * (bank - p.bank) - 0.012f * bankRate_, -1.0f, 1.0f);
+}
+
+float LandingPilot::pitchFor(float pitch, const AircraftPose& p) const {
+    return std::clamp(0.06f * (pitch - p.pitch) - 0.02f * pitchRate_, -1.0f, 1.0f);
+}
+
+float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float dt) {
+    // An integrated trim takes the steady part; a banked wing lifts less, so the nose comes up in turns.
+    const float error = climbRate - p.velocity.y;
+    pitchTrim_ = std::clamp(pitchTrim_ + 0.2f * error * dt, -8.0f, 12.0f);
+    const float turnPitch = 4.0f * (1.0f - std::cos(p.bank / pilot::kDeg));
+    return std::clamp(pitchTrim_ + 1.2f * error + turnPitch, -10.0f, 15.0f);
+}
+
+// --- The stages ---------------------------------------------------------------------------------------
+
+PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& /*route loops*/, float dt) {
+    stageTime_ += dt;
+    observe(p, dt);
+    at_ = place(p.position);
+    switch (stage_) {
+        case Stage::Transit: return transit(p, dt);
+        case Stage::Final: return final(p, dt);
+        case Stage::Flare: return flare(p, dt);
+        case Stage::Rollout: return rollout(p);
+        case Stage::Creep: return creep(p);
+        case Stage::Stopped: {
+            PilotCommand c;
+            c.throttle = 0.0f;
+            c.brake = true;
+            c.flapsDown = true;
+            return c;
+        }
+        case Stage::GoAround: return goAround(p, dt);
+    }
+    return {};
+}
+
+PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
+    const float gateHeight = elevation_ + finalLength_ * std::tan(glideSlope / pilot::kDeg);
+    const glm::vec3 gate = pointAt(-finalLength_, 0.0f, gateHeight);
+    const glm::vec3 target =
+        viaDownwind_ ? pointAt(-finalLength_, float(downwindSide_) * 2.0f * downwindRadius_, gateHeight) : gate;
+    const glm::vec2 toTarget(target.x - p.position.x, target.z - p.position.z);
+    const float distance = glm::length(toTarget);
+
+    // Join the final: from beside the gate once there; straight in once the turn onto the line
+    // would take the rest of the way (a turn of angle a needs R tan(a/2) before the line).
+    const float turn = std::min(150.0f, std::abs(pilot::wrap180(runwayHeading_ - trackOf(p))));
+    const bool inCone = at_.along < -0.3f * finalLength_ && at_.along > -1.6f * finalLength_ &&
+                        std::abs(at_.across) < 0.25f * -at_.along && turn < 50.0f;
+    if (viaDownwind_) {
+        const bool passed = at_.along < -finalLength_ &&
+                            std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
+        if (distance < 0.7f * turnRadius_ || passed) viaDownwind_ = false;
+    } else if (distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f) || inCone) {
+        setStage(Stage::Final, p);
+        return final(p, dt);
+    }
+
+    wantCourse_ = pilot::headingOf(toTarget);
+    wantHeight_ = std::max(gateHeight, safeHeight(p, target, dt));
+    // Fast on the way, slowing on a planned deceleration to the approach speed at the gate.
+    const float toGo = distance + (viaDownwind_ ? 3.14159f * turnRadius_ : 0.0f);
+    wantSpeed_ = std::min(transitSpeed_, std::sqrt(approachSpeed_ * approachSpeed_ + 2.0f * slowDown * toGo));
+
     PilotCommand c;
-    const glm::vec2 d(zone_.centre.x - p.position.x, zone_.centre.z - p.position.z);
-    c.roll = hold.rollFor(AttitudeHold::bankForHeading(pilot::headingOf(d), p, 35.0f), p);
-    const float climbWanted = std::clamp(0.25f * (holdHeight_ - p.position.y), -6.0f, 8.0f);
-    c.pitch = hold.pitchFor(hold.pitchForClimb(climbWanted, p, dt), p);
-    c.throttle = std::clamp(0.75f + 0.05f * (cruiseSpeed_ - p.speed), 0.45f, 1.0f);
+    c.roll = rollFor(bankForTrack(wantCourse_, p, kTransitBank), p);
+    const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), -6.0f, 8.0f);
+    c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
+    c.throttle = throttleFor(wantSpeed_, p, dt);
+    c.flapsDown = false;
     return c;
+}
+
+PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
+    const float slope = std::tan(glideSlope / pilot::kDeg);
+    const float glidePath = elevation_ + std::max(0.0f, -at_.along) * slope;
+    const float height = p.position.y - elevation_;
+
+    // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
+    // roll would no longer fit in the zone.
+    const bool wide = height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.35f);
+    const bool high = -at_.along < 1200.0f && p.position.y - glidePath > 60.0f;
+    const bool late = at_.along > zoneStart_ + 0.3f * (zoneEnd_ - zoneStart_);
+    if (wide || high || late) {
+        setStage(Stage::GoAround, p);
+        return goAround(p, dt);
+    }
+    if (height < 4.0f + 0.04f * approachSpeed_ && at_.along > -400.0f) {
+        setStage(Stage::Flare, p);
+        return flare(p, dt);
+    }
+
+    wantCourse_ = runwayHeading_;
+    wantHeight_ = glidePath;
+    // Clear of the hills until close in.
+    if (-at_.along > 1500.0f) wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
+    wantSpeed_ = approachSpeed_;
+
+    // Joining the line: clean wing and normal power, as in the transit. Once on it: flaps down and
+    // low power, the wing then lifts less than the weight and the glide is held by the nose.
+    if (!stabilised_ && std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) < 15.0f &&
+        std::abs(at_.across) < 40.0f + 0.02f * -at_.along)
+        stabilised_ = true;
+
+    PilotCommand c;
+    c.roll = rollFor(centreLineBank(p, kApproachBank), p);
+    const float climb = std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
+    c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
+    c.gearDown = true;
+    c.flapsDown = stabilised_;
+    if (!stabilised_) {
+        c.throttle = throttleFor(wantSpeed_, p, dt);
+    } else if (wantHeight_ - p.position.y > 12.0f || p.speed < 0.8f * liftOffSpeed_) {
+        // Well under the path or slow: power into the upper band, where the flapped wing climbs.
+        c.throttle = std::max(0.6f, throttleFor(wantSpeed_, p, dt));
+    } else {
+        c.throttle = throttleFor(wantSpeed_, p, dt, kLowPowerFloor, kLowPowerCeiling);
+    }
+    return c;
+}
+
+PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
+    const float height = p.position.y - elevation_;
+    if (height < 0.5f) {
+        setStage(Stage::Rollout, p);
+        return rollout(p);
+    }
+    if (at_.along > zoneStart_ + 0.3f * (zoneEnd_ - zoneStart_) ||
+        std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f)) {
+        setStage(Stage::GoAround, p);
+        return goAround(p, dt);
+    }
+    // Ease the sink in proportion to the height: a firm touch-down, no long float.
+    wantCourse_ = runwayHeading_;
+    wantHeight_ = elevation_;
+    wantSpeed_ = approachSpeed_;
+    PilotCommand c;
+    c.roll = rollFor(centreLineBank(p, 8.0f), p);
+    const float sink = std::max(0.8f, 0.35f * height);
+    c.pitch = pitchFor(std::max(0.0f, pitchForClimb(-sink, p, dt)), p);
+    c.throttle = throttleFor(wantSpeed_, p, dt, kLowPowerFloor, kLowPowerCeiling);
+    c.flapsDown = true;
+    return c;
+}
+
+PilotCommand LandingPilot::rollout(const AircraftPose& p) {
+    PilotCommand c;
+    c.throttle = 0.0f;
+    c.flapsDown = true;
+    c.roll = rollFor(0.0f, p);
+    c.pitch = pitchFor(-1.0f, p);
+    // Back to the centre line, gently: the nose wheel steers hard at a walking pace.
+    wantCourse_ = runwayHeading_ - std::clamp(0.4f * at_.across, -6.0f, 6.0f);
+    c.rudder = p.speed > 0.5f ? rudderFor(wantCourse_, p) : 0;
+    c.brake = true;
+    if (p.speed < 0.5f && stageTime_ > 1.0f) {
+        if (at_.along < zoneStart_ + 15.0f) {
+            setStage(Stage::Creep, p);
+        } else if (p.speed < 0.3f) {
+            setStage(Stage::Stopped, p);
+        }
+    }
+    return c;
+}
+
+PilotCommand LandingPilot::creep(const AircraftPose& p) {
+    // Stopped short of the zone: roll in on the wheels, then brake again.
+    PilotCommand c;
+    c.roll = rollFor(0.0f, p);
+    c.flapsDown = true;
+    wantCourse_ = runwayHeading_ - std::clamp(0.4f * at_.across, -6.0f, 6.0f);
+    c.rudder = p.speed > 0.5f ? rudderFor(wantCourse_, p) : 0;
+    c.throttle = p.speed < 4.0f ? 0.2f : 0.0f;
+    if (at_.along > zoneStart_ + 40.0f) setStage(Stage::Rollout, p);
+    return c;
+}
+
+PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
+    if (stageTime_ <= dt) {
+        ++goArounds_;
+        goAroundHeight_ = elevation_ + finalLength_ * std::tan(glideSlope / pilot::kDeg);
+    }
+    const float height = p.position.y - elevation_;
+    // Climbed out and past the runway's aim point: plan a new approach from here.
+    if (p.position.y > goAroundHeight_ - 20.0f && at_.along > 0.0f) {
+        planApproach(p);
+        setStage(Stage::Transit, p);
+        return transit(p, dt);
+    }
+    wantCourse_ = runwayHeading_;
+    wantHeight_ = goAroundHeight_;
+    wantSpeed_ = transitSpeed_;
+    PilotCommand c;
+    c.throttle = 1.0f;
+    c.roll = rollFor(bankForTrack(wantCourse_, p, 15.0f), p);
+    const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), 0.0f, 6.0f);
+    c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
+    c.flapsDown = height < 40.0f;
+    return c;
+}
+
+std::string LandingPilot::traceText() const {
+    static const char* names[] = {"transit", "final", "flare", "rollout", "creep", "stopped", "go-around"};
+    return fmt::format("landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} goarounds={}",
+                       names[int(stage_)], viaDownwind_ ? "(downwind)" : "", at_.along, at_.across,
+                       wantCourse_, wantHeight_, wantSpeed_, goArounds_);
 }

@@ -1,6 +1,19 @@
 #pragma once
 // The landing: from the end of the route to a stop in the level's finish zone, pointing along it.
-// This first cut only flies towards the zone at the route's height.
+//
+// The pilot's checklist, one stage after the other:
+//   Transit    fast and high enough over the hills to the approach gate, a point on the extended
+//              centre line `finalLength` before the aim point; when the runway lies ahead or abeam,
+//              first to a point two turn radii beside the gate, from which a turn joins the line
+//   Final      gear and flaps down, approach speed, hold the centre line by the ground track (so a
+//              crosswind is crabbed out) and a glide path of about 3 degrees to the aim point
+//   Flare      close over the runway: ease the sink to a firm touch-down
+//   Rollout    idle, brakes held, the nose wheel and rudder keep the centre line
+//   Creep      stopped short of the zone: roll into it on the wheels and brake again
+//   Stopped    brakes held inside the zone, pointing along it
+//   GoAround   an unstable approach: full power, climb out along the runway, then a new approach
+#include <string>
+
 #include "autopilot/AircraftPose.h"
 #include "autopilot/PilotCommand.h"
 #include "autopilot/PilotView.h"
@@ -9,13 +22,84 @@ class AttitudeHold;
 
 class LandingPilot {
   public:
-    // `cruiseSpeed` m/s, `liftOffSpeed` m/s as measured on the take-off.
+    enum class Stage { Transit, Final, Flare, Rollout, Creep, Stopped, GoAround };
+
+    float glideSlope = 3.0f;        // degrees
+    float approachFactor = 1.1f;    // approach speed as a multiple of the lift-off speed
+    float transitFactor = 2.2f;     // fastest transit speed as a multiple of the lift-off speed
+    float slowDown = 0.35f;         // m/s^2 planned deceleration from the transit to the approach speed
+    float terrainClearance = 80.0f; // m over the highest ground on the way ahead
+
+    // `liftOffSpeed` m/s as measured on the take-off; the route's cruise speed is not used (the
+    // transit flies faster and slows down on its own plan).
     void begin(const AircraftPose& pose, const PilotView::FinishZone& zone, float cruiseSpeed,
                float liftOffSpeed);
     PilotCommand fly(const AircraftPose& pose, AttitudeHold& hold, float dt);
 
+    Stage stage() const { return stage_; }
+    // One line of the landing's state for the pilot's trace.
+    std::string traceText() const;
+
   private:
+    // Where the aircraft is in the runway's frame: `along` m past the aim point, `across` m right of
+    // the centre line.
+    struct Place {
+        float along = 0.0f, across = 0.0f;
+    };
+    Place place(const glm::vec3& at) const;
+    glm::vec3 pointAt(float along, float across, float height) const;
+    void planApproach(const AircraftPose& pose);
+    float safeHeight(const AircraftPose& pose, const glm::vec3& target, float dt);
+
+    PilotCommand transit(const AircraftPose& pose, float dt);
+    PilotCommand final(const AircraftPose& pose, float dt);
+    PilotCommand flare(const AircraftPose& pose, float dt);
+    PilotCommand rollout(const AircraftPose& pose);
+    PilotCommand creep(const AircraftPose& pose);
+    PilotCommand goAround(const AircraftPose& pose, float dt);
+
+    // Bank that turns the ground track to `course` (degrees), at most `maxBank`.
+    static float bankForTrack(float course, const AircraftPose& pose, float maxBank);
+    // Bank that joins the centre line from any side and heading and then holds it, by the ground track.
+    float centreLineBank(const AircraftPose& pose, float maxBank) const;
+    // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
+    float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
+                      float ceiling = 1.0f);
+    // Rudder button (-1, 0, 1) that turns the nose to `heading` on the ground.
+    static int rudderFor(float heading, const AircraftPose& pose);
+    void setStage(Stage s, const AircraftPose& pose);
+    // The landing's inner loops: yoke for a bank and a pitch (degrees), damped by their rates, and
+    // the pitch for a climb rate (m/s, < 0 sinks).
+    void observe(const AircraftPose& pose, float dt);
+    float rollFor(float bank, const AircraftPose& pose) const;
+    float pitchFor(float pitch, const AircraftPose& pose) const;
+    float pitchForClimb(float climbRate, const AircraftPose& pose, float dt);
+
     PilotView::FinishZone zone_;
-    float cruiseSpeed_ = 0.0f, liftOffSpeed_ = 0.0f;
-    float holdHeight_ = 0.0f;
+    Stage stage_ = Stage::Transit;
+    float liftOffSpeed_ = 30.0f;
+    float approachSpeed_ = 0.0f, transitSpeed_ = 0.0f;
+    float turnRadius_ = 0.0f;   // m at the approach speed and 25 degrees of bank
+    float downwindRadius_ = 0.0f;  // m, of the turn from beside the gate onto the final
+    float finalLength_ = 0.0f;  // m from the gate to the aim point
+    float elevation_ = 0.0f;    // m, the runway's surface
+    float runwayHeading_ = 0.0f;
+    glm::vec3 aim_{0.0f};       // the aim point on the centre line
+    glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
+    float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
+    bool viaDownwind_ = false;  // joining from ahead or abeam: first to the point beside the gate
+    int downwindSide_ = 1;
+    bool stabilised_ = false;   // on the final's line: flaps down, low power      // +1 right of the centre line (looking down the runway), -1 left
+    float throttleTrim_ = 0.7f;
+    float stageTime_ = 0.0f;    // s in the current stage
+    float goAroundHeight_ = 0.0f;
+    int goArounds_ = 0;
+    float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
+    bool haveLast_ = false;
+    float pitchTrim_ = 2.0f;  // degrees
+    float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
+    bool haveGroundLook_ = false;
+    // Last values for the trace.
+    float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
+    Place at_;
 };

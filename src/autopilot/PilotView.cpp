@@ -5,9 +5,11 @@
 
 #include "autopilot/Angles.h"
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "session/CheckpointScript.h"
 #include "session/FinishPositionScript.h"
@@ -53,4 +55,35 @@ std::optional<PilotView::FinishZone> PilotView::finishZone() {
         return z;
     }
     return std::nullopt;
+}
+
+std::optional<PilotView::Runway> PilotView::runwayAt(const glm::vec3& at, float margin) {
+    for (GameObject* o : GameObject::findGameObjectsWithTag("RunwayMarker")) {
+        auto* box = o->getComponent<BoxCollider>();
+        if (!box || !o->activeInHierarchy()) continue;
+        Transform* t = o->transform();
+        const glm::vec3 f = t->forward();
+        Runway r;
+        r.centre = t->position();
+        r.forward = glm::normalize(glm::vec3(f.x, 0.0f, f.z));
+        r.heading = pilot::headingOf({f.x, f.z});
+        r.width = box->size().x;
+        r.length = box->size().z;
+        const glm::vec3 d = at - r.centre;
+        const glm::vec3 right(r.forward.z, 0.0f, -r.forward.x);
+        if (std::abs(glm::dot(d, r.forward)) <= r.length * 0.5f + margin &&
+            std::abs(glm::dot(d, right)) <= r.width * 0.5f + margin)
+            return r;
+    }
+    return std::nullopt;
+}
+
+float PilotView::groundHeight(float x, float z) {
+    // From well above the highest hill straight down, past the aircraft and the detection volumes.
+    constexpr float kTop = 3000.0f;  // m
+    static const unsigned mask = ~Layers::mask({"Player", "PlayerDamaged", "PlayerDetector"});
+    RaycastHit hit;
+    if (!Physics::raycast(glm::vec3(x, kTop, z), glm::vec3(0.0f, -1.0f, 0.0f), hit, kTop + 50.0f, mask, false))
+        return 0.0f;
+    return std::max(0.0f, hit.point.y);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the pilot reads from the scene, as a player reads it off the screen: the aircraft (the object
-// tagged "Player"), the level's checkpoints in their order and its finish zone.
+// tagged "Player"), the level's checkpoints in their order and its finish zone, the runways (objects
+// tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -15,6 +16,13 @@ class PilotView {
         float width = 0.0f, length = 0.0f;  // m
     };
 
+    struct Runway {
+        glm::vec3 centre{0.0f};   // on the surface
+        glm::vec3 forward{0.0f};  // along the runway's heading, level
+        float heading = 0.0f;     // degrees
+        float width = 0.0f, length = 0.0f;  // m
+    };
+
     // False while there is no active player aircraft.
     static bool readPose(AircraftPose& pose);
     // The next checkpoint to fly through, if any: the first active one not passed, in the level's
@@ -22,4 +30,10 @@ class PilotView {
     static std::optional<glm::vec3> nextCheckpoint();
     // The level's finish zone, if it has one.
     static std::optional<FinishZone> finishZone();
+    // The runway whose surface holds the ground point `at` (within `margin` m of its edges), if its
+    // island is loaded.
+    static std::optional<Runway> runwayAt(const glm::vec3& at, float margin = 0.0f);
+    // The highest solid thing (terrain, runway, building, tree) under the world point (x, z), m; 0 over
+    // the open sea or where no island is loaded.
+    static float groundHeight(float x, float z);
 };
