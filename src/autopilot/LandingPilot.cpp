@@ -19,11 +19,9 @@ constexpr float kTurnGain = 0.6f;
 // Horizontal acceleration (m/s^2) of a level turn at `bank` degrees, and the bank for one.
 float turnAcceleration(float bank) { return kTurnGain * kG * std::tan(bank / pilot::kDeg); }
 float bankForAcceleration(float a) { return std::atan(a / (kTurnGain * kG)) * pilot::kDeg; }
-// The approach's throttle band: at half throttle or less the wing lifts about half as much, so the
-// aircraft sinks and the nose rides up (under 0.35 the flight model adds a small nose-down push,
-// which the yoke holds off).
-constexpr float kLowPowerFloor = 0.08f;
-constexpr float kLowPowerCeiling = 0.5f;
+// In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
+// as much (and the engine winds down within a second or two).
+constexpr float kFlareThrottle = 0.3f;
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -253,10 +251,11 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     if (-at_.along > 1500.0f) wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
     wantSpeed_ = approachSpeed_;
 
-    // Joining the line: clean wing and normal power, as in the transit. Once on it: flaps down and
-    // low power, the wing then lifts less than the weight and the glide is held by the nose.
-    if (!stabilised_ && std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) < 15.0f &&
-        std::abs(at_.across) < 40.0f + 0.02f * -at_.along)
+    // Joining the line with a clean wing; once on it and the wings level, flaps down. Power stays in
+    // the upper band, where the wing carries the aircraft and a lost path is won back at once: the
+    // flapped wing lifts more than the weight, so the nose rides a few degrees down the path.
+    if (!stabilised_ && std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) < 10.0f &&
+        std::abs(p.bank) < 10.0f && std::abs(at_.across) < 20.0f + 0.02f * -at_.along)
         stabilised_ = true;
 
     PilotCommand c;
@@ -265,14 +264,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.gearDown = true;
     c.flapsDown = stabilised_;
-    if (!stabilised_) {
-        c.throttle = throttleFor(wantSpeed_, p, dt);
-    } else if (wantHeight_ - p.position.y > 12.0f || p.speed < 0.8f * liftOffSpeed_) {
-        // Well under the path or slow: power into the upper band, where the flapped wing climbs.
-        c.throttle = std::max(0.6f, throttleFor(wantSpeed_, p, dt));
-    } else {
-        c.throttle = throttleFor(wantSpeed_, p, dt, kLowPowerFloor, kLowPowerCeiling);
-    }
+    c.throttle = throttleFor(wantSpeed_, p, dt);
     return c;
 }
 
@@ -287,15 +279,16 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
-    // Ease the sink in proportion to the height: a firm touch-down, no long float.
+    // Power to the lower band: the wing lets go of part of the weight while the nose comes up to
+    // level, so the path flattens without a balloon and the wheels meet the runway firmly.
     wantCourse_ = runwayHeading_;
     wantHeight_ = elevation_;
     wantSpeed_ = approachSpeed_;
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, 8.0f), p);
-    const float sink = std::max(0.8f, 0.35f * height);
-    c.pitch = pitchFor(std::max(0.0f, pitchForClimb(-sink, p, dt)), p);
-    c.throttle = throttleFor(wantSpeed_, p, dt, kLowPowerFloor, kLowPowerCeiling);
+    const float sink = std::max(1.0f, 0.4f * height);
+    c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
+    c.throttle = kFlareThrottle;
     c.flapsDown = true;
     return c;
 }

@@ -25,7 +25,8 @@ class LandingPilot {
     enum class Stage { Transit, Final, Flare, Rollout, Creep, Stopped, GoAround };
 
     float glideSlope = 3.0f;        // degrees
-    float approachFactor = 1.1f;    // approach speed as a multiple of the lift-off speed
+    float approachFactor = 1.1f;    // approach speed as a multiple of the lift-off speed (or the
+                                    // least the lever's upper band gives with flaps down)
     float transitFactor = 2.2f;     // fastest transit speed as a multiple of the lift-off speed
     float slowDown = 0.35f;         // m/s^2 planned deceleration from the transit to the approach speed
     float terrainClearance = 80.0f; // m over the highest ground on the way ahead
