@@ -2,6 +2,7 @@
 // Everything the command line can ask for. Defaults are the windowed game on the menu scene.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct AppOptions {
     bool headless = false;
@@ -18,6 +19,8 @@ struct AppOptions {
     std::string aircraft;
 
     bool autopilot = false;
+    std::string inputMode;           // "gyroscope" or "ui": saved as the settings page saves it; empty: keep
+    std::vector<float> wind;         // empty, or a steady wind x, y, z (a stand-in until the weather)
     std::string inputScript;
     std::optional<double> duration;  // simulated seconds
     std::optional<int> frames;

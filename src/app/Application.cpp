@@ -18,7 +18,9 @@
 #include "platform/input/InputSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
+#include "progress/GameSettings.h"
 #include "progress/ProgressReport.h"
+#include "world/DayTimeModel.h"
 
 namespace {
 using WallClock = std::chrono::steady_clock;
@@ -54,6 +56,11 @@ int Application::setUp() {
     const auto dataDir =
         options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
     Store::open(dataDir);
+    if (!options_.inputMode.empty())
+        GameSettings::instance().setInputMode(options_.inputMode == "gyroscope" ? GameSettings::InputMode::GYROSCOPE
+                                                                                : GameSettings::InputMode::UI);
+    if (options_.wind.size() == 3)
+        DayTimeModel::instance().setWindForTests({options_.wind[0], options_.wind[1], options_.wind[2]});
 
     Content::registerAll();
     RunReport::addFiller([](nlohmann::json& report) { report.update(progressReport()); });

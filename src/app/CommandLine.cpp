@@ -25,6 +25,15 @@ std::optional<AppOptions> CommandLine::parse(int argc, char** argv, int& exitCod
     app.add_option("--aircraft", o.aircraft, "Aircraft for free flight");
 
     app.add_flag("--autopilot", o.autopilot, "Let the autopilot fly");
+    app.add_option("--input-mode", o.inputMode,
+                   "Steer by tilting the device or by the on-screen yoke: gyroscope or ui (saved, as the "
+                   "settings page saves it)")
+        ->check(CLI::IsMember({"gyroscope", "ui"}));
+    app.add_option("--wind", o.wind,
+                   "Developer: a steady wind X,Y,Z in world axes instead of the level's (a level of P "
+                   "percent blows up to P along x and z)")
+        ->delimiter(',')
+        ->expected(3);
     app.add_option("--input", o.inputScript, "Play an input script (JSON)")->check(CLI::ExistingFile);
     app.add_option("--duration", o.duration, "Stop after this many seconds of game time")
         ->check(CLI::PositiveNumber);

@@ -24,7 +24,11 @@ void Autopilot::onDestroy() {
 void Autopilot::update() {
     InputSystem* input = InputSystem::current();
     AircraftPose p;
-    if (!input || !PilotView::readPose(p) || !hands_.ready()) return;
+    if (handedBack_ || !input || !PilotView::readPose(p) || !hands_.ready()) return;
+    if (PilotHands::playerTouched(*input)) {
+        handBack(*input);
+        return;
+    }
     const float dt = Time::deltaTime();
     if (!started_) {
         started_ = true;
@@ -57,6 +61,12 @@ void Autopilot::update() {
     }
     hands_.apply(command, *input);
     if (trace) logState(p, command);
+}
+
+void Autopilot::handBack(InputSystem& input) {
+    hands_.releaseAll(input);
+    handedBack_ = true;
+    Log::info("autopilot: the player touched the screen at {:.1f} s and has the controls", Time::time());
 }
 
 void Autopilot::logState(const AircraftPose& p, const PilotCommand& c) {

@@ -5,6 +5,9 @@
 // Phases: Takeoff (TakeoffPilot), Route through the level's checkpoints in order, random ones as they
 // are born (RoutePilot), Landing in the level's finish zone once no checkpoint is left (LandingPilot),
 // and Cruise (nothing left to do: hold the last heading and height).
+//
+// A touch of the player's on the screen while it flies (in the window, a demo to watch) hands the
+// controls back: the pilot lifts its fingers and does nothing more for the rest of the run.
 #include "autopilot/AttitudeHold.h"
 #include "autopilot/LandingPilot.h"
 #include "autopilot/PilotHands.h"
@@ -22,6 +25,7 @@ class Autopilot : public Component {
     float cruiseSpeedFactor = 1.35f;  // cruise speed as a multiple of the lift-off speed
 
     Phase phase() const { return phase_; }
+    bool handedBack() const { return handedBack_; }
     // Set AEROLARK_AUTOPILOT_TRACE=1 for a line of the pilot's state every game second.
     bool trace = false;
 
@@ -31,9 +35,11 @@ class Autopilot : public Component {
 
   private:
     void logState(const AircraftPose& pose, const PilotCommand& command);
+    void handBack(InputSystem& input);
 
     Phase phase_ = Phase::Takeoff;
     bool started_ = false;
+    bool handedBack_ = false;
     AttitudeHold hold_;
     PilotHands hands_;
     TakeoffPilot takeoff_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/InputManager.h"
 #include "platform/Time.h"
 #include "platform/input/InputSystem.h"
+#include "progress/GameSettings.h"
 #include "platform/render/ScreenLocator.h"
 
 namespace {
@@ -13,6 +15,12 @@ namespace {
 constexpr float kYokeTravel = 0.13f;
 constexpr float kThrottleIdle = 0.06f;
 constexpr float kThrottleTravel = 0.33f;
+// The game's tilt mapping (degrees): full deflection at half the gyroscope's maximum, and the dead
+// zones (strict: a tilt of exactly the dead zone already counts). The hands' smallest tilt sits this
+// far outside a dead zone, clear of rounding.
+constexpr float kFullRollTilt = InputManager::gyroMaxRoll / 2.0f;
+constexpr float kFullPitchTilt = InputManager::gyroMaxPitch / 2.0f;
+constexpr float kPastDeadZone = 0.05f;
 
 bool fingerDown(const InputSystem& input, int finger) {
     const auto& touches = input.touches();
@@ -21,13 +29,27 @@ bool fingerDown(const InputSystem& input, int finger) {
 }  // namespace
 
 bool PilotHands::ready() {
-    if (!yokeHome_) yokeHome_ = ScreenLocator::locate("YokeJoystick");
-    return yokeHome_.has_value();
+    // The throttle's track shows in both input modes; the yoke only in UI.
+    if (!displayUp_) displayUp_ = ScreenLocator::locate("ThrottleBack").has_value();
+    return displayUp_;
+}
+
+bool PilotHands::playerTouched(const InputSystem& input) {
+    const auto& touches = input.touches();
+    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.fingerId < kYokeFinger && t.phase == TouchPhase::Began;
+    });
 }
 
 void PilotHands::apply(const PilotCommand& c, InputSystem& input) {
     tappedThisFrame_ = false;
-    holdYoke(input, c.roll, c.pitch);
+    // Asked every frame, as the game's controls do: the settings page may switch it during a flight.
+    if (GameSettings::instance().getInputMode() == GameSettings::InputMode::GYROSCOPE) {
+        liftYoke(input);
+        tiltDevice(input, c.roll, c.pitch);
+    } else {
+        holdYoke(input, c.roll, c.pitch);
+    }
     setThrottle(input, c.throttle);
     if (c.flapsDown != flapsDown_ && tap(input, "Flaps")) flapsDown_ = c.flapsDown;
     if (c.gearDown != gearDown_ && tap(input, "LandingGear")) gearDown_ = c.gearDown;
@@ -37,10 +59,12 @@ void PilotHands::apply(const PilotCommand& c, InputSystem& input) {
 }
 
 void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
+    if (!yokeHome_) yokeHome_ = ScreenLocator::locate("YokeJoystick");
     if (!yokeHome_) return;
     const float h = float(input.screenSize().y);
+    // Full command is the knob at its travel's end, where the game's yoke stops it.
     const glm::vec2 at = *yokeHome_ + glm::vec2(std::clamp(roll, -1.0f, 1.0f), -std::clamp(pitch, -1.0f, 1.0f)) *
-                                          (kYokeTravel * h * 0.95f);
+                                          (kYokeTravel * h);
     if (!yokeDown_) {
         // Put the finger on the knob where it rests, then slide: a touch must begin on the knob.
         input.injectTouchDown(kYokeFinger, *yokeHome_);
@@ -53,6 +77,43 @@ void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
     const float len = glm::length(d), step = 0.02f * h;
     yokeAt_ = len > step ? yokeAt_ + d * (step / len) : at;
     input.injectTouchMove(kYokeFinger, yokeAt_);
+}
+
+void PilotHands::liftYoke(InputSystem& input) {
+    if (yokeDown_) input.injectTouchUp(kYokeFinger, yokeAt_);
+    yokeDown_ = false;
+}
+
+float PilotHands::tiltFor(float command, float deadZone, float fullTilt, float& carry) {
+    command = std::clamp(command, -1.0f, 1.0f);
+    const float edge = deadZone + kPastDeadZone;
+    const float least = edge / fullTilt;  // the smallest deflection a tilt gives
+    if (std::abs(command) >= least) {
+        carry = 0.0f;
+        return command * fullTilt;
+    }
+    // First-order error feedback: what this frame gives beyond or short of the command is owed to
+    // the next ones, so level and the least tilt alternate in the command's proportion.
+    carry += command;
+    if (carry >= least * 0.5f) {
+        carry -= least;
+        return edge;
+    }
+    if (carry <= -least * 0.5f) {
+        carry += least;
+        return -edge;
+    }
+    return 0.0f;
+}
+
+void PilotHands::tiltDevice(InputSystem& input, float roll, float pitch) {
+    // The device's roll > 0 lowers the screen's left edge (a bank left) and its pitch > 0 tips the top
+    // away (nose down); the command banks right and raises the nose when positive.
+    DeviceOrientation::Attitude a;
+    a.roll = -tiltFor(roll, InputManager::kRollDeadZone, kFullRollTilt, rollCarry_);
+    a.pitch = -tiltFor(pitch, InputManager::kPitchDeadZone, kFullPitchTilt, pitchCarry_);
+    input.orientation().setScripted(a);
+    tilted_ = true;
 }
 
 void PilotHands::setThrottle(InputSystem& input, float throttle) {
@@ -95,8 +156,11 @@ void PilotHands::hold(InputSystem& input, int finger, const std::string& object,
 }
 
 void PilotHands::releaseAll(InputSystem& input) {
-    if (yokeDown_) input.injectTouchUp(kYokeFinger, yokeAt_);
-    yokeDown_ = false;
+    liftYoke(input);
+    // The hands' attitude would stay until the next tilt: level the device and leave it to its
+    // sensor (or keys) again.
+    if (tilted_) input.orientation().recentre();
+    tilted_ = false;
     if (!brakeOn_.empty()) input.injectTouchUp(kBrakeFinger, brakeAt_);
     if (!rudderOn_.empty()) input.injectTouchUp(kRudderFinger, rudderAt_);
     brakeOn_.clear();

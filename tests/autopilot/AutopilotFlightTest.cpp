@@ -1,23 +1,102 @@
+// Whole levels flown headless by the game binary with --autopilot, through the flight display's touches
+// (or the device's tilt) alone. The level's own end stops each run long before its frame limit.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
 
 #include "../e2e/Run.h"
 
 namespace {
 
-// Mission 1 flown headless by the autopilot through the flight display's touches alone: it takes off,
-// climbs and flies through all ten checkpoints in order, which wins the level. The level's own end
-// stops the run long before the frame limit.
-TEST(AutopilotFlight, WinsMissionOneThroughEveryCheckpointWithoutADeath) {
+nlohmann::json readReport(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// One representative level of each kind the sweep plays; scripts/sweep flies them all.
+struct LevelCase {
+    const char* name;
+    const char* args;         // what to play, and how
+    const char* checkpoints;  // the report's "passed/total" at the win; nullptr for a landing level
+};
+
+class AutopilotWins : public ::testing::TestWithParam<LevelCase> {};
+
+TEST_P(AutopilotWins, TheLevelEndsInAWinWithoutADeath) {
+    const LevelCase& c = GetParam();
     TempDir data;
-    const RunResult r = runGame("--headless --mission 1 --autopilot --duration 300 --data-dir " +
-                                data.quoted() + " --report -");
+    const RunResult r = runGame(std::string("--headless --autopilot --seed 1 --duration 900 ") + c.args +
+                                " --data-dir " + data.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto report = reportOf(r);
     ASSERT_TRUE(report.is_object()) << r.out;
     EXPECT_EQ(report["outcome"], "win") << r.out;
     EXPECT_TRUE(report["deathReason"].is_null()) << r.out;
-    EXPECT_EQ(report["checkpoints"], "10/10") << r.out;
-    EXPECT_LT(report["simSeconds"].get<double>(), 300.0) << r.out;
+    if (c.checkpoints) EXPECT_EQ(report["checkpoints"], c.checkpoints) << r.out;
+    EXPECT_LT(report["simSeconds"].get<double>(), 900.0) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, AutopilotWins,
+    ::testing::Values(
+        // A take-off lesson: off the runway and up through its three rings.
+        LevelCase{"TakeoffLesson1", "--lesson TAKEOFF:1", "3/3"},
+        // Ten placed checkpoints in order, on the yoke, and again by tilting the device (the yoke hidden).
+        LevelCase{"Mission1", "--mission 1", "10/10"},
+        LevelCase{"Mission1ByTilt", "--mission 1 --input-mode gyroscope", "10/10"}),
+    [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
+
+// The options that choose how the pilot flies refuse a bad value with one message and exit code 2.
+TEST(AutopilotOptions, ABadInputModeOrWindIsRefusedWithOneMessage) {
+    for (const char* bad : {"--input-mode tilt", "--input-mode GYRO", "--wind 1,2", "--wind a,b,c"}) {
+        SCOPED_TRACE(bad);
+        TempDir data;
+        const RunResult r = runGame(std::string("--headless --mission 1 --autopilot ") + bad + " --data-dir " +
+                                        data.quoted(),
+                                    /*captureLog=*/true);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.out.find(bad[2] == 'i' ? "--input-mode" : "--wind"), std::string::npos) << r.out;
+    }
+}
+
+// A player's touch during the demo hands the controls back: the pilot lets go at once and flies no
+// more, so the flight goes on without it and mission 1 is not won.
+TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
+    TempDir data;
+    const auto script = data.path / "touch.json";
+    // Well after the take-off, on an empty part of the sky (a touch that hits no control still counts).
+    std::ofstream(script) << R"({"events": [{"at": 45.0, "tap": {"nx": 0.5, "ny": 0.75}}]})";
+    const auto reportFile = data.path / "report.json";
+    // The pilot's trace (a line every game second while it flies) shows when it stopped.
+    setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
+    const RunResult r = runGame("--headless --mission 1 --autopilot --duration 70 --input '" + script.string() +
+                                    "' --data-dir " + data.quoted() + "/save --report '" + reportFile.string() +
+                                    "'",
+                                /*captureLog=*/true);
+    unsetenv("AEROLARK_AUTOPILOT_TRACE");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::regex handBack(R"(autopilot: the player touched the screen at ([0-9.]+) s and has the controls)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(r.out, m, handBack)) << r.out;
+    const double handedBackAt = std::stod(m[1]);
+    EXPECT_NEAR(handedBackAt, 45.0, 0.2);
+    EXPECT_EQ(r.out.find("has the controls", m.position(0) + m.length(0)), std::string::npos) << "one line";
+    const std::regex traceLine(R"(autopilot t=([0-9.]+) phase)");
+    double lastTrace = -1.0;
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), traceLine); it != std::sregex_iterator(); ++it)
+        lastTrace = std::stod((*it)[1]);
+    EXPECT_GT(lastTrace, 30.0) << "it flew until then";
+    EXPECT_LE(lastTrace, handedBackAt) << "and not after";
+
+    const auto report = readReport(reportFile);
+    ASSERT_TRUE(report.is_object());
+    // The run went on to its end without the pilot, and the level was not won.
+    EXPECT_NE(report["outcome"], "win") << report.dump();
+    EXPECT_NE(report["checkpoints"], "10/10") << report.dump();
+    EXPECT_GT(report["simSeconds"].get<double>(), 50.0) << report.dump();
 }
 
 }  // namespace
