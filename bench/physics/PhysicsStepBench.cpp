@@ -1,5 +1,5 @@
 // The cost of one physics step of an aircraft-like body: a compound of four boxes, a trigger round the
-// gear and three wheels, on a static ground. The step is PhysicsWorld::fixedStep alone (sync, wheels,
+// gear and three wheels, on a static ground (and, last, of a frame of rays in a world of many statics). The step is PhysicsWorld::fixedStep alone (sync, wheels,
 // Bullet, write-back, contacts), as the frame loop calls it after the fixedUpdates.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -86,5 +87,28 @@ void BM_StepRolling(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepRolling);
+
+// A frame of a flight over an island: one step, then ten rays down as a pilot looking at the ground
+// ahead, in a world of 4000 static boxes under 40 parents (rocks and trees under their islands). The
+// rays and the step each bring the statics up to date first, so this is what an unchanged world costs.
+void BM_FrameWithGroundRays(benchmark::State& state) {
+    Scene scene;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* island = GameObject::create("Island");
+        island->transform()->setPosition({float(i % 8) * 300.0f, 0, float(i / 8) * 300.0f + 2000.0f});
+        for (int k = 0; k < 100; ++k) {
+            GameObject* rock = GameObject::create("Rock", island->transform());
+            rock->transform()->setLocalPosition({float(k % 10) * 20.0f, 1.0f, float(k / 10) * 20.0f});
+            rock->addComponent<BoxCollider>(glm::vec3(4.0f));
+        }
+    }
+    scene.step();
+    for (auto _ : state) {
+        scene.step();
+        for (int r = 0; r < 10; ++r)
+            benchmark::DoNotOptimize(Physics::raycast({float(r) * 50.0f, 500.0f, 2100.0f}, {0, -1, 0}));
+    }
+}
+BENCHMARK(BM_FrameWithGroundRays);
 
 }  // namespace

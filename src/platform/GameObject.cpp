@@ -13,13 +13,13 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(const std::string& layerName) {
     const int id = Layers::id(layerName);
-    if (id >= 0) layer_ = id;
+    if (id >= 0) setLayer(id);
 }
 
 std::string GameObject::layerName() const { return Layers::name(layer_); }
 
 void GameObject::setLayerRecursively(int layer) {
-    layer_ = layer;
+    setLayer(layer);
     for (Transform* child : transform_.children()) child->gameObject()->setLayerRecursively(layer);
 }
 

@@ -31,7 +31,10 @@ public:
     void setTag(const std::string& tag) { tag_ = tag; }
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void setLayer(int layer) { layer_ = layer; }
+    void setLayer(int layer) {
+        layer_ = layer;
+        transform_.markChanged();  // physics reads layers with the poses
+    }
     // By name; the layer is created on first use.
     void setLayer(const std::string& layerName);
     std::string layerName() const;

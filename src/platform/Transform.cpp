@@ -15,6 +15,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    markChanged();
 }
 
 glm::quat Transform::rotation() const {
@@ -23,6 +24,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(const glm::quat& q) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+    markChanged();
 }
 
 void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
@@ -33,7 +35,7 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 glm::vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(math::euler(degrees)); }
 glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = math::euler(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::euler(degrees)); }
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -80,7 +82,7 @@ void Transform::rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         setRotation(r * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * r);
+        setLocalRotation(localRotation_ * r);
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -96,6 +98,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 scale = lossyScale();
     if (parent_) parent_->detachChild(this);
     parent_ = parent;
+    markChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(pos);
@@ -142,4 +145,5 @@ int Transform::siblingIndex() const {
 
 void Transform::detachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    child->markChanged();
 }

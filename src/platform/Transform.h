@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object and its place in the hierarchy. Children keep the
 // order in which they were attached. World values are derived from the parents on every read.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,13 +34,22 @@ public:
 
     // Pose relative to the parent.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        markChanged();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        markChanged();
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void setLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        markChanged();
+    }
 
     // Axes in world space.
     glm::vec3 forward() const;
@@ -70,6 +80,19 @@ public:
     bool isChildOf(const Transform* ancestor) const;
     int siblingIndex() const;
 
+    // Change stamps (main thread only). Every change of a transform's local pose, scale or parent,
+    // and of its object's layer, takes the next number of a count kept over the whole run. A cache of
+    // world poses filled when the count stood at `count` knows, without any maths: nothing moved at
+    // all while changeCount() == count, and this transform's world pose (or layer) is unchanged
+    // unless changedSince(count), which looks at its own stamp and its parents'.
+    static uint64_t changeCount() { return changeCount_; }
+    bool changedSince(uint64_t count) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > count) return true;
+        return false;
+    }
+    void markChanged() { stamp_ = ++changeCount_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -81,4 +104,6 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
+    uint64_t stamp_ = 0;
+    static inline uint64_t changeCount_ = 0;
 };

@@ -142,6 +142,22 @@ TEST_F(QueryTest, MovedCollidersAreSeenAtOnce) {
     EXPECT_TRUE(Physics::raycast({0, 10, 0}, {1, 0, 0}).has_value());
     w->transform()->setLocalScale({1, 1, 4});  // 16 m wide now
     EXPECT_TRUE(Physics::raycast({0, 10, 7}, {1, 0, 0}).has_value());
+
+    // Moving a parent moves the collider under it, and so does a move to another parent, though the
+    // collider's own transform was not touched.
+    GameObject* pier = GameObject::create("Pier");
+    GameObject* post = wall("Post", {0, 0, 0});
+    post->transform()->setParent(pier->transform(), false);
+    post->transform()->setLocalPosition({5, 0, 50});
+    EXPECT_TRUE(Physics::raycast({0, 0, 50}, {1, 0, 0}).has_value());
+    pier->transform()->setPosition({0, 20, 0});
+    EXPECT_FALSE(Physics::raycast({0, 0, 50}, {1, 0, 0}).has_value());
+    EXPECT_TRUE(Physics::raycast({0, 20, 50}, {1, 0, 0}).has_value());
+    GameObject* quay = GameObject::create("Quay");
+    quay->transform()->setPosition({0, -20, 0});
+    post->transform()->setParent(quay->transform(), false);
+    EXPECT_FALSE(Physics::raycast({0, 20, 50}, {1, 0, 0}).has_value());
+    EXPECT_TRUE(Physics::raycast({0, -20, 50}, {1, 0, 0}).has_value());
 }
 
 // Rays straight down meet a height field at its stored heights, with the grid the right way round.

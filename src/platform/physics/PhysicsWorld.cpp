@@ -398,20 +398,34 @@ void PhysicsWorld::Impl::syncAll() {
     if (!adopted) {
         if (World* w = World::currentOrNull()) adoptExisting(*w);
     }
-    // A body's part that game code moved out from under it (or under another body) is placed afresh.
-    std::vector<PhysicsShapeSlot*> moved;
-    for (auto& s : slots)
-        if (s->body && nearestBody(s->collider) != s->body) moved.push_back(s.get());
-    for (PhysicsShapeSlot* s : moved) {
-        unplace(s, true);
-        place(s);
+    // Only colliders whose transform (or a parent's) changed since the last sync are looked at: a world
+    // holds thousands of static colliders, and every ray (each touch on the display, each look at
+    // the ground) syncs first. A collider or body that came or went makes every one looked at.
+    const uint64_t changes = Transform::changeCount();
+    if (changes != syncedChanges || slots.size() != syncedSlots || bodies.size() != syncedBodies) {
+        const bool everything = slots.size() != syncedSlots || bodies.size() != syncedBodies;
+        const uint64_t since = everything ? 0 : syncedChanges;
+        syncedChanges = changes;
+        syncedBodies = bodies.size();
+        // A body's part that game code moved out from under it (or under another body) is placed
+        // afresh.
+        std::vector<PhysicsShapeSlot*> moved;
+        for (auto& s : slots)
+            if (s->body && s->collider->transform()->changedSince(since) && nearestBody(s->collider) != s->body)
+                moved.push_back(s.get());
+        for (PhysicsShapeSlot* s : moved) {
+            unplace(s, true);
+            place(s);
+        }
+        // Slots may be re-placed while we walk; walk a copy of the list.
+        std::vector<PhysicsShapeSlot*> statics;
+        for (auto& s : slots)
+            if ((s->kind == SlotKind::Static || s->kind == SlotKind::UI) &&
+                s->collider->transform()->changedSince(since))
+                statics.push_back(s.get());
+        for (PhysicsShapeSlot* s : statics) syncStatic(s);
+        syncedSlots = slots.size();
     }
-    // Slots may be re-placed while we walk; walk a copy of the list.
-    std::vector<PhysicsShapeSlot*> statics;
-    statics.reserve(slots.size());
-    for (auto& s : slots)
-        if (s->kind == SlotKind::Static || s->kind == SlotKind::UI) statics.push_back(s.get());
-    for (PhysicsShapeSlot* s : statics) syncStatic(s);
     for (auto& b : bodies) syncBody(b.get());
 }
 

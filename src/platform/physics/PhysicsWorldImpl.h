@@ -69,6 +69,9 @@ struct PhysicsWorld::Impl {
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     World* world = nullptr;
     bool adopted = false;
+    // Transform::changeCount() and the numbers of slots and bodies at the last walk over the statics.
+    uint64_t syncedChanges = ~uint64_t(0);
+    size_t syncedSlots = 0, syncedBodies = 0;
     bool dispatching = false;
     int steps = 0;
 
