@@ -12,13 +12,11 @@ namespace {
 constexpr float kG = 9.81f;           // m/s^2
 constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
 constexpr float kTransitBank = 35.0f;   // degrees
-// The wing lifts halfway between its own up and the world's up, so a bank turns the aircraft only
-// about this fraction as hard as g tan(bank) would (measured in level turns).
-constexpr float kTurnGain = 0.6f;
-
-// Horizontal acceleration (m/s^2) of a level turn at `bank` degrees, and the bank for one.
-float turnAcceleration(float bank) { return kTurnGain * kG * std::tan(bank / pilot::kDeg); }
-float bankForAcceleration(float a) { return std::atan(a / (kTurnGain * kG)) * pilot::kDeg; }
+constexpr float kTrackGain = 2.5f;      // degrees of bank per degree of track error
+// The wing lifts halfway between its own up and the world's up and the nose follows the bank only as
+// fast as the yaw it brings, so a bank turns the aircraft less than g tan(bank) would, the heavy ones
+// much less. The pilot starts from a share of 0.6 (a light aircraft's) and learns the aircraft's own
+// from its turns.
 // In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
 // as much (and the engine winds down within a second or two).
 constexpr float kFlareThrottle = 0.3f;
@@ -38,9 +36,7 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     if (liftOffSpeed > 5.0f) liftOffSpeed_ = liftOffSpeed;
     approachSpeed_ = approachFactor * liftOffSpeed_;
     transitSpeed_ = transitFactor * liftOffSpeed_;
-    turnRadius_ = approachSpeed_ * approachSpeed_ / turnAcceleration(kApproachBank);
-    // The turn onto the final from beside the gate comes a little faster than the approach.
-    downwindRadius_ = 1.44f * turnRadius_;
+    updateTurnRadius(p);
     // Long enough to settle on the line and the glide path: about 45 s of flight, 1.5 to 4.5 km.
     finalLength_ = std::clamp(45.0f * approachSpeed_, 1500.0f, 4500.0f);
     elevation_ = zone.centre.y;
@@ -56,6 +52,21 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     setStage(Stage::Transit, p);
 }
 
+float LandingPilot::turnAcceleration(float bank) const {
+    return turnGain_ * kG * std::tan(bank / pilot::kDeg);
+}
+
+float LandingPilot::bankForAcceleration(float a) const {
+    return std::atan(a / (turnGain_ * kG)) * pilot::kDeg;
+}
+
+void LandingPilot::updateTurnRadius(const AircraftPose& p) {
+    const float v = std::max(approachSpeed_, horizontalSpeed(p));
+    turnRadius_ = approachSpeed_ * approachSpeed_ / turnAcceleration(kApproachBank);
+    // The turn onto the final from beside the gate is flown at the speed the aircraft has then.
+    downwindRadius_ = std::max(turnRadius_, v * v / turnAcceleration(kApproachBank));
+}
+
 void LandingPilot::planApproach(const AircraftPose& p) {
     // From ahead of the gate or abeam of it the line cannot be joined by a plain turn: go first to a
     // point two turn radii beside the gate, on the side the aircraft is, and turn back from there.
@@ -63,7 +74,10 @@ void LandingPilot::planApproach(const AircraftPose& p) {
     const glm::vec2 toGate(gate.x - p.position.x, gate.z - p.position.z);
     const float offAxis = std::abs(pilot::wrap180(pilot::headingOf(toGate) - runwayHeading_));
     const Place here = place(p.position);
-    viaDownwind_ = offAxis > 100.0f && here.along > -finalLength_;
+    // Also when already out at the gate but flying away from the runway: a teardrop back to the line.
+    const float turnAtGate = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_));
+    viaDownwind_ = (offAxis > 100.0f && here.along > -finalLength_) ||
+                   (glm::length(toGate) < 4.0f * turnRadius_ && turnAtGate > 100.0f);
     stabilised_ = false;
     downwindSide_ = here.across >= 0.0f ? 1 : -1;
 }
@@ -97,6 +111,19 @@ float LandingPilot::safeHeight(const AircraftPose& p, const glm::vec3& target, f
         const glm::vec2 q = from + dir * s;
         highest = std::max(highest, PilotView::groundHeight(q.x, q.y));
     }
+    // And where a turn may take it: ahead on the present track and round about, a turn's width.
+    const glm::vec2 v(p.velocity.x, p.velocity.z);
+    const glm::vec2 track = glm::length(v) > 3.0f ? glm::normalize(v) : glm::vec2(0.0f);
+    for (float s = 200.0f; s <= 20.0f * p.speed; s += 200.0f) {
+        const glm::vec2 q = from + track * s;
+        highest = std::max(highest, PilotView::groundHeight(q.x, q.y));
+    }
+    const float around = std::max(300.0f, 2.0f * turnRadius_);
+    for (int i = 0; i < 8; ++i) {
+        const float a = float(i) * 0.785398f;
+        const glm::vec2 q = from + around * glm::vec2(std::sin(a), std::cos(a));
+        highest = std::max(highest, PilotView::groundHeight(q.x, q.y));
+    }
     groundAhead_ = highest;
     return highest + terrainClearance;
 }
@@ -112,21 +139,34 @@ float LandingPilot::bankForTrack(float course, const AircraftPose& p, float maxB
     return std::clamp(1.2f * pilot::wrap180(course - trackOf(p)), -maxBank, maxBank);
 }
 
+float LandingPilot::centreLineCourse() const {
+    return runwayHeading_ - interceptFor(at_.across);
+}
+
 float LandingPilot::centreLineBank(const AircraftPose& p, float maxBank) const {
-    // The track turns at about kTurnGain g tan(bank) / v: with the bank `kTrackGain` times the track
+    return std::clamp(kTrackGain * pilot::wrap180(centreLineCourse() - trackOf(p)), -maxBank, maxBank);
+}
+
+float LandingPilot::interceptFor(float across) const {
+    // The track turns at about turnGain g tan(bank) / v: with the bank `kTrackGain` times the track
     // error, the offset then closes like a spring with a damping ratio of 0.8 when the intercept
     // angle (radians) is this many times the offset (m). Far off, the line is met at 45 degrees.
-    constexpr float kTrackGain = 2.5f;  // degrees of bank per degree of track error
-    const float v = std::max(horizontalSpeed(p), 15.0f);
-    const float b = kTurnGain * kG * kTrackGain / v;  // 1/s
+    const float v = std::max(lastSpeed_, 15.0f);
+    const float b = turnGain_ * kG * kTrackGain / v;  // 1/s
     const float perMetre = b / (2.56f * v);          // radians of intercept per m of offset
-    const float intercept = std::clamp(perMetre * at_.across * pilot::kDeg, -45.0f, 45.0f);
-    const float course = runwayHeading_ - intercept;
-    return std::clamp(kTrackGain * pilot::wrap180(course - trackOf(p)), -maxBank, maxBank);
+    return std::clamp(perMetre * across * pilot::kDeg, -45.0f, 45.0f);
 }
 
 float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, float floor, float ceiling) {
     const float error = speed - p.speed;
+    // Far too fast even with the lever at the foot of the upper band (the big jets): the lower band,
+    // where the wing lifts about half and the nose holds the height, until nearly slow enough.
+    if (error < -10.0f) slowing_ = true;
+    if (error > -3.0f) slowing_ = false;
+    if (slowing_ && floor > kFlareThrottle) {
+        throttleTrim_ = floor;
+        return kFlareThrottle;
+    }
     throttleTrim_ = std::clamp(throttleTrim_ + 0.01f * error * dt, floor, ceiling);
     return std::clamp(throttleTrim_ + 0.05f * error, floor, ceiling);
 }
@@ -140,13 +180,25 @@ int LandingPilot::rudderFor(float heading, const AircraftPose& p) {
 // --- Hands on the yoke: the landing's own inner loops, firmer on the wings than the route's ---------
 
 void LandingPilot::observe(const AircraftPose& p, float dt) {
+    const float track = trackOf(p);
     if (haveLast_ && dt > 0.0f) {
         pitchRate_ = (p.pitch - lastPitch_) / dt;
         bankRate_ = pilot::wrap180(p.bank - lastBank_) / dt;
+        // Learn how hard a bank turns this aircraft: in a steady turn the track turns at
+        // gain g tan(bank) / v.
+        const float v = horizontalSpeed(p);
+        lastSpeed_ = v;
+        const float trackRate = pilot::wrap180(track - lastTrack_) / dt / pilot::kDeg;  // rad/s
+        if (std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f && p.position.y - elevation_ > 20.0f) {
+            const float seen = v * trackRate / (kG * std::tan(p.bank / pilot::kDeg));
+            turnGain_ += (std::clamp(seen, 0.1f, 1.5f) - turnGain_) * std::clamp(dt / 4.0f, 0.0f, 1.0f);
+        }
     }
     lastPitch_ = p.pitch;
     lastBank_ = p.bank;
+    lastTrack_ = track;
     haveLast_ = true;
+    updateTurnRadius(p);
 }
 
 float LandingPilot::rollFor(float bank, const AircraftPose& p) const {
@@ -203,10 +255,12 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     const bool inCone = at_.along < -0.3f * finalLength_ && at_.along > -1.6f * finalLength_ &&
                         std::abs(at_.across) < 0.25f * -at_.along && turn < 50.0f;
     if (viaDownwind_) {
-        const bool passed = at_.along < -finalLength_ &&
+        const bool outbound = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) > 120.0f;
+        const bool passed = outbound && at_.along < -finalLength_ &&
                             std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
         if (distance < 0.7f * turnRadius_ || passed) viaDownwind_ = false;
-    } else if (distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f) || inCone) {
+    } else if ((turn < 100.0f && distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f)) ||
+               inCone) {
         setStage(Stage::Final, p);
         return final(p, dt);
     }
@@ -228,7 +282,8 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
 
 PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     const float slope = std::tan(glideSlope / pilot::kDeg);
-    const float glidePath = elevation_ + std::max(0.0f, -at_.along) * slope;
+    // By the way still to fly: wide of the line the path stays higher.
+    const float glidePath = elevation_ + std::max(0.0f, -at_.along + std::abs(at_.across)) * slope;
     const float height = p.position.y - elevation_;
 
     // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
@@ -351,7 +406,9 @@ PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
 
 std::string LandingPilot::traceText() const {
     static const char* names[] = {"transit", "final", "flare", "rollout", "creep", "stopped", "go-around"};
-    return fmt::format("landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} goarounds={}",
-                       names[int(stage_)], viaDownwind_ ? "(downwind)" : "", at_.along, at_.across,
-                       wantCourse_, wantHeight_, wantSpeed_, goArounds_);
+    return fmt::format(
+        "landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnGain={:.2f} "
+        "R={:.0f} goarounds={}",
+        names[int(stage_)], viaDownwind_ ? "(downwind)" : "", at_.along, at_.across, wantCourse_, wantHeight_,
+        wantSpeed_, turnGain_, turnRadius_, goArounds_);
 }

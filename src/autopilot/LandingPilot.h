@@ -50,6 +50,10 @@ class LandingPilot {
     Place place(const glm::vec3& at) const;
     glm::vec3 pointAt(float along, float across, float height) const;
     void planApproach(const AircraftPose& pose);
+    // Horizontal acceleration (m/s^2) of a level turn at `bank` degrees as learned, and the bank for one.
+    float turnAcceleration(float bank) const;
+    float bankForAcceleration(float a) const;
+    void updateTurnRadius(const AircraftPose& pose);
     float safeHeight(const AircraftPose& pose, const glm::vec3& target, float dt);
 
     PilotCommand transit(const AircraftPose& pose, float dt);
@@ -61,8 +65,11 @@ class LandingPilot {
 
     // Bank that turns the ground track to `course` (degrees), at most `maxBank`.
     static float bankForTrack(float course, const AircraftPose& pose, float maxBank);
-    // Bank that joins the centre line from any side and heading and then holds it, by the ground track.
+    // Course that joins the centre line from any side and then holds it, and the bank that flies it,
+    // by the ground track (a crosswind's drift shows in the track and is crabbed out).
+    float centreLineCourse() const;
     float centreLineBank(const AircraftPose& pose, float maxBank) const;
+    float interceptFor(float across) const;  // degrees towards the line from the offset (m)
     // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
@@ -98,6 +105,10 @@ class LandingPilot {
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
     bool haveLast_ = false;
     float pitchTrim_ = 2.0f;  // degrees
+    float lastTrack_ = 0.0f;  // degrees
+    float lastSpeed_ = 0.0f;  // m/s over the ground
+    float turnGain_ = 0.6f;   // how hard a bank turns this aircraft, as a share of g tan(bank)
+    bool slowing_ = false;    // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
     // Last values for the trace.
