@@ -37,8 +37,8 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     approachSpeed_ = approachFactor * liftOffSpeed_;
     transitSpeed_ = transitFactor * liftOffSpeed_;
     updateTurnRadius(p);
-    // Long enough to settle on the line and the glide path: about 45 s of flight, 1.5 to 4.5 km.
-    finalLength_ = std::clamp(45.0f * approachSpeed_, 1500.0f, 4500.0f);
+    // Long enough to settle on the line and the glide path: about 55 s of flight, 1.8 to 5 km.
+    finalLength_ = std::clamp(55.0f * approachSpeed_, 1800.0f, 5000.0f);
     elevation_ = zone.centre.y;
     runwayHeading_ = zone.heading;
     runwayForward_ = zone.forward;
@@ -60,11 +60,10 @@ float LandingPilot::bankForAcceleration(float a) const {
     return std::atan(a / (turnGain_ * kG)) * pilot::kDeg;
 }
 
-void LandingPilot::updateTurnRadius(const AircraftPose& p) {
-    const float v = std::max(approachSpeed_, horizontalSpeed(p));
+void LandingPilot::updateTurnRadius(const AircraftPose&) {
     turnRadius_ = approachSpeed_ * approachSpeed_ / turnAcceleration(kApproachBank);
-    // The turn onto the final from beside the gate is flown at the speed the aircraft has then.
-    downwindRadius_ = std::max(turnRadius_, v * v / turnAcceleration(kApproachBank));
+    // The turn onto the final from beside the gate comes a little faster than the approach (1.2 times).
+    downwindRadius_ = 1.44f * turnRadius_;
 }
 
 void LandingPilot::planApproach(const AircraftPose& p) {
@@ -129,8 +128,17 @@ float LandingPilot::safeHeight(const AircraftPose& p, const glm::vec3& target, f
 }
 
 void LandingPilot::setStage(Stage s, const AircraftPose&) {
+    if (s == Stage::GoAround && stage_ != Stage::GoAround) {
+        ++goArounds_;
+        goAroundHeight_ = elevation_ + finalLength_ * std::tan(glideSlope / pilot::kDeg);
+    }
     stage_ = s;
     stageTime_ = 0.0f;
+}
+
+float LandingPilot::rollNeeded(const AircraftPose& p) const {
+    // From the touch-down to a stop with the brakes held (about 4 m/s^2), and a little to spare.
+    return p.speed * p.speed / 8.0f + 30.0f;
 }
 
 // --- Control helpers --------------------------------------------------------------------------------
@@ -211,6 +219,9 @@ float LandingPilot::pitchFor(float pitch, const AircraftPose& p) const {
 
 float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float dt) {
     // An integrated trim takes the steady part; a banked wing lifts less, so the nose comes up in turns.
+    // Never climb away the speed: near the lift-off speed the wing lets go (the lift fades with the
+    // speed, not with the nose), so a slow aircraft trades height for speed first.
+    climbRate = std::min(climbRate, 0.8f * (p.speed - liftOffSpeed_));
     const float error = climbRate - p.velocity.y;
     pitchTrim_ = std::clamp(pitchTrim_ + 0.2f * error * dt, -8.0f, 12.0f);
     const float turnPitch = 4.0f * (1.0f - std::cos(p.bank / pilot::kDeg));
@@ -288,9 +299,9 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
     // roll would no longer fit in the zone.
-    const bool wide = height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.35f);
+    const bool wide = height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f);
     const bool high = -at_.along < 1200.0f && p.position.y - glidePath > 60.0f;
-    const bool late = at_.along > zoneStart_ + 0.3f * (zoneEnd_ - zoneStart_);
+    const bool late = at_.along > zoneEnd_ - rollNeeded(p);
     if (wide || high || late) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
@@ -329,8 +340,8 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         setStage(Stage::Rollout, p);
         return rollout(p);
     }
-    if (at_.along > zoneStart_ + 0.3f * (zoneEnd_ - zoneStart_) ||
-        std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f)) {
+    if (at_.along > zoneEnd_ - rollNeeded(p) ||
+        std::abs(at_.across) > std::max(6.0f, zone_.width * 0.45f)) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
@@ -381,10 +392,6 @@ PilotCommand LandingPilot::creep(const AircraftPose& p) {
 }
 
 PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
-    if (stageTime_ <= dt) {
-        ++goArounds_;
-        goAroundHeight_ = elevation_ + finalLength_ * std::tan(glideSlope / pilot::kDeg);
-    }
     const float height = p.position.y - elevation_;
     // Climbed out and past the runway's aim point: plan a new approach from here.
     if (p.position.y > goAroundHeight_ - 20.0f && at_.along > 0.0f) {

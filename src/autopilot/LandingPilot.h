@@ -76,6 +76,7 @@ class LandingPilot {
     // Rudder button (-1, 0, 1) that turns the nose to `heading` on the ground.
     static int rudderFor(float heading, const AircraftPose& pose);
     void setStage(Stage s, const AircraftPose& pose);
+    float rollNeeded(const AircraftPose& pose) const;  // m of runway to stop from the present speed
     // The landing's inner loops: yoke for a bank and a pitch (degrees), damped by their rates, and
     // the pitch for a climb rate (m/s, < 0 sinks).
     void observe(const AircraftPose& pose, float dt);
