@@ -130,14 +130,18 @@ void World::runGUI() {
 }
 
 std::vector<Component*> World::liveComponents() const {
-    std::vector<Component*> out;
-    out.reserve(objects_.size() * 2);
-    for (const auto& o : objects_) {
-        if (o->destroyed_ || !o->activeInHierarchy_) continue;
-        for (const auto& c : o->components_)
-            if (!c->destroyed_) out.push_back(c.get());
+    // Kept between changes: a world of thousands of objects is walked only when one came, went, got
+    // a component or changed its active state. Callers get a copy, as the frame's work may change it.
+    if (liveChanged_) {
+        live_.clear();
+        for (const auto& o : objects_) {
+            if (o->destroyed_ || !o->activeInHierarchy_) continue;
+            for (const auto& c : o->components_)
+                if (!c->destroyed_) live_.push_back(c.get());
+        }
+        liveChanged_ = false;
     }
-    return out;
+    return live_;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -149,6 +153,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
     raw->serial_ = nextSerial_++;
     raw->scene_ = sceneId_;
     objects_.push_back(std::move(object));
+    liveChanged_ = true;
     if (parent) raw->transform_.setParent(parent, false);
     raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     return raw;
@@ -181,6 +186,7 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
 }
 
 void World::attached(GameObject* object, Component* component) {
+    liveChanged_ = true;
     if (object->activeInHierarchy_ && !building()) activate(object);
 }
 
@@ -194,6 +200,7 @@ void World::setHierarchyActive(GameObject* object, bool parentActive) {
     const bool now = parentActive && object->activeSelf_ && !object->destroyed_;
     const bool was = object->activeInHierarchy_;
     object->activeInHierarchy_ = now;
+    if (now != was) liveChanged_ = true;
     // Parent first on the way up, children first on the way down, as the hierarchy reads.
     if (now && !was && !building()) activate(object);
     if (!now && was && !building()) deactivate(object);
@@ -274,6 +281,8 @@ void World::flushDestroys() {
             if (o && !o->destroyed_) destroyNow(o.get());
     }
     // Drop the dead from the lists; weak handles to them now read as none.
+    if (!deadToSweep_) return;
+    deadToSweep_ = false;
     for (auto& o : objects_) {
         auto& list = o->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }), list.end());
@@ -290,6 +299,7 @@ void World::destroyNow(Component* c) {
     }
     if (c->awoken_) c->onDestroy();
     c->destroyed_ = true;
+    liveChanged_ = deadToSweep_ = true;
     scheduler_.cancel(c, nullptr);
     routines_.stopFor(c);
 }
@@ -302,6 +312,7 @@ void World::destroyNow(GameObject* object) {
     for (Transform* child : std::vector<Transform*>(object->transform_.children_)) destroyNow(child->gameObject());
     object->destroyed_ = true;
     object->activeInHierarchy_ = false;
+    liveChanged_ = deadToSweep_ = true;
     if (object->transform_.parent_) {
         object->transform_.parent_->detachChild(&object->transform_);
         object->transform_.parent_ = nullptr;

@@ -128,5 +128,9 @@ private:
     uint64_t buildStartSerial_ = 0;
     uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
+    // The components of active objects, in creation order, and whether it must be gathered afresh.
+    mutable std::vector<Component*> live_;
+    mutable bool liveChanged_ = true;
+    bool deadToSweep_ = false;  // something was destroyed since flushDestroys last swept the lists
     World* previous_ = nullptr;
 };

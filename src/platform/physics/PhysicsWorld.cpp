@@ -441,15 +441,15 @@ void PhysicsWorld::Impl::syncStatic(PhysicsShapeSlot* slot) {
         return;
     }
     slot->layer = layer;
-    const glm::vec3 p = t->transformPoint(c->shapeCenter());
-    const glm::quat q = t->rotation();
-    if (samePose(p, q, slot->position, slot->rotation)) return;
-    // Moved because game code put it under a body: it joins the body.
+    // Put under a body by game code (whether or not that moved it): it joins the body at once.
     if (nearestBody(c)) {
         unplace(slot, true);
         place(slot);
         return;
     }
+    const glm::vec3 p = t->transformPoint(c->shapeCenter());
+    const glm::quat q = t->rotation();
+    if (samePose(p, q, slot->position, slot->rotation)) return;
     slot->position = p;
     slot->rotation = q;
     slot->object->setWorldTransform(toBt(p, q));
@@ -625,8 +625,11 @@ void PhysicsWorld::fixedStep(World& world, float dt) {
     m.dynamics.stepSimulation(dt, 0, dt);
     m.sweepFastBodies();
     ++m.steps;
-    // 4. Poses back into the transforms.
+    // 4. Poses back into the transforms. They move bodies and what hangs under them, never a static
+    //    collider (one under a body is a part of it): a sync that was current stays current.
+    const bool synced = m.syncedChanges == Transform::changeCount();
     m.writeBack();
+    if (synced) m.syncedChanges = Transform::changeCount();
     // 5. Contacts.
     m.gatherContacts();
     m.dispatchContacts();
