@@ -14,6 +14,7 @@ Autopilot* Autopilot::engage() {
     auto* pilot = o->addComponent<Autopilot>();
     const char* t = std::getenv("AEROLARK_AUTOPILOT_TRACE");
     pilot->trace = t && *t && *t != '0';
+    pilot->route_.trace = pilot->trace;
     return pilot;
 }
 
@@ -38,9 +39,14 @@ void Autopilot::update() {
     const float cruiseSpeed = takeoff_.liftOffSpeed() * cruiseSpeedFactor;
     const std::optional<glm::vec3> checkpoint = PilotView::nextCheckpoint();
 
-    if (phase_ == Phase::Takeoff && takeoff_.done()) {
+    // A ring hanging low over the runway ahead is flown through straight after lift-off, before the
+    // climb would carry the aircraft over it.
+    const bool lowRingAhead = takeoff_.liftOffSpeed() > 0.0f && checkpoint &&
+                              checkpoint->y < takeoff_.startPosition().y + takeoff_.climbHeight &&
+                              p.position.y > takeoff_.startPosition().y + 8.0f;
+    if (phase_ == Phase::Takeoff && (takeoff_.done() || lowRingAhead)) {
         phase_ = Phase::Route;
-        route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, cruiseSpeed);
+        route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, takeoff_.liftOffSpeed());
     }
     if (phase_ == Phase::Route || phase_ == Phase::Cruise) {
         const auto zone = PilotView::finishZone();
@@ -80,4 +86,5 @@ void Autopilot::logState(const AircraftPose& p, const PilotCommand& c) {
         p.bank, p.heading, route_.heading(), route_.height(), c.roll, c.pitch, c.throttle, c.flapsDown,
         c.gearDown, c.brake, c.rudder);
     if (phase_ == Phase::Landing) Log::info("autopilot {}", landing_.traceText());
+    if (phase_ == Phase::Route || phase_ == Phase::Cruise) Log::info("autopilot {}", route_.traceText());
 }

@@ -21,6 +21,8 @@ bool PilotView::readPose(AircraftPose& p) {
     const glm::vec3 f = t->forward(), r = t->right(), u = t->up();
     p.position = t->position();
     p.forward = f;
+    p.up = u;
+    p.right = r;
     if (auto* body = player->getComponent<Rigidbody>()) p.velocity = body->velocity();
     p.speed = glm::length(p.velocity);
     p.pitch = std::asin(std::clamp(f.y, -1.0f, 1.0f)) * pilot::kDeg;
@@ -37,6 +39,18 @@ std::optional<glm::vec3> PilotView::nextCheckpoint() {
         return goal->position();
     }
     return std::nullopt;
+}
+
+std::vector<PilotView::Checkpoint> PilotView::checkpointsAhead(size_t count) {
+    std::vector<Checkpoint> ahead;
+    for (GameObject* o : World::current().objects()) {
+        if (ahead.size() >= count) break;
+        auto* c = o->getComponent<CheckpointScript>();
+        if (!c || c->passed || !o->activeInHierarchy()) continue;
+        Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : o->transform();
+        ahead.push_back({goal->position(), o->transform()->forward()});
+    }
+    return ahead;
 }
 
 std::optional<PilotView::FinishZone> PilotView::finishZone() {

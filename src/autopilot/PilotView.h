@@ -4,6 +4,7 @@
 // tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
 #include <glm/glm.hpp>
 #include <optional>
+#include <vector>
 
 #include "autopilot/AircraftPose.h"
 
@@ -23,11 +24,18 @@ class PilotView {
         float width = 0.0f, length = 0.0f;  // m
     };
 
+    struct Checkpoint {
+        glm::vec3 centre{0.0f};                 // of its trigger
+        glm::vec3 facing{0.0f, 0.0f, 1.0f};     // the way through it (a placed one faces the next)
+    };
+
     // False while there is no active player aircraft.
     static bool readPose(AircraftPose& pose);
     // The next checkpoint to fly through, if any: the first active one not passed, in the level's
     // order (a passed checkpoint vanishes the frame after; random ones appear as they are born).
     static std::optional<glm::vec3> nextCheckpoint();
+    // Up to `count` checkpoints still to fly through, in the level's order, the next one first.
+    static std::vector<Checkpoint> checkpointsAhead(size_t count);
     // The level's finish zone, if it has one.
     static std::optional<FinishZone> finishZone();
     // The runway whose surface holds the ground point `at` (within `margin` m of its edges), if its

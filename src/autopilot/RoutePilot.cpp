@@ -1,44 +1,325 @@
 #include "autopilot/RoutePilot.h"
 
+#include <spdlog/fmt/fmt.h>
 #include <algorithm>
 #include <cmath>
 
 #include "autopilot/Angles.h"
 #include "autopilot/AttitudeHold.h"
+#include "platform/Log.h"
 
 namespace {
-// Below this throttle the flight model drops the nose; the route never asks for less.
-constexpr float kMinFlightThrottle = 0.45f;
+constexpr float kGravity = 9.81f;  // m/s^2
+// Throttle of a slowing aircraft: just over half, where the wing still lifts fully (at half
+// throttle or less it carries barely half the weight).
+constexpr float kSlowThrottle = 0.55f;
+// The steepest the wing meets the air in a turn or a pull-up, degrees.
+constexpr float kCarefulWingAngle = 12.0f;
+// How hard the track answers a drifting bearing of the ring ahead (times the drift).
+constexpr float kNavigationGain = 3.5f;
+// How far off a ring's centre (m) the turn for the next one may carry the aircraft.
+constexpr float kPreTurnDrift = 6.0f;
+// A ring that hangs lower than this over its ground (m) is met along its line from this far out (m).
+constexpr float kLowRing = 40.0f;
+constexpr float kLowRingFinal = 700.0f;
+
+glm::vec2 flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
+float rad(float degrees) {
+    return degrees / pilot::kDeg;
+}
 }  // namespace
 
-void RoutePilot::begin(const AircraftPose& p, float floor, float cruiseSpeed) {
+void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed) {
     floor_ = floor;
-    cruiseSpeed_ = cruiseSpeed;
-    holdHeading_ = p.heading;
+    liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
+    holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
+    flapsDown_ = true;
 }
 
-PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& target,
-                             AttitudeHold& hold, float dt) {
-    if (target) {
-        const glm::vec2 d(target->x - p.position.x, target->z - p.position.z);
-        holdHeading_ = pilot::headingOf(d);
-        const float distance = glm::length(d);
-        // A checkpoint close behind lies inside the turning circle: an orbit would never reach it.
-        // Fly on until it is a few turn radii away, then turn back to it.
-        const float radius = p.speed * p.speed / (9.81f * std::tan(maxBank / pilot::kDeg));
-        const bool behind = std::abs(pilot::wrap180(holdHeading_ - p.heading)) > 80.0f;
-        if (behind && distance < 2.5f * radius) extending_ = true;
-        if (extending_ && (!behind || distance > 3.0f * radius)) extending_ = false;
-        if (extending_) holdHeading_ = p.heading;
-        // Never lower than the floor until close: the way there may cross hills the player cannot
-        // see from the cockpit either.
-        holdHeight_ = distance > 400.0f ? std::max(target->y, floor_) : target->y;
+void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
+    Limits l;
+    if (liftOffSpeed_ >= 40.0f) {
+        if (hold.pullAuthority() > 0.5f) {
+            // A fighter: it lifts off fast and still turns its nose quickly.
+            l = {75.0f, 6.0f, 35.0f, 35.0f, 60.0f};
+        } else {
+            // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
+            // the nose, the firmer the pull the pilot dares.
+            l = {55.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
+        }
     }
+    // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
+    // (losing speed fast): a careful pilot keeps that angle small. In a bank the wing's own lift
+    // leans into the turn as well, by half the bank.
+    const float wingBend = 0.9f * speed * std::sin(rad(kCarefulWingAngle));
+    const float leanBend = 0.9f * kGravity * std::sin(rad(0.5f * l.maxBank));
+    l.maxLoad = std::min(l.maxLoad, (wingBend + leanBend) / kGravity);
+    // Near the stall: wings nearly level and no climb until the speed is back.
+    if (speed < 1.2f * liftOffSpeed_) {
+        l.maxBank = std::min(l.maxBank, 25.0f);
+        l.climbAngle = 0.0f;
+    }
+    limits_ = l;
+}
+
+glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoint& ring,
+                               bool placedNext) const {
+    if (!placedNext && ringClearance_ < kLowRing) {
+        // A ring low over a runway: come down to it along its line (the runway's), from whichever
+        // end the aircraft is on, where the ground is flat.
+        glm::vec2 line = flat(ring.facing);
+        const glm::vec2 fromRing = flat(p.position - ring.centre);
+        if (glm::length(line) < 0.1f || glm::length(fromRing) < 50.0f) return ring.centre;
+        line = glm::normalize(line);
+        if (glm::dot(line, fromRing) < 0.0f) line = -line;
+        const float out = std::min(0.45f * glm::length(fromRing), kLowRingFinal);
+        return ring.centre + glm::vec3(line.x, 0.0f, line.y) * out;
+    }
+    if (!placedNext) return ring.centre;
+    glm::vec2 toRing = flat(ring.centre - p.position), onward = flat(ring.facing);
+    const float distance = glm::length(toRing);
+    if (distance < 20.0f || glm::length(onward) < 0.1f) return ring.centre;
+    toRing /= distance;
+    onward = glm::normalize(onward);
+    // A gentle corner is flown straight at the ring; only a sharp one (over 40 degrees) is worth
+    // lining up for.
+    const float corner = glm::dot(toRing, onward);
+    if (corner < 0.0f || corner > 0.77f) return ring.centre;
+    // Meet the ring halfway turned between the way in and the way on, so half the corner is flown
+    // before it and half after: aim at a point short of the ring on that line, which slides into
+    // the ring as the aircraft closes in.
+    const glm::vec2 through = glm::normalize(toRing + onward);
+    const float turnRadius = p.speed * p.speed / (limits_.maxLoad * kGravity);
+    const float lead = std::min(0.2f * distance, 0.5f * turnRadius);
+    return ring.centre - glm::vec3(through.x, 0.0f, through.y) * lead;
+}
+
+bool RoutePilot::insideTurn(const AircraftPose& p, const glm::vec3& ring, float turnSide) const {
+    const glm::vec2 v = flat(p.velocity);
+    const float speed = glm::length(v);
+    if (speed < 1.0f) return false;
+    const glm::vec2 along = v / speed, right(along.y, -along.x);
+    const float radius = speed * speed / (limits_.maxLoad * kGravity);
+    const glm::vec2 centre = flat(p.position) + turnSide * radius * right;
+    return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : 0.85f);
+}
+
+float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring) {
+    const glm::vec2 v = flat(p.velocity);
+    const float speed = std::max(glm::length(v), 1.0f);
+    const glm::vec2 track = v / speed;
+    glm::vec2 toAim = flat(aim_ - p.position);
+    toAim = glm::length(toAim) > 1.0f ? glm::normalize(toAim) : track;
+    // A ring that hangs low (between stones, over a runway) is flown at its own height.
+    const float ringClearance = ringClearance_;
+    float steepest = -90.0f;
+    for (const glm::vec2& way : {track, toAim}) {
+        for (float seconds : {0.0f, 1.5f, 3.0f, 5.0f, 8.0f}) {
+            const float distance = std::max(seconds * speed, 1.0f);
+            const glm::vec2 at = flat(p.position) + way * distance;
+            float clearance = limits_.clearance;
+            if (glm::length(flat(ring) - at) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
+                clearance = std::min(clearance, std::max(ringClearance - 8.0f, 5.0f));
+            const float above = PilotView::groundHeight(at.x, at.y) + clearance - p.position.y;
+            steepest = std::max(steepest, std::atan2(above, std::max(distance, 0.5f * speed)) * pilot::kDeg);
+        }
+    }
+    return steepest;
+}
+
+PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& checkpoint,
+                             AttitudeHold& hold, float dt) {
+    chooseLimits(hold, p.speed);
+    const glm::vec2 v = flat(p.velocity);
+    const float groundSpeed = std::max(glm::length(v), 1.0f);
+    const float track = pilot::headingOf(v);
+    const float slope =
+        std::asin(std::clamp(p.velocity.y / std::max(p.speed, 1.0f), -1.0f, 1.0f)) * pilot::kDeg;
+    // A slow aircraft climbs only gently; with speed in hand it may zoom.
+    const float spare = std::clamp((p.speed / liftOffSpeed_ - 1.2f) / 0.5f, 0.0f, 1.0f);
+    const float climbAngle = 3.0f + (limits_.climbAngle - 3.0f) * spare;
+
+    // The pilot glances at the ground ahead a few times a second.
+    lookTimer_ -= dt;
+    const bool lookAgain = lookTimer_ <= 0.0f;
+    if (lookAgain) lookTimer_ = 0.2f;
+    const auto ahead = PilotView::checkpointsAhead(2);
+    if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
+    float planSpeed = 1e6f;  // m/s, the fastest the next corners allow
+    if (checkpoint && !ahead.empty()) {
+        const PilotView::Checkpoint& ring = ahead.front();
+        const bool placedNext = ahead.size() > 1;
+        // Aim.
+        if (ring.centre != ringSeen_) {
+            ringSeen_ = ring.centre;
+            ringClearance_ = ring.centre.y - PilotView::groundHeight(ring.centre.x, ring.centre.z);
+        }
+        aim_ = aimPoint(p, ring, placedNext);
+        const float distance = glm::length(flat(ring.centre - p.position));
+        holdHeading_ = pilot::headingOf(flat(aim_ - p.position));
+        // How fast the bearing of the aim drifts (rad/s), smoothed over a few frames.
+        if (haveBearing_ && dt > 0.0f && aim_ == lastAim_) {
+            const float rate = rad(pilot::wrap180(holdHeading_ - lastBearing_)) / dt;
+            bearingRate_ += (rate - bearingRate_) * std::clamp(dt / 0.15f, 0.0f, 1.0f);
+        } else if (glm::length(aim_ - lastAim_) > 30.0f) {
+            bearingRate_ = 0.0f;
+        }
+        haveBearing_ = true;
+        lastBearing_ = holdHeading_;
+        lastAim_ = aim_;
+        const float error = pilot::wrap180(holdHeading_ - track);
+        // The last second and a half before a ring: hold the line, it is too late to mend it and
+        // chasing the ring's bearing at close range only swings the wings.
+        const float timeToRing = distance / groundSpeed;
+        const bool passing = timeToRing < 1.5f && std::abs(error) < 60.0f;
+        extending_ = !passing && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
+        if (trace && extending_ && !wasExtending_)
+            Log::info(
+                "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "
+                "{:.0f} m/s",
+                ring.centre.x, ring.centre.y, ring.centre.z, distance, error, p.speed);
+        wasExtending_ = extending_;
+        timeToRing_ = timeToRing;
+        preTurn_ =
+            placedNext && timeToRing < 2.0f && std::abs(bearingRate_) < 0.1f && std::abs(error) < 30.0f;
+        if (placedNext) {
+            nextBearing_ = pilot::headingOf(flat(ahead[1].centre - ring.centre));
+            const glm::vec3 leg = ahead[1].centre - ring.centre;
+            nextSlope_ = std::atan2(leg.y, std::max(glm::length(flat(leg)), 1.0f)) * pilot::kDeg;
+        }
+        wantTrack_ = extending_ ? track : holdHeading_;
+        // Climb: straight at the ring's height, arriving there a moment before it.
+        holdHeight_ = ring.centre.y;
+        const float timeToGo = std::max(distance / groundSpeed, 3.0f);
+        const float climb = (holdHeight_ - p.position.y) / timeToGo;
+        wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, 1.0f), -0.9f, 0.9f)) * pilot::kDeg;
+        if (distance > 600.0f && p.position.y < floor_) wantSlope_ = std::max(wantSlope_, 2.0f);
+        // Speed: slow enough for the corner at this ring and the one after it.
+        const float load = limits_.maxLoad * kGravity;
+        const glm::vec3 toRing = ring.centre - p.position;
+        const float toRingLength = glm::length(toRing);
+        if (toRingLength > 1.0f) {
+            const float swing = std::acos(std::clamp(
+                glm::dot(toRing / toRingLength, p.velocity / std::max(p.speed, 1.0f)), -1.0f, 1.0f));
+            if (swing > 0.05f && !passing)
+                planSpeed =
+                    std::min(planSpeed, std::sqrt(load * toRingLength / (2.0f * std::sin(0.5f * swing))));
+            if (placedNext) {
+                const glm::vec3 leg = ahead[1].centre - ring.centre;
+                const float legLength = glm::length(leg);
+                const float corner = std::acos(std::clamp(
+                    glm::dot(toRing / toRingLength, leg / std::max(legLength, 1.0f)), -1.0f, 1.0f));
+                if (corner > 0.05f)
+                    planSpeed = std::min(planSpeed, std::sqrt(load * 0.5f * legLength /
+                                                              std::tan(0.5f * std::min(corner, 2.8f))));
+            }
+        }
+        if (lookAgain) terrainSlope_ = terrainSlope(p, ring.centre);
+    } else {
+        // Cruise: nothing left to fly through; hold the last heading and height.
+        wantTrack_ = holdHeading_;
+        wantSlope_ = std::asin(std::clamp(0.25f * (holdHeight_ - p.position.y) / std::max(p.speed, 1.0f),
+                                          -0.3f, 0.3f)) *
+                     pilot::kDeg;
+        aim_ = p.position + glm::vec3(v.x, 0.0f, v.y);
+        if (lookAgain) terrainSlope_ = terrainSlope(p, p.position + glm::vec3(0.0f, 1000.0f, 0.0f));
+    }
+    // The same plan in height: just before a ring start on the slope to the next one.
+    if (preTurn_) {
+        const float left = std::max(timeToRing_, 0.3f);
+        const float early =
+            2.0f * kPreTurnDrift / (left * left) * 1.5f / std::max(p.speed, 1.0f) * pilot::kDeg;
+        wantSlope_ = std::clamp(nextSlope_, wantSlope_ - early, wantSlope_ + early);
+    }
+    wantSlope_ = std::clamp(wantSlope_, -limits_.diveAngle, climbAngle);
+    if (terrainSlope_ > wantSlope_) wantSlope_ = std::min(terrainSlope_, limits_.climbAngle + 10.0f);
+
+    // Turn and Climb: bends across the path (m/s^2), the climb first (it keeps the aircraft off the
+    // hills), the turn within what the load limit leaves.
+    const float maxBend = limits_.maxLoad * kGravity;
+    const float slopeError = rad(wantSlope_ - slope);
+    slopeTrim_ = std::clamp(slopeTrim_ + 0.3f * slopeError * p.speed * dt, -3.0f, 3.0f);
+    const float up = std::clamp(p.speed * slopeError / 1.5f + slopeTrim_, -0.8f * kGravity, maxBend);
+    const float sideRoom = std::sqrt(std::max(maxBend * maxBend - up * up, 0.0f));
+    // Towards a ring ahead the track is steered by how fast the ring's bearing drifts (a bearing
+    // that stands still is a collision course: the ring will be met), plus a little of the
+    // bearing itself; a ring far round is first turned to.
+    const float trackError = rad(pilot::wrap180(wantTrack_ - track));
+    float side = groundSpeed * trackError / 2.0f;
+    if (haveBearing_ && !extending_ && std::abs(trackError) < rad(70.0f))
+        side = groundSpeed * (kNavigationGain * bearingRate_ + trackError / 4.0f);
+    // Plan for the ring after next: in the last moments before a ring that will be met, start the
+    // turn for the next one, no harder than drifts the aircraft a few metres off the ring's centre.
+    if (preTurn_) {
+        const float left = std::max(timeToRing_, 0.3f);
+        const float early = std::clamp(2.0f * kPreTurnDrift / (left * left), 0.0f, sideRoom);
+        const float nextError = rad(pilot::wrap180(nextBearing_ - track));
+        side = std::clamp(side + groundSpeed * nextError / 2.0f, side - early, side + early);
+    }
+    side = std::clamp(side, -sideRoom, sideRoom);
+
+    // Steer.
+    const glm::vec3 along = p.velocity / std::max(p.speed, 1.0f);
+    glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along);
+    right = glm::length(right) > 0.05f ? glm::normalize(right) : p.right;
+    const glm::vec3 lift = glm::cross(along, right);
+    const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, limits_.maxBank, dt);
+    bendSide_ = side;
+    bendUp_ = up;
+    bankWanted_ = hold.bankWanted();
+    pullAuthority_ = hold.pullAuthority();
+    wingAngle_ = hold.wingAngle();
+    wingAngleWanted_ = hold.wingAngleWanted();
+
     PilotCommand c;
-    c.roll = hold.rollFor(AttitudeHold::bankForHeading(holdHeading_, p, maxBank), p);
-    const float climbWanted = std::clamp(0.25f * (holdHeight_ - p.position.y), -6.0f, 8.0f);
-    c.pitch = hold.pitchFor(hold.pitchForClimb(climbWanted, p, dt), p);
-    c.throttle = std::clamp(0.75f + 0.05f * (cruiseSpeed_ - p.speed), kMinFlightThrottle, 1.0f);
+    c.roll = yoke.roll;
+    c.pitch = yoke.pitch;
+    // Straight after lift-off (a ring low over the runway) the flaps stay down until the aircraft
+    // has height and speed.
+    flapsDown_ = flapsDown_ && p.position.y < floor_ - 20.0f && p.speed < 1.3f * liftOffSpeed_;
+    c.flapsDown = flapsDown_;
+    c.gearDown = false;
+    // Full power unless a corner ahead wants the aircraft slower; never slow near the stall.
+    planSpeed_ = std::max(planSpeed, 1.35f * liftOffSpeed_);
+    // The engine winds down at once but takes half a minute to wind up again: throttle back only
+    // when far too fast for what is ahead.
+    if (p.speed > 1.3f * planSpeed_) slowing_ = true;
+    if (p.speed < 1.1f * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
+    c.throttle = slowing_ ? kSlowThrottle : 1.0f;
     return c;
+}
+
+void RoutePilot::noteRing(const AircraftPose& p, const PilotView::Checkpoint* ring) {
+    if (!ring || ring->centre != closestRing_) {
+        if (closestRing_.y > -1e8f)
+            Log::info(
+                "autopilot route left ring ({:.0f},{:.0f},{:.0f}): closest {:.1f} m, {:.1f} m across, {:.1f} "
+                "m "
+                "up, at {:.0f} m/s",
+                closestRing_.x, closestRing_.y, closestRing_.z, closest_, closestAcross_, closestUp_,
+                closestSpeed_);
+        closestRing_ = ring ? ring->centre : glm::vec3(-1e9f);
+        closest_ = 1e9f;
+    }
+    if (!ring) return;
+    const glm::vec3 d = p.position - ring->centre;
+    if (glm::length(d) < closest_) {
+        closest_ = glm::length(d);
+        const glm::vec3 f = glm::normalize(glm::vec3(ring->facing.x, 0.0f, ring->facing.z));
+        closestAcross_ = glm::dot(d, glm::vec3(f.z, 0.0f, -f.x));
+        closestUp_ = d.y;
+        closestSpeed_ = p.speed;
+    }
+}
+
+std::string RoutePilot::traceText() const {
+    return fmt::format(
+        "route track->{:.0f} slope->{:.1f} terrain={:.1f} extend={} plan={:.0f} slow={} "
+        "aim=({:.0f},{:.0f},{:.0f}) maxLoad={:.1f} bend=({:.1f},{:.1f}) bank->{:.0f} pullAuth={:.2f} "
+        "aoa={:.1f}->{:.1f}",
+        wantTrack_, wantSlope_, terrainSlope_, extending_, planSpeed_, slowing_, aim_.x, aim_.y, aim_.z,
+        limits_.maxLoad, bendSide_, bendUp_, bankWanted_, pullAuthority_, wingAngle_, wingAngleWanted_);
 }

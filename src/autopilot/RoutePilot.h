@@ -1,30 +1,87 @@
 #pragma once
-// The route: fly to the next checkpoint, in the level's order, holding its height; with none left,
-// hold the last heading and height. A checkpoint close behind, inside the turning circle, is first
-// flown away from to a few turn radii, then turned back to.
+// The route: through the level's checkpoints in order, at full power, on the shortest line that a
+// careful pilot of this aircraft can fly; with none left, hold the last heading and height.
+//
+// Each frame, in stages:
+//   Aim      the point to make for: a placed ring is met along its line (it faces the next ring),
+//            so the aircraft leaves it already turning for the next; a ring inside the turning
+//            circle is first flown away from (Extend) until a turn can reach it
+//   Turn     the flight path's track swings to the aim, as tight as the aircraft's load limit lets
+//   Climb    the path's slope runs straight at the ring's height, within the climb and dive angles,
+//            and never lower than the terrain ahead allows (the ground under the path, looked at
+//            ahead of the aircraft as a player sees hills coming)
+//   Steer    the bend of the path that Turn and Climb ask for goes to the attitude hold
+// Degrees, metres, m/s, seconds.
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 
 #include "autopilot/AircraftPose.h"
 #include "autopilot/PilotCommand.h"
+#include "autopilot/PilotView.h"
 
 class AttitudeHold;
 
 class RoutePilot {
   public:
-    float maxBank = 35.0f;  // degrees
+    // What this aircraft may do, from how it flies: light aircraft turn tight, airliners gently,
+    // a fighter hard.
+    struct Limits {
+        float maxBank = 60.0f;     // degrees
+        float maxLoad = 2.5f;      // g of path bend across the velocity
+        float climbAngle = 20.0f;  // degrees of flight path, at a good speed
+        float diveAngle = 20.0f;   // degrees
+        float clearance = 35.0f;   // m over the ground ahead
+    };
 
-    // Starts the route from the pose at the end of the take-off. `floor` is the height (m, world) the
-    // route keeps until close to a checkpoint; `cruiseSpeed` m/s.
-    void begin(const AircraftPose& pose, float floor, float cruiseSpeed);
-    PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint,
-                     AttitudeHold& hold, float dt);
+    // Starts the route from the pose at the end of the take-off. `floor` is the height (m, world)
+    // the route keeps while far from a ring; `liftOffSpeed` m/s as measured on the take-off.
+    void begin(const AircraftPose& pose, float floor, float liftOffSpeed);
+    // `checkpoint` is the next ring, if any (none: cruise).
+    PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
+                     float dt);
 
     float heading() const { return holdHeading_; }
     float height() const { return holdHeight_; }
+    const Limits& limits() const { return limits_; }
+    // One line of the route's state for the pilot's trace; with `trace` set the route also logs how
+    // close it came to each ring it leaves behind.
+    std::string traceText() const;
+    bool trace = false;
 
   private:
-    float floor_ = 0.0f, cruiseSpeed_ = 0.0f;
+    void chooseLimits(const AttitudeHold& hold, float speed);
+    glm::vec3 aimPoint(const AircraftPose& pose, const PilotView::Checkpoint& ring, bool placedNext) const;
+    // True while the ring lies inside the circle that the tightest turn towards it would fly.
+    bool insideTurn(const AircraftPose& pose, const glm::vec3& ring, float turnSide) const;
+    // The steepest slope (degrees) that keeps `clearance` over the ground ahead on the track.
+    float terrainSlope(const AircraftPose& pose, const glm::vec3& ring);
+
+    float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
+    Limits limits_;
     float holdHeading_ = 0.0f, holdHeight_ = 0.0f;
-    bool extending_ = false;  // flying away from a checkpoint too close behind to turn to
+    bool extending_ = false;  // flying away from a ring too close to turn to
+    bool wasExtending_ = false;
+    bool flapsDown_ = true;                         // still down from the take-off
+    bool preTurn_ = false;                          // turning for the next ring already
+    float timeToRing_ = 0.0f, nextBearing_ = 0.0f;  // s; degrees, from the ring to the next
+    float nextSlope_ = 0.0f;                        // degrees, from the ring to the next
+    bool haveBearing_ = false;
+    float lastBearing_ = 0.0f, bearingRate_ = 0.0f;  // degrees; rad/s
+    glm::vec3 lastAim_{0.0f};
+    float passingTrack_ = 0.0f;   // degrees, the track held through the last moments before a ring
+    float slopeTrim_ = 0.0f;      // m/s^2, integrated part of the climb's bend
+    float lookTimer_ = 0.0f;      // s to the next look at the ground ahead
+    glm::vec3 ringSeen_{-1e9f};   // the ring whose height over its ground is known
+    float ringClearance_ = 0.0f;  // m
+    float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
+    bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
+    // Last values for the trace.
+    float wantTrack_ = 0.0f, wantSlope_ = 0.0f, terrainSlope_ = -90.0f;
+    glm::vec3 aim_{0.0f};
+    float bendSide_ = 0.0f, bendUp_ = 0.0f, bankWanted_ = 0.0f, pullAuthority_ = 0.0f;
+    float wingAngle_ = 0.0f, wingAngleWanted_ = 0.0f;
+    void noteRing(const AircraftPose& pose, const PilotView::Checkpoint* ring);
+    glm::vec3 closestRing_{-1e9f};
+    float closest_ = 1e9f, closestAcross_ = 0.0f, closestUp_ = 0.0f, closestSpeed_ = 0.0f;
 };

@@ -63,6 +63,9 @@ GameObject* checkpoint(const std::string& name, const glm::vec3& at, float yaw, 
     GameObject* o = GameObject::create(name, parent);
     o->transform()->setPositionAndRotation(at, heading(yaw));
     o->addComponent<BoxCollider>(gCheckpointSize)->setIsTrigger(true);
+    // A detection volume: the wheels flying through it never count it as ground (a touch-down
+    // faster than the terrain limit would destroy the aircraft).
+    o->setLayer("PlayerDetector");
     // The ring stands upright across the flight path; it is the part that pulses and vanishes.
     GameObject* ring = GameObject::create("Ring", o->transform());
     ring->transform()->setLocalRotation(math::euler(90.0f, 0.0f, 0.0f));
