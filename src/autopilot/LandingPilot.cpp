@@ -265,13 +265,18 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     const float turn = std::min(150.0f, std::abs(pilot::wrap180(runwayHeading_ - trackOf(p))));
     const bool inCone = at_.along < -0.3f * finalLength_ && at_.along > -1.6f * finalLength_ &&
                         std::abs(at_.across) < 0.25f * -at_.along && turn < 50.0f;
+    // Already on a short final (a level may leave the aircraft there): lined up, near the path.
+    const float pathHeight = elevation_ + -at_.along * std::tan(glideSlope / pilot::kDeg);
+    const bool onShortFinal = at_.along < -300.0f && at_.along > -finalLength_ && turn < 25.0f &&
+                              std::abs(at_.across) < 30.0f + 0.05f * -at_.along &&
+                              std::abs(p.position.y - pathHeight) < 40.0f;
     if (viaDownwind_) {
         const bool outbound = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) > 120.0f;
         const bool passed = outbound && at_.along < -finalLength_ &&
                             std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
         if (distance < 0.7f * turnRadius_ || passed) viaDownwind_ = false;
     } else if ((turn < 100.0f && distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f)) ||
-               inCone) {
+               inCone || onShortFinal) {
         setStage(Stage::Final, p);
         return final(p, dt);
     }
@@ -299,7 +304,10 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
     // roll would no longer fit in the zone.
-    const bool wide = height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f);
+    // Outside the approach cone in the last 1.5 km: the line will not be made in time, and low
+    // beside it the ground may rise.
+    const bool wide = (height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f)) ||
+                      (-at_.along < 1500.0f && std::abs(at_.across) > 60.0f + 0.1f * -at_.along);
     const bool high = -at_.along < 1200.0f && p.position.y - glidePath > 60.0f;
     const bool late = at_.along > zoneEnd_ - rollNeeded(p);
     if (wide || high || late) {
@@ -394,18 +402,20 @@ PilotCommand LandingPilot::creep(const AircraftPose& p) {
 PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
     // Climbed out and past the runway's aim point: plan a new approach from here.
-    if (p.position.y > goAroundHeight_ - 20.0f && at_.along > 0.0f) {
+    if (p.position.y > wantHeight_ - 20.0f && at_.along > 0.0f) {
         planApproach(p);
         setStage(Stage::Transit, p);
         return transit(p, dt);
     }
     wantCourse_ = runwayHeading_;
-    wantHeight_ = goAroundHeight_;
+    // Clear of the hills ahead, which may stand beside the runway.
+    const glm::vec3 ahead = p.position + runwayForward_ * 2000.0f;
+    wantHeight_ = std::max(goAroundHeight_, safeHeight(p, ahead, dt));
     wantSpeed_ = transitSpeed_;
     PilotCommand c;
     c.throttle = 1.0f;
     c.roll = rollFor(bankForTrack(wantCourse_, p, 15.0f), p);
-    const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), 0.0f, 6.0f);
+    const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), 0.0f, 8.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.flapsDown = height < 40.0f;
     return c;
