@@ -118,6 +118,9 @@ void buildLayout(const LevelLayout& l, Transform* parent) {
         finish->transform()->setPositionAndRotation(l.finish + glm::vec3(0.0f, l.finishSize.y * 0.5f, 0.0f),
                                                     heading(l.finishHeading));
         finish->addComponent<BoxCollider>(l.finishSize)->setIsTrigger(true);
+        // A detection volume, as the checkpoints: an aircraft on its final sinking into it at airliner
+        // speed is neither on the ground nor landing hard until its wheels meet the runway.
+        finish->setLayer("PlayerDetector");
         finish->addComponent<FinishPositionScript>();
         GameObject* patch = GameObject::create("FinishMark", finish->transform());
         patch->transform()->setLocalPosition({0.0f, 0.15f - l.finishSize.y * 0.5f, 0.0f});
