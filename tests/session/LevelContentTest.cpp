@@ -150,8 +150,12 @@ class EveryLevelTest : public SessionTest {
         int checkpoints = 0, finishes = 0;
         for (GameObject* o : world.objects()) {
             if (!o->activeInHierarchy()) continue;
-            checkpoints += o->getComponent<CheckpointScript>() != nullptr;
-            finishes += o->getComponent<FinishPositionScript>() != nullptr;
+            const bool checkpoint = o->getComponent<CheckpointScript>() != nullptr;
+            const bool finish = o->getComponent<FinishPositionScript>() != nullptr;
+            checkpoints += checkpoint;
+            finishes += finish;
+            // Detection volumes: an aircraft flying through one fast must not count it as ground.
+            if (checkpoint || finish) EXPECT_EQ(o->layerName(), "PlayerDetector") << o->name();
         }
         const AbstractType* rule = GameManager::gameTypeHandler.get();
         switch (level.gameType) {
