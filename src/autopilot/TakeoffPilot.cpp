@@ -1,6 +1,7 @@
 #include "autopilot/TakeoffPilot.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "autopilot/Angles.h"
 #include "autopilot/AttitudeHold.h"
@@ -8,14 +9,65 @@
 void TakeoffPilot::begin(const AircraftPose& p) {
     start_ = p.position;
     runwayHeading_ = p.heading;
+    // Standing on a runway: roll straight down it. Beside one (within 150 m, pointing along it): taxi.
+    runway_ = PilotView::runwayAt(p.position, 2.0f);
+    if (!runway_) {
+        runway_ = PilotView::runwayAt(p.position, 150.0f);
+        // A runway raised above the ground round it (a kerb higher than a wheel can climb) is not
+        // taxied onto: the take-off is then run on the ground beside it, along it.
+        const bool kerb = runway_ && runway_->centre.y - PilotView::groundHeight(p.position.x, p.position.z) > 0.3f;
+        if (runway_ && !kerb && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f) taxiing_ = true;
+        else runway_.reset();
+    }
+    if (runway_ && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f)
+        runwayHeading_ = runway_->heading;
+    else
+        runway_.reset();
+}
+
+glm::vec2 TakeoffPilot::onRunway(const glm::vec3& at) const {
+    const glm::vec3 d = at - runway_->centre;
+    const glm::vec3 right(runway_->forward.z, 0.0f, -runway_->forward.x);
+    return {glm::dot(glm::vec3(d.x, 0.0f, d.z), runway_->forward), glm::dot(glm::vec3(d.x, 0.0f, d.z), right)};
+}
+
+int TakeoffPilot::rudderFor(float heading, const AircraftPose& p) {
+    const float error = pilot::wrap180(heading - p.heading);
+    if (std::abs(error) < 1.5f) return 0;
+    return error > 0.0f ? 1 : -1;
+}
+
+PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
+    // Head for a point on the centre line a little ahead (it slides along as the aircraft goes, so
+    // the path bends onto the line), at a walking pace on the wheels alone (under 0.3 of throttle
+    // the engine gives no thrust on the ground), then line up along it.
+    const glm::vec2 at = onRunway(p.position);
+    const float ahead = std::max(40.0f, 0.8f * std::abs(at.y));
+    const glm::vec3 right(runway_->forward.z, 0.0f, -runway_->forward.x);
+    const glm::vec3 target = runway_->centre + runway_->forward * (at.x + ahead);
+    const float heading = pilot::headingOf(glm::vec2(target.x - p.position.x, target.z - p.position.z));
+    PilotCommand c;
+    c.roll = hold.rollFor(0.0f, p);
+    c.flapsDown = true;
+    c.rudder = rudderFor(heading, p);
+    c.throttle = p.speed < taxiSpeed ? 0.25f : 0.0f;
+    c.brake = p.speed > taxiSpeed + 3.0f;
+    if (std::abs(at.y) < 3.0f && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 6.0f) taxiing_ = false;
+    return c;
 }
 
 PilotCommand TakeoffPilot::fly(const AircraftPose& p, AttitudeHold& hold) {
+    if (taxiing_) return taxi(p, hold);
     PilotCommand c;
     c.throttle = 1.0f;
     const float height = p.position.y - start_.y;
     if (!airborne_) {
         c.roll = hold.rollFor(0.0f, p);
+        // The nose wheel keeps the centre line while it steers (it lets go from 30 m/s).
+        if (runway_ && p.speed > 1.0f && p.speed < 30.0f) {
+            const float across = onRunway(p.position).y;
+            c.rudder = rudderFor(runwayHeading_ - std::clamp(0.5f * across, -5.0f, 5.0f), p);
+        }
         if (p.speed > rotateSpeed) c.pitch = hold.pitchFor(climbPitch, p);
         if (height > 5.0f) {
             liftOffSpeed_ = p.speed;
