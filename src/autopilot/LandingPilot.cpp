@@ -274,7 +274,12 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
         const bool outbound = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) > 120.0f;
         const bool passed = outbound && at_.along < -finalLength_ &&
                             std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
-        if (distance < 0.7f * turnRadius_ || passed) viaDownwind_ = false;
+        // Beside the gate: the turn back onto the line is the final's to fly.
+        if (distance < 0.7f * turnRadius_ || passed) {
+            viaDownwind_ = false;
+            setStage(Stage::Final, p);
+            return final(p, dt);
+        }
     } else if ((turn < 100.0f && distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f)) ||
                inCone || onShortFinal) {
         setStage(Stage::Final, p);
