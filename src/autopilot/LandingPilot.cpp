@@ -287,6 +287,13 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     }
 
     wantCourse_ = pilot::headingOf(toTarget);
+    // A target inside the turning circle is never reached by turning to it (the aircraft orbits):
+    // fly straight on until it is well outside, then turn back.
+    const float circle = horizontalSpeed(p) * horizontalSpeed(p) / turnAcceleration(kTransitBank);
+    const bool behind = std::abs(pilot::wrap180(wantCourse_ - trackOf(p))) > 80.0f;
+    if (behind && distance < 2.0f * circle) extending_ = true;
+    if (extending_ && (!behind || distance > 2.5f * circle)) extending_ = false;
+    if (extending_) wantCourse_ = trackOf(p);
     wantHeight_ = std::max(gateHeight, safeHeight(p, target, dt));
     // Fast on the way, slowing on a planned deceleration to the approach speed at the gate.
     const float toGo = distance + (viaDownwind_ ? 3.14159f * turnRadius_ : 0.0f);
