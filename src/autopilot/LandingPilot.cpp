@@ -289,15 +289,18 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     wantCourse_ = pilot::headingOf(toTarget);
     // A target inside the turning circle is never reached by turning to it (the aircraft orbits):
     // fly straight on until it is well outside, then turn back.
-    const float circle = horizontalSpeed(p) * horizontalSpeed(p) / turnAcceleration(kTransitBank);
+    // The circle is taken when the run out begins, and the speed held meanwhile: a faster aircraft
+    // would need a wider one.
     const bool behind = std::abs(pilot::wrap180(wantCourse_ - trackOf(p))) > 80.0f;
-    if (behind && distance < 2.0f * circle) extending_ = true;
-    if (extending_ && (!behind || distance > 2.5f * circle)) extending_ = false;
+    if (!extending_) extendCircle_ = horizontalSpeed(p) * horizontalSpeed(p) / turnAcceleration(kTransitBank);
+    if (behind && distance < 2.0f * extendCircle_) extending_ = true;
+    if (extending_ && (!behind || distance > 2.5f * extendCircle_)) extending_ = false;
     if (extending_) wantCourse_ = trackOf(p);
     wantHeight_ = std::max(gateHeight, safeHeight(p, target, dt));
     // Fast on the way, slowing on a planned deceleration to the approach speed at the gate.
     const float toGo = distance + (viaDownwind_ ? 3.14159f * turnRadius_ : 0.0f);
     wantSpeed_ = std::min(transitSpeed_, std::sqrt(approachSpeed_ * approachSpeed_ + 2.0f * slowDown * toGo));
+    if (extending_) wantSpeed_ = std::min(wantSpeed_, std::max(approachSpeed_, 0.9f * horizontalSpeed(p)));
 
     PilotCommand c;
     c.roll = rollFor(bankForTrack(wantCourse_, p, kTransitBank), p);
@@ -316,10 +319,10 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
     // roll would no longer fit in the zone.
-    // Outside the approach cone in the last 1.5 km: the line will not be made in time, and low
+    // Outside the approach cone in the last 900 m: the line will not be made in time, and low
     // beside it the ground may rise.
     const bool wide = (height < 15.0f && std::abs(at_.across) > std::max(6.0f, zone_.width * 0.4f)) ||
-                      (-at_.along < 1500.0f && std::abs(at_.across) > 60.0f + 0.1f * -at_.along);
+                      (-at_.along < 900.0f && std::abs(at_.across) > 50.0f + 0.2f * -at_.along);
     const bool high = -at_.along < 1200.0f && p.position.y - glidePath > 60.0f;
     const bool late = at_.along > zoneEnd_ - rollNeeded(p);
     if (wide || high || late) {
