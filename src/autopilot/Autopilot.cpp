@@ -41,9 +41,11 @@ void Autopilot::update() {
 
     // A ring hanging low over the runway ahead is flown through straight after lift-off, before the
     // climb would carry the aircraft over it.
-    const bool lowRingAhead = takeoff_.liftOffSpeed() > 0.0f && checkpoint &&
-                              checkpoint->y < takeoff_.startPosition().y + takeoff_.climbHeight &&
-                              p.position.y > takeoff_.startPosition().y + 8.0f;
+    const bool lowRingAhead =
+        takeoff_.liftOffSpeed() > 0.0f && checkpoint &&
+        checkpoint->y < takeoff_.startPosition().y + takeoff_.climbHeight - 15.0f &&
+        glm::length(glm::vec2(checkpoint->x - p.position.x, checkpoint->z - p.position.z)) < 1500.0f &&
+        p.position.y > takeoff_.startPosition().y + 8.0f;
     if (phase_ == Phase::Takeoff && (takeoff_.done() || lowRingAhead)) {
         phase_ = Phase::Route;
         route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, takeoff_.liftOffSpeed());

@@ -44,11 +44,11 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     if (liftOffSpeed_ >= 40.0f) {
         if (hold.pullAuthority() > 0.5f) {
             // A fighter: it lifts off fast and still turns its nose quickly.
-            l = {75.0f, 6.0f, 35.0f, 35.0f, 60.0f};
+            l = {86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
         } else {
             // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
             // the nose, the firmer the pull the pilot dares.
-            l = {55.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
+            l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
@@ -57,11 +57,10 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     const float wingBend = 0.9f * speed * std::sin(rad(kCarefulWingAngle));
     const float leanBend = 0.9f * kGravity * std::sin(rad(0.5f * l.maxBank));
     l.maxLoad = std::min(l.maxLoad, (wingBend + leanBend) / kGravity);
-    // Near the stall: wings nearly level and no climb until the speed is back.
-    if (speed < 1.2f * liftOffSpeed_) {
-        l.maxBank = std::min(l.maxBank, 25.0f);
-        l.climbAngle = 0.0f;
-    }
+    // Near the stall: the slower, the nearer level the wings, and no climb until the speed is back.
+    const float margin = std::clamp((speed / liftOffSpeed_ - 1.05f) / 0.2f, 0.0f, 1.0f);
+    l.maxBank = std::min(l.maxBank, 30.0f + (l.maxBank - 30.0f) * margin);
+    if (speed < 1.15f * liftOffSpeed_) l.climbAngle = 0.0f;
     limits_ = l;
 }
 
@@ -179,8 +178,9 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         if (trace && extending_ && !wasExtending_)
             Log::info(
                 "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "
-                "{:.0f} m/s",
-                ring.centre.x, ring.centre.y, ring.centre.z, distance, error, p.speed);
+                "{:.0f} m/s, turn radius {:.0f} m (track {:.0f}, aim {:.0f})",
+                ring.centre.x, ring.centre.y, ring.centre.z, distance, error, p.speed,
+                groundSpeed * groundSpeed / (limits_.maxLoad * kGravity), track, holdHeading_);
         wasExtending_ = extending_;
         timeToRing_ = timeToRing;
         preTurn_ =
@@ -306,6 +306,12 @@ void RoutePilot::noteRing(const AircraftPose& p, const PilotView::Checkpoint* ri
     }
     if (!ring) return;
     const glm::vec3 d = p.position - ring->centre;
+    const bool ahead = glm::dot(-d, p.velocity) > 0.0f;
+    if (ringAhead_ && !ahead && glm::length(d) < 150.0f)
+        Log::info(
+            "autopilot route missed ring ({:.0f},{:.0f},{:.0f}) by {:.1f} m ({:.1f} m up) at {:.0f} m/s",
+            ring->centre.x, ring->centre.y, ring->centre.z, glm::length(d), d.y, p.speed);
+    ringAhead_ = ahead;
     if (glm::length(d) < closest_) {
         closest_ = glm::length(d);
         const glm::vec3 f = glm::normalize(glm::vec3(ring->facing.x, 0.0f, ring->facing.z));

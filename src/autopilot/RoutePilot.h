@@ -27,7 +27,7 @@ class RoutePilot {
     // What this aircraft may do, from how it flies: light aircraft turn tight, airliners gently,
     // a fighter hard.
     struct Limits {
-        float maxBank = 60.0f;     // degrees
+        float maxBank = 84.0f;     // degrees
         float maxLoad = 2.5f;      // g of path bend across the velocity
         float climbAngle = 20.0f;  // degrees of flight path, at a good speed
         float diveAngle = 20.0f;   // degrees
@@ -83,5 +83,6 @@ class RoutePilot {
     float wingAngle_ = 0.0f, wingAngleWanted_ = 0.0f;
     void noteRing(const AircraftPose& pose, const PilotView::Checkpoint* ring);
     glm::vec3 closestRing_{-1e9f};
+    bool ringAhead_ = false;
     float closest_ = 1e9f, closestAcross_ = 0.0f, closestUp_ = 0.0f, closestSpeed_ = 0.0f;
 };
