@@ -13,10 +13,11 @@ constexpr float kG = 9.81f;           // m/s^2
 constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
 constexpr float kTransitBank = 35.0f;   // degrees
 constexpr float kTrackGain = 2.5f;      // degrees of bank per degree of track error
-// The wing lifts halfway between its own up and the world's up and the nose follows the bank only as
-// fast as the yaw it brings, so a bank turns the aircraft less than g tan(bank) would, the heavy ones
-// much less. The pilot starts from a share of 0.6 (a light aircraft's) and learns the aircraft's own
-// from its turns.
+// The wing lifts halfway between its own up and the world's up, and the nose follows the bank only as
+// fast as the yaw the bank brings: the track turns at about a rate (rad/s) times tan(bank) whatever the
+// speed, so the turn's radius grows with the speed, and the heavy aircraft turn much slower. The pilot
+// starts from a light aircraft's rate and learns the aircraft's own from its turns.
+constexpr float kFirstTurnRate = 0.15f;  // rad/s per tan(bank)
 // In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
 // as much (and the engine winds down within a second or two).
 constexpr float kFlareThrottle = 0.3f;
@@ -48,22 +49,19 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     zoneStart_ = -margin;
     zoneEnd_ = zone.length - margin;
     throttleTrim_ = 0.7f;
+    turnRate_ = kFirstTurnRate;
     planApproach(p);
     setStage(Stage::Transit, p);
 }
 
-float LandingPilot::turnAcceleration(float bank) const {
-    return turnGain_ * kG * std::tan(bank / pilot::kDeg);
-}
-
-float LandingPilot::bankForAcceleration(float a) const {
-    return std::atan(a / (turnGain_ * kG)) * pilot::kDeg;
+float LandingPilot::radiusAt(float speed, float bank) const {
+    return speed / (turnRate_ * std::tan(bank / pilot::kDeg));
 }
 
 void LandingPilot::updateTurnRadius(const AircraftPose&) {
-    turnRadius_ = approachSpeed_ * approachSpeed_ / turnAcceleration(kApproachBank);
+    turnRadius_ = radiusAt(approachSpeed_, kApproachBank);
     // The turn onto the final from beside the gate comes a little faster than the approach (1.2 times).
-    downwindRadius_ = 1.44f * turnRadius_;
+    downwindRadius_ = radiusAt(1.2f * approachSpeed_, kApproachBank);
 }
 
 void LandingPilot::planApproach(const AircraftPose& p) {
@@ -156,11 +154,11 @@ float LandingPilot::centreLineBank(const AircraftPose& p, float maxBank) const {
 }
 
 float LandingPilot::interceptFor(float across) const {
-    // The track turns at about turnGain g tan(bank) / v: with the bank `kTrackGain` times the track
+    // The track turns at about turnRate x bank (radians): with the bank `kTrackGain` times the track
     // error, the offset then closes like a spring with a damping ratio of 0.8 when the intercept
     // angle (radians) is this many times the offset (m). Far off, the line is met at 45 degrees.
     const float v = std::max(lastSpeed_, 15.0f);
-    const float b = turnGain_ * kG * kTrackGain / v;  // 1/s
+    const float b = turnRate_ * kTrackGain;  // 1/s
     const float perMetre = b / (2.56f * v);          // radians of intercept per m of offset
     return std::clamp(perMetre * across * pilot::kDeg, -45.0f, 45.0f);
 }
@@ -192,14 +190,14 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
     if (haveLast_ && dt > 0.0f) {
         pitchRate_ = (p.pitch - lastPitch_) / dt;
         bankRate_ = pilot::wrap180(p.bank - lastBank_) / dt;
-        // Learn how hard a bank turns this aircraft: in a steady turn the track turns at
-        // gain g tan(bank) / v.
+        // Learn how fast a bank turns this aircraft: in a steady turn the track turns at
+        // turnRate tan(bank).
         const float v = horizontalSpeed(p);
         lastSpeed_ = v;
         const float trackRate = pilot::wrap180(track - lastTrack_) / dt / pilot::kDeg;  // rad/s
         if (std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f && p.position.y - elevation_ > 20.0f) {
-            const float seen = v * trackRate / (kG * std::tan(p.bank / pilot::kDeg));
-            turnGain_ += (std::clamp(seen, 0.1f, 1.5f) - turnGain_) * std::clamp(dt / 4.0f, 0.0f, 1.0f);
+            const float seen = trackRate / std::tan(p.bank / pilot::kDeg);
+            turnRate_ += (std::clamp(seen, 0.01f, 0.6f) - turnRate_) * std::clamp(dt / 4.0f, 0.0f, 1.0f);
         }
     }
     lastPitch_ = p.pitch;
@@ -292,7 +290,7 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     // The circle is taken when the run out begins, and the speed held meanwhile: a faster aircraft
     // would need a wider one.
     const bool behind = std::abs(pilot::wrap180(wantCourse_ - trackOf(p))) > 80.0f;
-    if (!extending_) extendCircle_ = horizontalSpeed(p) * horizontalSpeed(p) / turnAcceleration(kTransitBank);
+    if (!extending_) extendCircle_ = radiusAt(horizontalSpeed(p), kTransitBank);
     if (behind && distance < 2.0f * extendCircle_) extending_ = true;
     if (extending_ && (!behind || distance > 2.5f * extendCircle_)) extending_ = false;
     if (extending_) wantCourse_ = trackOf(p);
@@ -439,8 +437,8 @@ PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
 std::string LandingPilot::traceText() const {
     static const char* names[] = {"transit", "final", "flare", "rollout", "creep", "stopped", "go-around"};
     return fmt::format(
-        "landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnGain={:.2f} "
+        "landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
         "R={:.0f} goarounds={}",
         names[int(stage_)], viaDownwind_ ? "(downwind)" : "", at_.along, at_.across, wantCourse_, wantHeight_,
-        wantSpeed_, turnGain_, turnRadius_, goArounds_);
+        wantSpeed_, turnRate_, turnRadius_, goArounds_);
 }

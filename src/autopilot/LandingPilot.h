@@ -50,9 +50,8 @@ class LandingPilot {
     Place place(const glm::vec3& at) const;
     glm::vec3 pointAt(float along, float across, float height) const;
     void planApproach(const AircraftPose& pose);
-    // Horizontal acceleration (m/s^2) of a level turn at `bank` degrees as learned, and the bank for one.
-    float turnAcceleration(float bank) const;
-    float bankForAcceleration(float a) const;
+    // Radius (m) of a level turn at `speed` m/s and `bank` degrees, as learned.
+    float radiusAt(float speed, float bank) const;
     void updateTurnRadius(const AircraftPose& pose);
     float safeHeight(const AircraftPose& pose, const glm::vec3& target, float dt);
 
@@ -110,7 +109,7 @@ class LandingPilot {
     float pitchTrim_ = 2.0f;  // degrees
     float lastTrack_ = 0.0f;  // degrees
     float lastSpeed_ = 0.0f;  // m/s over the ground
-    float turnGain_ = 0.6f;   // how hard a bank turns this aircraft, as a share of g tan(bank)
+    float turnRate_ = 0.15f;  // rad/s of track per tan(bank), learned in the turns
     bool slowing_ = false;    // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
