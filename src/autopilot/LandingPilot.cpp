@@ -291,8 +291,13 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     // would need a wider one.
     const bool behind = std::abs(pilot::wrap180(wantCourse_ - trackOf(p))) > 80.0f;
     if (!extending_) extendCircle_ = radiusAt(horizontalSpeed(p), kTransitBank);
-    if (behind && distance < 2.0f * extendCircle_) extending_ = true;
-    if (extending_ && (!behind || distance > 2.5f * extendCircle_)) extending_ = false;
+    if (behind && distance < 2.0f * extendCircle_ && !extending_) {
+        extending_ = true;
+        extendedFor_ = 0.0f;
+    }
+    // Never more than half a minute out: a sluggish turn is better flown than run away from.
+    if (extending_) extendedFor_ += dt;
+    if (extending_ && (!behind || distance > 2.5f * extendCircle_ || extendedFor_ > 30.0f)) extending_ = false;
     if (extending_) wantCourse_ = trackOf(p);
     wantHeight_ = std::max(gateHeight, safeHeight(p, target, dt));
     // Fast on the way, slowing on a planned deceleration to the approach speed at the gate.

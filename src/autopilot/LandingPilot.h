@@ -99,7 +99,8 @@ class LandingPilot {
     int downwindSide_ = 1;
     bool stabilised_ = false;
     bool extending_ = false;    // flying straight on, away from a target inside the turning circle
-    float extendCircle_ = 0.0f;  // m, that circle's radius   // on the final's line: flaps down, low power      // +1 right of the centre line (looking down the runway), -1 left
+    float extendCircle_ = 0.0f;  // m, that circle's radius
+    float extendedFor_ = 0.0f;   // s of the present run out   // on the final's line: flaps down, low power      // +1 right of the centre line (looking down the runway), -1 left
     float throttleTrim_ = 0.7f;
     float stageTime_ = 0.0f;    // s in the current stage
     float goAroundHeight_ = 0.0f;
