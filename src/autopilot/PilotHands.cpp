@@ -15,6 +15,10 @@ namespace {
 constexpr float kYokeTravel = 0.13f;
 constexpr float kThrottleIdle = 0.06f;
 constexpr float kThrottleTravel = 0.33f;
+// How far a hand moves the yoke's knob in one frame (screen heights), and so, as a fraction of full
+// command, how fast it tilts the device: both modes answer a command at the same pace.
+constexpr float kSlidePerFrame = 0.02f;
+constexpr float kCommandPerFrame = kSlidePerFrame / kYokeTravel;
 // The game's tilt mapping (degrees): full deflection at half the gyroscope's maximum, and the dead
 // zones (strict: a tilt of exactly the dead zone already counts). The hands' smallest tilt sits this
 // far outside a dead zone, clear of rounding.
@@ -74,7 +78,7 @@ void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
     }
     // Slide no more than a few pixels a frame, so the finger stays on the knob as it follows.
     const glm::vec2 d = at - yokeAt_;
-    const float len = glm::length(d), step = 0.02f * h;
+    const float len = glm::length(d), step = kSlidePerFrame * h;
     yokeAt_ = len > step ? yokeAt_ + d * (step / len) : at;
     input.injectTouchMove(kYokeFinger, yokeAt_);
 }
@@ -107,11 +111,16 @@ float PilotHands::tiltFor(float command, float deadZone, float fullTilt, float& 
 }
 
 void PilotHands::tiltDevice(InputSystem& input, float roll, float pitch) {
+    // The hand turns the device no faster than it slides the yoke's knob.
+    const glm::vec2 want(std::clamp(roll, -1.0f, 1.0f), std::clamp(pitch, -1.0f, 1.0f));
+    const glm::vec2 d = want - tilt_;
+    const float len = glm::length(d);
+    tilt_ = len > kCommandPerFrame ? tilt_ + d * (kCommandPerFrame / len) : want;
     // The device's roll > 0 lowers the screen's left edge (a bank left) and its pitch > 0 tips the top
     // away (nose down); the command banks right and raises the nose when positive.
     DeviceOrientation::Attitude a;
-    a.roll = -tiltFor(roll, InputManager::kRollDeadZone, kFullRollTilt, rollCarry_);
-    a.pitch = -tiltFor(pitch, InputManager::kPitchDeadZone, kFullPitchTilt, pitchCarry_);
+    a.roll = -tiltFor(tilt_.x, InputManager::kRollDeadZone, kFullRollTilt, rollCarry_);
+    a.pitch = -tiltFor(tilt_.y, InputManager::kPitchDeadZone, kFullPitchTilt, pitchCarry_);
     input.orientation().setScripted(a);
     tilted_ = true;
 }
@@ -161,6 +170,7 @@ void PilotHands::releaseAll(InputSystem& input) {
     // sensor (or keys) again.
     if (tilted_) input.orientation().recentre();
     tilted_ = false;
+    tilt_ = glm::vec2(0.0f);
     if (!brakeOn_.empty()) input.injectTouchUp(kBrakeFinger, brakeAt_);
     if (!rudderOn_.empty()) input.injectTouchUp(kRudderFinger, rudderAt_);
     brakeOn_.clear();

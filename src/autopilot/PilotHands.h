@@ -52,6 +52,7 @@ class PilotHands {
     bool displayUp_ = false;
     std::optional<glm::vec2> yokeHome_;  // pixels, the knob's rest place
     bool tilted_ = false;                // the hands hold the device's attitude
+    glm::vec2 tilt_{0.0f};  // the command the device's tilt gives now (roll, pitch)
     float rollCarry_ = 0.0f, pitchCarry_ = 0.0f;
     bool yokeDown_ = false;
     glm::vec2 yokeAt_{0.0f};

@@ -46,7 +46,20 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"TakeoffLesson1", "--lesson TAKEOFF:1", "3/3"},
         // Ten placed checkpoints in order, on the yoke, and again by tilting the device (the yoke hidden).
         LevelCase{"Mission1", "--mission 1", "10/10"},
-        LevelCase{"Mission1ByTilt", "--mission 1 --input-mode gyroscope", "10/10"}),
+        LevelCase{"Mission1ByTilt", "--mission 1 --input-mode gyroscope", "10/10"},
+        // Its route again in a steady crosswind of 20 (the wind's stand-in: a 20 percent level blows
+        // up to 20) across its mostly southbound legs, from either side.
+        LevelCase{"Mission1WindFromTheWest", "--mission 1 --wind 20,0,0", "10/10"},
+        LevelCase{"Mission1WindFromTheEast", "--mission 1 --wind -20,0,0", "10/10"},
+        // Random checkpoints, each born after the last is passed.
+        LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
+        // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
+        LevelCase{"LandingMission5", "--mission 5", nullptr},
+        // The storm lesson, and its approach again in a steady crosswind of 20 across its southbound
+        // runway, from either side.
+        LevelCase{"StormLesson", "--lesson LANDING:4", nullptr},
+        LevelCase{"StormLessonWindFromTheWest", "--lesson LANDING:4 --wind 20,0,0", nullptr},
+        LevelCase{"StormLessonWindFromTheEast", "--lesson LANDING:4 --wind -20,0,0", nullptr}),
     [](const ::testing::TestParamInfo<LevelCase>& info) { return std::string(info.param.name); });
 
 // The options that choose how the pilot flies refuse a bad value with one message and exit code 2.
