@@ -22,6 +22,7 @@ constexpr float kPreTurnDrift = 6.0f;
 // A ring that hangs lower than this over its ground (m) is met along its line from this far out (m).
 constexpr float kLowRing = 40.0f;
 constexpr float kLowRingFinal = 700.0f;
+constexpr float kLowRingSlope = 7.0f;  // degrees, the way down to a low ring
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
@@ -70,11 +71,18 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
         // A ring low over a runway: come down to it along its line (the runway's), from whichever
         // end the aircraft is on, where the ground is flat.
         glm::vec2 line = flat(ring.facing);
+        if (const auto runway = PilotView::runwayAt(ring.centre, 20.0f)) line = flat(runway->forward);
         const glm::vec2 fromRing = flat(p.position - ring.centre);
         if (glm::length(line) < 0.1f || glm::length(fromRing) < 50.0f) return ring.centre;
         line = glm::normalize(line);
         if (glm::dot(line, fromRing) < 0.0f) line = -line;
-        const float out = std::min(0.45f * glm::length(fromRing), kLowRingFinal);
+        // The gate: far enough out on the line to come down from the present height at a gentle
+        // slope. Past it (on the line, between it and the ring) the aircraft makes for the ring.
+        const float above = std::max(p.position.y - ring.centre.y, 0.0f);
+        const float out = std::clamp(above / std::tan(rad(kLowRingSlope)), 300.0f, 1500.0f);
+        const float along = glm::dot(fromRing, line);
+        const float across = std::abs(line.x * fromRing.y - line.y * fromRing.x);
+        if (along < out + 100.0f && across < 0.15f * along + 30.0f) return ring.centre;
         return ring.centre + glm::vec3(line.x, 0.0f, line.y) * out;
     }
     if (!placedNext) return ring.centre;
@@ -193,7 +201,11 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         wantTrack_ = extending_ ? track : holdHeading_;
         // Climb: straight at the ring's height, arriving there a moment before it.
         holdHeight_ = ring.centre.y;
-        const float timeToGo = std::max(distance / groundSpeed, 3.0f);
+        // Towards a low ring's gate the way down is the way to the gate and the final from it.
+        const float wayDown = aim_ == ring.centre ? distance
+                                                  : glm::length(flat(aim_ - p.position)) +
+                                                        glm::length(flat(aim_ - ring.centre));
+        const float timeToGo = std::max(wayDown / groundSpeed, 3.0f);
         const float climb = (holdHeight_ - p.position.y) / timeToGo;
         wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, 1.0f), -0.9f, 0.9f)) * pilot::kDeg;
         if (distance > 600.0f && p.position.y < floor_) wantSlope_ = std::max(wantSlope_, 2.0f);
