@@ -18,6 +18,9 @@ constexpr float kTrackGain = 2.5f;      // degrees of bank per degree of track e
 // speed, so the turn's radius grows with the speed, and the heavy aircraft turn much slower. The pilot
 // starts from a light aircraft's rate and learns the aircraft's own from its turns.
 constexpr float kFirstTurnRate = 0.15f;  // rad/s per tan(bank)
+// Heavy and fast jets turn at 0.02 to 0.045 on the bank alone, the light and middle ones at 0.065 to
+// 0.1: under this the rudder helps the big turns round.
+constexpr float kSluggishTurnRate = 0.05f;  // rad/s per tan(bank)
 // In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
 // as much (and the engine winds down within a second or two).
 constexpr float kFlareThrottle = 0.3f;
@@ -158,9 +161,19 @@ float LandingPilot::interceptFor(float across) const {
     // error, the offset then closes like a spring with a damping ratio of 0.8 when the intercept
     // angle (radians) is this many times the offset (m). Far off, the line is met at 45 degrees.
     const float v = std::max(lastSpeed_, 15.0f);
-    const float b = turnRate_ * kTrackGain;  // 1/s
+    // (A sluggish aircraft has the rudder's help on top of its bank: design it as a middling one.)
+    const float b = std::max(turnRate_, kSluggishTurnRate) * kTrackGain;  // 1/s
     const float perMetre = b / (2.56f * v);          // radians of intercept per m of offset
     return std::clamp(perMetre * across * pilot::kDeg, -45.0f, 45.0f);
+}
+
+int LandingPilot::footForTurn(float course, const AircraftPose& p, float from) {
+    // An aircraft whose bank alone turns it slowly (the big and the fast jets) is helped round a big
+    // turn with the rudder; the light ones turn well enough on the bank.
+    const float error = pilot::wrap180(course - trackOf(p));
+    if (turnRate_ > kSluggishTurnRate || std::abs(error) < from || p.speed < 30.0f) return 0;
+    footInTurn_ = true;
+    return error > 0.0f ? 1 : -1;
 }
 
 float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, float floor, float ceiling) {
@@ -195,7 +208,7 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
         const float v = horizontalSpeed(p);
         lastSpeed_ = v;
         const float trackRate = pilot::wrap180(track - lastTrack_) / dt / pilot::kDeg;  // rad/s
-        if (std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f && p.position.y - elevation_ > 20.0f) {
+        if (!footInTurn_ && std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f && p.position.y - elevation_ > 20.0f) {
             const float seen = trackRate / std::tan(p.bank / pilot::kDeg);
             turnRate_ += (std::clamp(seen, 0.01f, 0.6f) - turnRate_) * std::clamp(dt / 4.0f, 0.0f, 1.0f);
         }
@@ -231,6 +244,7 @@ float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float 
 PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& /*route loops*/, float dt) {
     stageTime_ += dt;
     observe(p, dt);
+    footInTurn_ = false;
     at_ = place(p.position);
     switch (stage_) {
         case Stage::Transit: return transit(p, dt);
@@ -307,6 +321,7 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
 
     PilotCommand c;
     c.roll = rollFor(bankForTrack(wantCourse_, p, kTransitBank), p);
+    c.rudder = footForTurn(wantCourse_, p);
     const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), -6.0f, 8.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.throttle = throttleFor(wantSpeed_, p, dt);
@@ -352,6 +367,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, kApproachBank), p);
+    c.rudder = footForTurn(centreLineCourse(), p, 4.0f);
     const float climb = std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.gearDown = true;

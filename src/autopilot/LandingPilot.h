@@ -70,6 +70,9 @@ class LandingPilot {
     float centreLineBank(const AircraftPose& pose, float maxBank) const;
     float interceptFor(float across) const;  // degrees towards the line from the offset (m)
     // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
+    // Rudder button (-1, 0, 1) that helps a sluggish aircraft round a turn to `course` of more than
+    // `from` degrees.
+    int footForTurn(float course, const AircraftPose& pose, float from = 15.0f);
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
     // Rudder button (-1, 0, 1) that turns the nose to `heading` on the ground.
@@ -111,7 +114,8 @@ class LandingPilot {
     float lastTrack_ = 0.0f;  // degrees
     float lastSpeed_ = 0.0f;  // m/s over the ground
     float turnRate_ = 0.15f;  // rad/s of track per tan(bank), learned in the turns
-    bool slowing_ = false;    // far too fast: the lever in the lower band
+    bool slowing_ = false;
+    bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then)    // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
     // Last values for the trace.
