@@ -23,6 +23,9 @@ struct LevelCase {
     const char* checkpoints;  // the report's "passed/total" at the win; nullptr for a landing level
 };
 
+// Test listings show the case's arguments.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.args; }
+
 class AutopilotWins : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(AutopilotWins, TheLevelEndsInAWinWithoutADeath) {
