@@ -6,8 +6,8 @@
 #include "flight/InputManager.h"
 #include "platform/Time.h"
 #include "platform/input/InputSystem.h"
-#include "progress/GameSettings.h"
 #include "platform/render/ScreenLocator.h"
+#include "progress/GameSettings.h"
 
 namespace {
 // The flight display's layout in screen heights (see content/gameui): the yoke's travel each way, the
@@ -67,8 +67,9 @@ void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
     if (!yokeHome_) return;
     const float h = float(input.screenSize().y);
     // Full command is the knob at its travel's end, where the game's yoke stops it.
-    const glm::vec2 at = *yokeHome_ + glm::vec2(std::clamp(roll, -1.0f, 1.0f), -std::clamp(pitch, -1.0f, 1.0f)) *
-                                          (kYokeTravel * h);
+    const glm::vec2 at =
+        *yokeHome_ +
+        glm::vec2(std::clamp(roll, -1.0f, 1.0f), -std::clamp(pitch, -1.0f, 1.0f)) * (kYokeTravel * h);
     if (!yokeDown_) {
         // Put the finger on the knob where it rests, then slide: a touch must begin on the knob.
         input.injectTouchDown(kYokeFinger, *yokeHome_);

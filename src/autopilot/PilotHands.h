@@ -46,13 +46,13 @@ class PilotHands {
     // A tap on a named on-screen object; one per frame. False when none was made.
     bool tap(InputSystem& input, const std::string& object);
     // A finger resting on `object` while `wanted` (the object may change while held).
-    void hold(InputSystem& input, int finger, const std::string& object, bool wanted,
-              std::string& heldOn, glm::vec2& at);
+    void hold(InputSystem& input, int finger, const std::string& object, bool wanted, std::string& heldOn,
+              glm::vec2& at);
 
     bool displayUp_ = false;
     std::optional<glm::vec2> yokeHome_;  // pixels, the knob's rest place
     bool tilted_ = false;                // the hands hold the device's attitude
-    glm::vec2 tilt_{0.0f};  // the command the device's tilt gives now (roll, pitch)
+    glm::vec2 tilt_{0.0f};               // the command the device's tilt gives now (roll, pitch)
     float rollCarry_ = 0.0f, pitchCarry_ = 0.0f;
     bool yokeDown_ = false;
     glm::vec2 yokeAt_{0.0f};

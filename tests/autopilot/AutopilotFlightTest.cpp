@@ -24,7 +24,9 @@ struct LevelCase {
 };
 
 // Test listings show the case's arguments.
-void PrintTo(const LevelCase& c, std::ostream* os) { *os << c.args; }
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.args;
+}
 
 class AutopilotWins : public ::testing::TestWithParam<LevelCase> {};
 
@@ -70,9 +72,9 @@ TEST(AutopilotOptions, ABadInputModeOrWindIsRefusedWithOneMessage) {
     for (const char* bad : {"--input-mode tilt", "--input-mode GYRO", "--wind 1,2", "--wind a,b,c"}) {
         SCOPED_TRACE(bad);
         TempDir data;
-        const RunResult r = runGame(std::string("--headless --mission 1 --autopilot ") + bad + " --data-dir " +
-                                        data.quoted(),
-                                    /*captureLog=*/true);
+        const RunResult r =
+            runGame(std::string("--headless --mission 1 --autopilot ") + bad + " --data-dir " + data.quoted(),
+                    /*captureLog=*/true);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.out.find(bad[2] == 'i' ? "--input-mode" : "--wind"), std::string::npos) << r.out;
     }
@@ -88,13 +90,14 @@ TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
     const auto reportFile = data.path / "report.json";
     // The pilot's trace (a line every game second while it flies) shows when it stopped.
     setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
-    const RunResult r = runGame("--headless --mission 1 --autopilot --duration 70 --input '" + script.string() +
-                                    "' --data-dir " + data.quoted() + "/save --report '" + reportFile.string() +
-                                    "'",
-                                /*captureLog=*/true);
+    const RunResult r =
+        runGame("--headless --mission 1 --autopilot --duration 70 --input '" + script.string() +
+                    "' --data-dir " + data.quoted() + "/save --report '" + reportFile.string() + "'",
+                /*captureLog=*/true);
     unsetenv("AEROLARK_AUTOPILOT_TRACE");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    const std::regex handBack(R"(autopilot: the player touched the screen at ([0-9.]+) s and has the controls)");
+    const std::regex handBack(
+        R"(autopilot: the player touched the screen at ([0-9.]+) s and has the controls)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.out, m, handBack)) << r.out;
     const double handedBackAt = std::stod(m[1]);
@@ -102,7 +105,8 @@ TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
     EXPECT_EQ(r.out.find("has the controls", m.position(0) + m.length(0)), std::string::npos) << "one line";
     const std::regex traceLine(R"(autopilot t=([0-9.]+) phase)");
     double lastTrace = -1.0;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), traceLine); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), traceLine); it != std::sregex_iterator();
+         ++it)
         lastTrace = std::stod((*it)[1]);
     EXPECT_GT(lastTrace, 30.0) << "it flew until then";
     EXPECT_LE(lastTrace, handedBackAt) << "and not after";

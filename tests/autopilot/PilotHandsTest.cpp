@@ -39,7 +39,7 @@ struct Case {
 TEST_F(PilotHandsTest, TheCommandReachesTheGamesRollAndPitchInBothInputModes) {
     using Mode = GameSettings::InputMode;
     const std::vector<Case> cases = {
-        {Mode::UI, 0.5f, 0.3f},          {Mode::UI, -0.8f, -0.6f},        {Mode::GYROSCOPE, 0.5f, 0.4f},
+        {Mode::UI, 0.5f, 0.3f},          {Mode::UI, -0.8f, -0.6f},       {Mode::GYROSCOPE, 0.5f, 0.4f},
         {Mode::GYROSCOPE, -1.0f, -1.0f}, {Mode::GYROSCOPE, 0.05f, 0.1f}, {Mode::GYROSCOPE, -0.03f, -0.2f},
         {Mode::GYROSCOPE, 0.0f, 0.0f},
     };
