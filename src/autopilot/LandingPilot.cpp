@@ -9,7 +9,7 @@
 #include "autopilot/AttitudeHold.h"
 
 namespace {
-constexpr float kG = 9.81f;           // m/s^2
+constexpr float kG = 9.81f;             // m/s^2
 constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
 constexpr float kTransitBank = 35.0f;   // degrees
 constexpr float kTrackGain = 2.5f;      // degrees of bank per degree of track error
@@ -29,7 +29,9 @@ float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
     return glm::length(v) > 3.0f ? pilot::headingOf(v) : p.heading;
 }
-float horizontalSpeed(const AircraftPose& p) { return glm::length(glm::vec2(p.velocity.x, p.velocity.z)); }
+float horizontalSpeed(const AircraftPose& p) {
+    return glm::length(glm::vec2(p.velocity.x, p.velocity.z));
+}
 }  // namespace
 
 // --- Planning -----------------------------------------------------------------------------------------
@@ -163,7 +165,7 @@ float LandingPilot::interceptFor(float across) const {
     const float v = std::max(lastSpeed_, 15.0f);
     // (A sluggish aircraft has the rudder's help on top of its bank: design it as a middling one.)
     const float b = std::max(turnRate_, kSluggishTurnRate) * kTrackGain;  // 1/s
-    const float perMetre = b / (2.56f * v);          // radians of intercept per m of offset
+    const float perMetre = b / (2.56f * v);  // radians of intercept per m of offset
     return std::clamp(perMetre * across * pilot::kDeg, -45.0f, 45.0f);
 }
 
@@ -208,7 +210,8 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
         const float v = horizontalSpeed(p);
         lastSpeed_ = v;
         const float trackRate = pilot::wrap180(track - lastTrack_) / dt / pilot::kDeg;  // rad/s
-        if (!footInTurn_ && std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f && p.position.y - elevation_ > 20.0f) {
+        if (!footInTurn_ && std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f &&
+            p.position.y - elevation_ > 20.0f) {
             const float seen = trackRate / std::tan(p.bank / pilot::kDeg);
             turnRate_ += (std::clamp(seen, 0.01f, 0.6f) - turnRate_) * std::clamp(dt / 4.0f, 0.0f, 1.0f);
         }
@@ -247,11 +250,16 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& /*route loop
     footInTurn_ = false;
     at_ = place(p.position);
     switch (stage_) {
-        case Stage::Transit: return transit(p, dt);
-        case Stage::Final: return final(p, dt);
-        case Stage::Flare: return flare(p, dt);
-        case Stage::Rollout: return rollout(p);
-        case Stage::Creep: return creep(p);
+        case Stage::Transit:
+            return transit(p, dt);
+        case Stage::Final:
+            return final(p, dt);
+        case Stage::Flare:
+            return flare(p, dt);
+        case Stage::Rollout:
+            return rollout(p);
+        case Stage::Creep:
+            return creep(p);
         case Stage::Stopped: {
             PilotCommand c;
             c.throttle = 0.0f;
@@ -259,7 +267,8 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& /*route loop
             c.flapsDown = true;
             return c;
         }
-        case Stage::GoAround: return goAround(p, dt);
+        case Stage::GoAround:
+            return goAround(p, dt);
     }
     return {};
 }
@@ -268,7 +277,8 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     const float gateHeight = elevation_ + finalLength_ * std::tan(glideSlope / pilot::kDeg);
     const glm::vec3 gate = pointAt(-finalLength_, 0.0f, gateHeight);
     const glm::vec3 target =
-        viaDownwind_ ? pointAt(-finalLength_, float(downwindSide_) * 2.0f * downwindRadius_, gateHeight) : gate;
+        viaDownwind_ ? pointAt(-finalLength_, float(downwindSide_) * 2.0f * downwindRadius_, gateHeight)
+                     : gate;
     const glm::vec2 toTarget(target.x - p.position.x, target.z - p.position.z);
     const float distance = glm::length(toTarget);
 
@@ -284,8 +294,9 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
                               std::abs(p.position.y - pathHeight) < 40.0f;
     if (viaDownwind_) {
         const bool outbound = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) > 120.0f;
-        const bool passed = outbound && at_.along < -finalLength_ &&
-                            std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
+        const bool passed =
+            outbound && at_.along < -finalLength_ &&
+            std::abs(at_.across - float(downwindSide_) * 2.0f * downwindRadius_) < downwindRadius_;
         // Beside the gate: the turn back onto the line is the final's to fly.
         if (distance < 0.7f * turnRadius_ || passed) {
             viaDownwind_ = false;
@@ -311,7 +322,8 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     }
     // Never more than half a minute out: a sluggish turn is better flown than run away from.
     if (extending_) extendedFor_ += dt;
-    if (extending_ && (!behind || distance > 2.5f * extendCircle_ || extendedFor_ > 30.0f)) extending_ = false;
+    if (extending_ && (!behind || distance > 2.5f * extendCircle_ || extendedFor_ > 30.0f))
+        extending_ = false;
     if (extending_) wantCourse_ = trackOf(p);
     wantHeight_ = std::max(gateHeight, safeHeight(p, target, dt));
     // Fast on the way, slowing on a planned deceleration to the approach speed at the gate.
@@ -368,7 +380,8 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, kApproachBank), p);
     c.rudder = footForTurn(centreLineCourse(), p, 4.0f);
-    const float climb = std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
+    const float climb =
+        std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.gearDown = true;
     c.flapsDown = stabilised_;
@@ -382,8 +395,7 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         setStage(Stage::Rollout, p);
         return rollout(p);
     }
-    if (at_.along > zoneEnd_ - rollNeeded(p) ||
-        std::abs(at_.across) > std::max(6.0f, zone_.width * 0.45f)) {
+    if (at_.along > zoneEnd_ - rollNeeded(p) || std::abs(at_.across) > std::max(6.0f, zone_.width * 0.45f)) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }

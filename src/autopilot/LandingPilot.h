@@ -24,12 +24,12 @@ class LandingPilot {
   public:
     enum class Stage { Transit, Final, Flare, Rollout, Creep, Stopped, GoAround };
 
-    float glideSlope = 3.0f;        // degrees
-    float approachFactor = 1.1f;    // approach speed as a multiple of the lift-off speed (or the
-                                    // least the lever's upper band gives with flaps down)
-    float transitFactor = 2.2f;     // fastest transit speed as a multiple of the lift-off speed
-    float slowDown = 0.35f;         // m/s^2 planned deceleration from the transit to the approach speed
-    float terrainClearance = 80.0f; // m over the highest ground on the way ahead
+    float glideSlope = 3.0f;         // degrees
+    float approachFactor = 1.1f;     // approach speed as a multiple of the lift-off speed (or the
+                                     // least the lever's upper band gives with flaps down)
+    float transitFactor = 2.2f;      // fastest transit speed as a multiple of the lift-off speed
+    float slowDown = 0.35f;          // m/s^2 planned deceleration from the transit to the approach speed
+    float terrainClearance = 80.0f;  // m over the highest ground on the way ahead
 
     // `liftOffSpeed` m/s as measured on the take-off; the route's cruise speed is not used (the
     // transit flies faster and slows down on its own plan).
@@ -90,22 +90,23 @@ class LandingPilot {
     Stage stage_ = Stage::Transit;
     float liftOffSpeed_ = 30.0f;
     float approachSpeed_ = 0.0f, transitSpeed_ = 0.0f;
-    float turnRadius_ = 0.0f;   // m at the approach speed and 25 degrees of bank
+    float turnRadius_ = 0.0f;      // m at the approach speed and 25 degrees of bank
     float downwindRadius_ = 0.0f;  // m, of the turn from beside the gate onto the final
-    float finalLength_ = 0.0f;  // m from the gate to the aim point
-    float elevation_ = 0.0f;    // m, the runway's surface
+    float finalLength_ = 0.0f;     // m from the gate to the aim point
+    float elevation_ = 0.0f;       // m, the runway's surface
     float runwayHeading_ = 0.0f;
-    glm::vec3 aim_{0.0f};       // the aim point on the centre line
+    glm::vec3 aim_{0.0f};  // the aim point on the centre line
     glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
     float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
     bool viaDownwind_ = false;  // joining from ahead or abeam: first to the point beside the gate
     int downwindSide_ = 1;
     bool stabilised_ = false;
-    bool extending_ = false;    // flying straight on, away from a target inside the turning circle
+    bool extending_ = false;     // flying straight on, away from a target inside the turning circle
     float extendCircle_ = 0.0f;  // m, that circle's radius
-    float extendedFor_ = 0.0f;   // s of the present run out   // on the final's line: flaps down, low power      // +1 right of the centre line (looking down the runway), -1 left
+    float extendedFor_ = 0.0f;  // s of the present run out   // on the final's line: flaps down, low power //
+                                // +1 right of the centre line (looking down the runway), -1 left
     float throttleTrim_ = 0.7f;
-    float stageTime_ = 0.0f;    // s in the current stage
+    float stageTime_ = 0.0f;  // s in the current stage
     float goAroundHeight_ = 0.0f;
     int goArounds_ = 0;
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
@@ -115,7 +116,8 @@ class LandingPilot {
     float lastSpeed_ = 0.0f;  // m/s over the ground
     float turnRate_ = 0.15f;  // rad/s of track per tan(bank), learned in the turns
     bool slowing_ = false;
-    bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then)    // far too fast: the lever in the lower band
+    bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then) //
+                               // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
     // Last values for the trace.

@@ -15,9 +15,12 @@ void TakeoffPilot::begin(const AircraftPose& p) {
         runway_ = PilotView::runwayAt(p.position, 150.0f);
         // A runway raised above the ground round it (a kerb higher than a wheel can climb) is not
         // taxied onto: the take-off is then run on the ground beside it, along it.
-        const bool kerb = runway_ && runway_->centre.y - PilotView::groundHeight(p.position.x, p.position.z) > 0.3f;
-        if (runway_ && !kerb && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f) taxiing_ = true;
-        else runway_.reset();
+        const bool kerb =
+            runway_ && runway_->centre.y - PilotView::groundHeight(p.position.x, p.position.z) > 0.3f;
+        if (runway_ && !kerb && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f)
+            taxiing_ = true;
+        else
+            runway_.reset();
     }
     if (runway_ && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f)
         runwayHeading_ = runway_->heading;
@@ -28,7 +31,8 @@ void TakeoffPilot::begin(const AircraftPose& p) {
 glm::vec2 TakeoffPilot::onRunway(const glm::vec3& at) const {
     const glm::vec3 d = at - runway_->centre;
     const glm::vec3 right(runway_->forward.z, 0.0f, -runway_->forward.x);
-    return {glm::dot(glm::vec3(d.x, 0.0f, d.z), runway_->forward), glm::dot(glm::vec3(d.x, 0.0f, d.z), right)};
+    return {glm::dot(glm::vec3(d.x, 0.0f, d.z), runway_->forward),
+            glm::dot(glm::vec3(d.x, 0.0f, d.z), right)};
 }
 
 int TakeoffPilot::rudderFor(float heading, const AircraftPose& p) {
@@ -52,7 +56,8 @@ PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     c.rudder = rudderFor(heading, p);
     c.throttle = p.speed < taxiSpeed ? 0.25f : 0.0f;
     c.brake = p.speed > taxiSpeed + 3.0f;
-    if (std::abs(at.y) < 3.0f && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 6.0f) taxiing_ = false;
+    if (std::abs(at.y) < 3.0f && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 6.0f)
+        taxiing_ = false;
     return c;
 }
 

@@ -16,9 +16,10 @@ TEST(AutopilotLanding, LandingLesson1TouchesDownOnTheFirstApproachAndStopsInTheZ
     TempDir data;
     setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
     const auto reportFile = data.path / "report.json";
-    const RunResult r = runGame("--headless --autopilot --seed 1 --duration 600 --lesson LANDING:1 --data-dir " +
-                                    data.quoted() + "/save --report '" + reportFile.string() + "'",
-                                /*captureLog=*/true);
+    const RunResult r =
+        runGame("--headless --autopilot --seed 1 --duration 600 --lesson LANDING:1 --data-dir " +
+                    data.quoted() + "/save --report '" + reportFile.string() + "'",
+                /*captureLog=*/true);
     unsetenv("AEROLARK_AUTOPILOT_TRACE");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     std::ifstream in(reportFile);
@@ -30,7 +31,8 @@ TEST(AutopilotLanding, LandingLesson1TouchesDownOnTheFirstApproachAndStopsInTheZ
     // The stages in the order a pilot flies them, each reached once, and no go-around.
     const std::regex stage(R"(autopilot landing=([a-z-]+))");
     std::string seen;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), stage); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), stage); it != std::sregex_iterator();
+         ++it) {
         const std::string s = (*it)[1];
         if (seen.empty() || seen.substr(seen.rfind(' ') + 1) != s) seen += " " + s;
     }
