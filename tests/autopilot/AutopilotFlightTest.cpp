@@ -84,10 +84,10 @@ TEST(AutopilotOptions, ABadInputModeOrWindIsRefusedWithOneMessage) {
 // more, so the flight goes on without it and mission 1 is not won.
 TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
     TempDir data;
-    const auto script = data.path / "touch.json";
+    const auto script = data.path() / "touch.json";
     // Well after the take-off, on an empty part of the sky (a touch that hits no control still counts).
     std::ofstream(script) << R"({"events": [{"at": 45.0, "tap": {"nx": 0.5, "ny": 0.75}}]})";
-    const auto reportFile = data.path / "report.json";
+    const auto reportFile = data.path() / "report.json";
     // The pilot's trace (a line every game second while it flies) shows when it stopped.
     setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
     const RunResult r =

@@ -15,7 +15,7 @@ namespace {
 TEST(AutopilotLanding, LandingLesson1TouchesDownOnTheFirstApproachAndStopsInTheZone) {
     TempDir data;
     setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
-    const auto reportFile = data.path / "report.json";
+    const auto reportFile = data.path() / "report.json";
     const RunResult r =
         runGame("--headless --autopilot --seed 1 --duration 600 --lesson LANDING:1 --data-dir " +
                     data.quoted() + "/save --report '" + reportFile.string() + "'",

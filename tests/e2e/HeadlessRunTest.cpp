@@ -13,7 +13,7 @@ TEST(HeadlessRun, ReportsFramesAndKeepsTheStoreInTheDataFolder) {
     EXPECT_EQ(report["frames"], 90);
     EXPECT_NEAR(report["simSeconds"].get<double>(), 2.0, 1e-3);
     EXPECT_GE(report["wallSeconds"].get<double>(), 0.0);
-    EXPECT_TRUE(std::filesystem::exists(data.path / "store.sqlite3"));
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "store.sqlite3"));
 }
 
 TEST(HeadlessRun, DurationSetsTheFrameCountAtFortyFivePerSecond) {
@@ -56,7 +56,7 @@ TEST(HeadlessRun, HelpAndVersionExitCleanly) {
 TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {
     TempDir data;
     {
-        FILE* f = fopen((data.path / "store.sqlite3").c_str(), "wb");
+        FILE* f = fopen((data.path() / "store.sqlite3").c_str(), "wb");
         const char junk[] = "this is not a database, just some bytes that once were a save";
         for (int i = 0; i < 200; ++i) fwrite(junk, 1, sizeof junk, f);
         fclose(f);
@@ -65,7 +65,7 @@ TEST(HeadlessRun, ADamagedStoreIsSetAsideAndTheRunGoesOn) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(reportOf(r)["frames"], 3);
     int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(data.path))
+    for (const auto& e : std::filesystem::directory_iterator(data.path()))
         if (e.path().filename().string().rfind("store.sqlite3", 0) == 0) ++files;
     EXPECT_GE(files, 2) << "the damaged file must be kept beside the fresh store";
 }

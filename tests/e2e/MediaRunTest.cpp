@@ -31,7 +31,7 @@ std::pair<uint32_t, uint32_t> pngSize(const std::filesystem::path& path) {
 
 TEST(MediaRun, TheSandboxScreenshotIsA1280x720PictureOfSkySeaAndTitle) {
     TempDir dir;
-    const auto shot = dir.path / "s.png";
+    const auto shot = dir.path() / "s.png";
     const RunResult r = runGame("--scene Scenes/sandbox --headless --screenshot '" + shot.string() +
                                 "' --screenshot-at 2 --data-dir " + dir.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0);
@@ -63,7 +63,7 @@ TEST(MediaRun, TheSandboxScreenshotIsA1280x720PictureOfSkySeaAndTitle) {
 
 TEST(MediaRun, PicturesTakeTheSizeAskedForAndAreTakenEvenWhenTheRunEndsFirst) {
     TempDir dir;
-    const auto shot = dir.path / "small.png";
+    const auto shot = dir.path() / "small.png";
     const RunResult r = runGame(
         "--scene Scenes/sandbox --headless --frames 10 --width 320 --height 180 "
         "--screenshot '" +
@@ -87,7 +87,7 @@ TEST(MediaRun, APictureOrRecordingThatCannotBeWrittenFailsTheRun) {
 TEST(MediaRun, TheRecordedMixHoldsTheFramesRunAndTheEnginesSound) {
     // (Silence with nothing playing is checked by the audio tests; scenes here will gain music.)
     TempDir dir;
-    const auto wav = dir.path / "mix.wav";
+    const auto wav = dir.path() / "mix.wav";
     const RunResult r = runGame("--scene Scenes/sandbox --headless --frames 45 --record-audio '" +
                                 wav.string() + "' --data-dir " + dir.quoted());
     ASSERT_EQ(r.exitCode, 0);
@@ -104,7 +104,7 @@ TEST(MediaRun, TheRecordedMixHoldsTheFramesRunAndTheEnginesSound) {
 
 TEST(MediaRun, InputScriptsRunAndABrokenOneNamesItsFileAndExitsWithTwo) {
     TempDir dir;
-    const auto good = dir.path / "good.json", bad = dir.path / "bad.json";
+    const auto good = dir.path() / "good.json", bad = dir.path() / "bad.json";
     std::ofstream(good) << R"({"events": [{"frame": 2, "tap": [100, 100]}, {"at": 0.5, "key": "Alpha3"}]})";
     std::ofstream(bad) << R"({"events": [{"frame": 2, "tap": {"x": 1}}]})";
     EXPECT_EQ(runGame("--scene Scenes/sandbox --headless --frames 30 --input '" + good.string() +

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/TempDir.h"
+
 struct RunResult {
     int exitCode = -1;
     std::string out;  // standard output only; the log goes to standard error
@@ -32,14 +34,3 @@ inline RunResult runGame(const std::string& args, bool captureLog = false) {
 }
 
 inline nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out, nullptr, false); }
-
-// A fresh folder under the system's temporary folder, removed with the object.
-struct TempDir {
-    std::filesystem::path path;
-    TempDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "aerolark-e2e-XXXXXX").string();
-        path = mkdtemp(tmpl.data());
-    }
-    ~TempDir() { std::filesystem::remove_all(path); }
-    std::string quoted() const { return "'" + path.string() + "'"; }
-};

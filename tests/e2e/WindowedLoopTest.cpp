@@ -28,7 +28,7 @@ TEST(WindowedLoop, NoFramesRunWhileTheWindowIsAwayAndTheFirstFrameBackIsShort) {
     TempDir dir;
     AppOptions o;
     o.scene = "Scenes/sandbox";
-    o.dataDir = dir.path.string();
+    o.dataDir = dir.path().string();
     o.frames = 20;
     o.width = 320;
     o.height = 180;

@@ -18,6 +18,8 @@ class TempDir {
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
+    // The path in single quotes, for a command line.
+    std::string quoted() const { return "'" + path_.string() + "'"; }
 
   private:
     std::filesystem::path path_;
