@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "../e2e/Run.h"
@@ -40,7 +39,9 @@ TEST_P(AutopilotWins, TheLevelEndsInAWinWithoutADeath) {
     ASSERT_TRUE(report.is_object()) << r.out;
     EXPECT_EQ(report["outcome"], "win") << r.out;
     EXPECT_TRUE(report["deathReason"].is_null()) << r.out;
-    if (c.checkpoints) EXPECT_EQ(report["checkpoints"], c.checkpoints) << r.out;
+    if (c.checkpoints) {
+        EXPECT_EQ(report["checkpoints"], c.checkpoints) << r.out;
+    }
     EXPECT_LT(report["simSeconds"].get<double>(), 900.0) << r.out;
 }
 
@@ -96,18 +97,12 @@ TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
                 /*captureLog=*/true);
     unsetenv("AEROLARK_AUTOPILOT_TRACE");
     ASSERT_EQ(r.exitCode, 0) << r.out;
-    const std::regex handBack(
-        R"(autopilot: the player touched the screen at ([0-9.]+) s and has the controls)");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(r.out, m, handBack)) << r.out;
-    const double handedBackAt = std::stod(m[1]);
+    const auto handBacks = wordsAfter(r.out, "autopilot: the player touched the screen at ");
+    ASSERT_EQ(handBacks.size(), 1u) << "one line\n" << r.out;
+    const double handedBackAt = std::stod(handBacks[0]);
     EXPECT_NEAR(handedBackAt, 45.0, 0.2);
-    EXPECT_EQ(r.out.find("has the controls", m.position(0) + m.length(0)), std::string::npos) << "one line";
-    const std::regex traceLine(R"(autopilot t=([0-9.]+) phase)");
     double lastTrace = -1.0;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), traceLine); it != std::sregex_iterator();
-         ++it)
-        lastTrace = std::stod((*it)[1]);
+    for (const std::string& t : wordsAfter(r.out, "autopilot t=")) lastTrace = std::stod(t);
     EXPECT_GT(lastTrace, 30.0) << "it flew until then";
     EXPECT_LE(lastTrace, handedBackAt) << "and not after";
 

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include "../e2e/Run.h"
@@ -29,13 +28,9 @@ TEST(AutopilotLanding, LandingLesson1TouchesDownOnTheFirstApproachAndStopsInTheZ
     EXPECT_TRUE(report["deathReason"].is_null()) << report.dump();
 
     // The stages in the order a pilot flies them, each reached once, and no go-around.
-    const std::regex stage(R"(autopilot landing=([a-z-]+))");
     std::string seen;
-    for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), stage); it != std::sregex_iterator();
-         ++it) {
-        const std::string s = (*it)[1];
+    for (const std::string& s : wordsAfter(r.out, "autopilot landing="))
         if (seen.empty() || seen.substr(seen.rfind(' ') + 1) != s) seen += " " + s;
-    }
     EXPECT_NE(seen.find("final"), std::string::npos) << seen;
     EXPECT_NE(seen.find("rollout"), std::string::npos) << seen;
     EXPECT_EQ(seen.find("go-around"), std::string::npos) << seen;

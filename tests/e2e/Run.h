@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,3 +35,14 @@ inline RunResult runGame(const std::string& args, bool captureLog = false) {
 }
 
 inline nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out, nullptr, false); }
+
+// The word that follows each `marker` in `text` (up to a blank or the line's end), in order: reads
+// values off log lines ("autopilot t=" gives the game second of every trace line).
+inline std::vector<std::string> wordsAfter(const std::string& text, const std::string& marker) {
+    std::vector<std::string> out;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        const size_t from = at + marker.size();
+        out.push_back(text.substr(from, text.find_first_of(" \n", from) - from));
+    }
+    return out;
+}
