@@ -74,7 +74,7 @@ void Autopilot::update() {
 void Autopilot::handBack(InputSystem& input) {
     hands_.releaseAll(input);
     handedBack_ = true;
-    Log::info("autopilot: the player touched the screen at {:.1f} s and has the controls", Time::time());
+    Log::info("autopilot: the player took the controls at {:.1f} s", Time::time());
 }
 
 void Autopilot::logState(const AircraftPose& p, const PilotCommand& c) {

@@ -6,8 +6,9 @@
 // are born (RoutePilot), Landing in the level's finish zone once no checkpoint is left (LandingPilot),
 // and Cruise (nothing left to do: hold the last heading and height).
 //
-// A touch of the player's on the screen while it flies (in the window, a demo to watch) hands the
-// controls back: the pilot lifts its fingers and does nothing more for the rest of the run.
+// The player reaching for the controls while it flies (in the window, a demo to watch) hands them
+// back: a touch on the screen, a key or a game controller. The pilot lifts its fingers and does
+// nothing more for the rest of the run.
 #include "autopilot/AttitudeHold.h"
 #include "autopilot/LandingPilot.h"
 #include "autopilot/PilotHands.h"

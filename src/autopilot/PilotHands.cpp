@@ -40,9 +40,20 @@ bool PilotHands::ready() {
 
 bool PilotHands::playerTouched(const InputSystem& input) {
     const auto& touches = input.touches();
-    return std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
-        return t.fingerId < kYokeFinger && t.phase == TouchPhase::Began;
-    });
+    if (std::any_of(touches.begin(), touches.end(),
+                    [](const Touch& t) { return t.fingerId < kYokeFinger && t.phase == TouchPhase::Began; }))
+        return true;
+    // On a desktop the player flies by keys or a game controller as well.
+    if (input.anyKeyDown()) return true;
+    const GameControllers& pads = input.controllers();
+    for (int pad = 0; pad < pads.count(); ++pad) {
+        for (int b = 0; b < int(ControllerButton::Count); ++b)
+            if (pads.buttonDown(pad, ControllerButton(b))) return true;
+        for (ControllerAxis a : {ControllerAxis::LeftX, ControllerAxis::LeftY, ControllerAxis::RightX,
+                                 ControllerAxis::RightY})
+            if (pads.axis(pad, a) != 0.0f) return true;  // beyond the dead zone
+    }
+    return false;
 }
 
 void PilotHands::apply(const PilotCommand& c, InputSystem& input) {

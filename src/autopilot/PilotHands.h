@@ -29,7 +29,8 @@ class PilotHands {
     void apply(const PilotCommand& command, InputSystem& input);
     // Lifts every finger and, when the hands tilted the device, levels it and lets it go.
     void releaseAll(InputSystem& input);
-    // A touch of someone else's began this frame: a player's finger or mouse (ids below the pilot's).
+    // The player reached for the controls this frame: a touch of someone else's began (a finger or the
+    // mouse, ids below the pilot's), a key went down, or a game controller's button or stick moved.
     static bool playerTouched(const InputSystem& input);
 
     // The tilt in degrees that gives `command` (-1..1) through a dead zone of `deadZone` degrees and

@@ -83,35 +83,47 @@ TEST(AutopilotOptions, ABadInputModeOrWindIsRefusedWithOneMessage) {
 
 // A player's touch during the demo hands the controls back: the pilot lets go at once and flies no
 // more, so the flight goes on without it and mission 1 is not won.
-TEST(AutopilotHandBack, APlayersTouchTakesTheControlsForTheRestOfTheRun) {
-    TempDir data;
-    const auto script = data.path() / "touch.json";
-    // Well after the take-off, on an empty part of the sky (a touch that hits no control still counts).
-    std::ofstream(script) << R"({"events": [{"at": 45.0, "tap": {"nx": 0.5, "ny": 0.75}}]})";
-    const auto reportFile = data.path() / "report.json";
-    // The pilot's trace (a line every game second while it flies) shows when it stopped.
-    setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
-    const RunResult r =
-        runGame("--headless --mission 1 --autopilot --duration 70 --input '" + script.string() +
-                    "' --data-dir " + data.quoted() + "/save --report '" + reportFile.string() + "'",
-                /*captureLog=*/true);
-    unsetenv("AEROLARK_AUTOPILOT_TRACE");
-    ASSERT_EQ(r.exitCode, 0) << r.out;
-    const auto handBacks = wordsAfter(r.out, "autopilot: the player touched the screen at ");
-    ASSERT_EQ(handBacks.size(), 1u) << "one line\n" << r.out;
-    const double handedBackAt = std::stod(handBacks[0]);
-    EXPECT_NEAR(handedBackAt, 45.0, 0.2);
-    double lastTrace = -1.0;
-    for (const std::string& t : wordsAfter(r.out, "autopilot t=")) lastTrace = std::stod(t);
-    EXPECT_GT(lastTrace, 30.0) << "it flew until then";
-    EXPECT_LE(lastTrace, handedBackAt) << "and not after";
+// A player reaching for the controls during the flight, by a touch on the screen or a key, takes them
+// for the rest of the run.
+TEST(AutopilotHandBack, APlayersTouchOrKeyTakesTheControlsForTheRestOfTheRun) {
+    const struct {
+        const char* how;
+        const char* event;
+    } cases[] = {
+        // On an empty part of the sky: a touch that hits no control still counts.
+        {"a tap", R"({"at": 45.0, "tap": {"nx": 0.5, "ny": 0.75}})"},
+        {"a key", R"({"at": 45.0, "key": "UpArrow"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        TempDir data;
+        const auto script = data.path() / "input.json";
+        std::ofstream(script) << R"({"events": [)" << c.event << "]}";
+        const auto reportFile = data.path() / "report.json";
+        // The pilot's trace (a line every game second while it flies) shows when it stopped.
+        setenv("AEROLARK_AUTOPILOT_TRACE", "1", 1);
+        const RunResult r =
+            runGame("--headless --mission 1 --autopilot --duration 70 --input '" + script.string() +
+                        "' --data-dir " + data.quoted() + "/save --report '" + reportFile.string() + "'",
+                    /*captureLog=*/true);
+        unsetenv("AEROLARK_AUTOPILOT_TRACE");
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const auto handBacks = wordsAfter(r.out, "autopilot: the player took the controls at ");
+        ASSERT_EQ(handBacks.size(), 1u) << "one line\n" << r.out;
+        const double handedBackAt = std::stod(handBacks[0]);
+        EXPECT_NEAR(handedBackAt, 45.0, 0.2);
+        double lastTrace = -1.0;
+        for (const std::string& t : wordsAfter(r.out, "autopilot t=")) lastTrace = std::stod(t);
+        EXPECT_GT(lastTrace, 30.0) << "it flew until then";
+        EXPECT_LE(lastTrace, handedBackAt) << "and not after";
 
-    const auto report = readReport(reportFile);
-    ASSERT_TRUE(report.is_object());
-    // The run went on to its end without the pilot, and the level was not won.
-    EXPECT_NE(report["outcome"], "win") << report.dump();
-    EXPECT_NE(report["checkpoints"], "10/10") << report.dump();
-    EXPECT_GT(report["simSeconds"].get<double>(), 50.0) << report.dump();
+        const auto report = readReport(reportFile);
+        ASSERT_TRUE(report.is_object());
+        // The run went on to its end without the pilot, and the level was not won.
+        EXPECT_NE(report["outcome"], "win") << report.dump();
+        EXPECT_NE(report["checkpoints"], "10/10") << report.dump();
+        EXPECT_GT(report["simSeconds"].get<double>(), 50.0) << report.dump();
+    }
 }
 
 }  // namespace
