@@ -91,10 +91,16 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
     if (distance < 20.0f || glm::length(onward) < 0.1f) return ring.centre;
     toRing /= distance;
     onward = glm::normalize(onward);
-    // A gentle corner is flown straight at the ring; only a sharp one (over 40 degrees) is worth
-    // lining up for.
+    // A sharp corner (over 40 degrees) is worth lining up for; so is a gentle one when the aircraft
+    // is fast for the leg after it (turning the whole corner after the ring would take more than
+    // half its load limit). Otherwise straight at the ring.
     const float corner = glm::dot(toRing, onward);
-    if (corner < 0.0f || corner > 0.77f) return ring.centre;
+    if (corner < 0.0f || corner > 0.999f) return ring.centre;
+    if (corner > 0.77f) {
+        const float afterBend =
+            2.0f * p.speed * p.speed * std::sqrt(1.0f - corner * corner) / std::max(nextLeg_, 50.0f);
+        if (afterBend < 0.5f * limits_.maxLoad * kGravity) return ring.centre;
+    }
     // Meet the ring halfway turned between the way in and the way on, so half the corner is flown
     // before it and half after: aim at a point short of the ring on that line, which slides into
     // the ring as the aircraft closes in.
@@ -114,7 +120,7 @@ bool RoutePilot::insideTurn(const AircraftPose& p, const glm::vec3& ring, float 
     return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : 0.85f);
 }
 
-float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring) {
+float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, float beyond) {
     const glm::vec2 v = flat(p.velocity);
     const float speed = std::max(glm::length(v), 1.0f);
     const glm::vec2 track = v / speed;
@@ -126,6 +132,7 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring) {
     for (const glm::vec2& way : {track, toAim}) {
         for (float seconds : {0.0f, 1.5f, 3.0f, 5.0f, 8.0f}) {
             const float distance = std::max(seconds * speed, 1.0f);
+            if (distance > beyond) continue;
             const glm::vec2 at = flat(p.position) + way * distance;
             float clearance = limits_.clearance;
             if (glm::length(flat(ring) - at) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
@@ -164,14 +171,17 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
             ringSeen_ = ring.centre;
             ringClearance_ = ring.centre.y - PilotView::groundHeight(ring.centre.x, ring.centre.z);
         }
+        nextLeg_ = placedNext ? glm::length(flat(ahead[1].centre - ring.centre)) : 0.0f;
         aim_ = aimPoint(p, ring, placedNext);
         const float distance = glm::length(flat(ring.centre - p.position));
         holdHeading_ = pilot::headingOf(flat(aim_ - p.position));
         // How fast the bearing of the aim drifts (rad/s), smoothed over a few frames.
-        if (haveBearing_ && dt > 0.0f && aim_ == lastAim_) {
+        // An aim that slides (towards a corner's line) drifts with the aircraft; one that jumps (the
+        // next ring) starts the drift afresh.
+        if (haveBearing_ && dt > 0.0f && glm::length(aim_ - lastAim_) < 30.0f) {
             const float rate = rad(pilot::wrap180(holdHeading_ - lastBearing_)) / dt;
             bearingRate_ += (rate - bearingRate_) * std::clamp(dt / 0.15f, 0.0f, 1.0f);
-        } else if (glm::length(aim_ - lastAim_) > 30.0f) {
+        } else {
             bearingRate_ = 0.0f;
         }
         haveBearing_ = true;
@@ -182,6 +192,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // chasing the ring's bearing at close range only swings the wings.
         const float timeToRing = distance / groundSpeed;
         const bool passing = timeToRing < 1.5f && std::abs(error) < 60.0f;
+        passing_ = passing;
         extending_ = !passing && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
         if (trace && extending_ && !wasExtending_)
             Log::info(
@@ -229,7 +240,15 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
                                                               std::tan(0.5f * std::min(corner, 2.8f))));
             }
         }
-        if (lookAgain) terrainSlope_ = terrainSlope(p, ring.centre);
+        if (lookAgain) {
+            // A low ring (over a runway) is flown at its own height: the ground past it is for the
+            // climb away after it.
+            const float beyond = ringClearance_ < kLowRing && !extending_ && timeToRing < 4.0f &&
+                                         std::abs(error) < 20.0f
+                                     ? distance + 30.0f
+                                     : 1e9f;
+            terrainSlope_ = terrainSlope(p, ring.centre, beyond);
+        }
     } else {
         // Cruise: nothing left to fly through; hold the last heading and height.
         wantTrack_ = holdHeading_;
@@ -237,7 +256,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
                                           -0.3f, 0.3f)) *
                      pilot::kDeg;
         aim_ = p.position + glm::vec3(v.x, 0.0f, v.y);
-        if (lookAgain) terrainSlope_ = terrainSlope(p, p.position + glm::vec3(0.0f, 1000.0f, 0.0f));
+        if (lookAgain) terrainSlope_ = terrainSlope(p, p.position + glm::vec3(0.0f, 1000.0f, 0.0f), 1e9f);
     }
     // The same plan in height: just before a ring start on the slope to the next one.
     if (preTurn_) {
@@ -263,6 +282,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     float side = groundSpeed * trackError / 2.0f;
     if (haveBearing_ && !extending_ && std::abs(trackError) < rad(70.0f))
         side = groundSpeed * (kNavigationGain * bearingRate_ + trackError / 4.0f);
+    // At close range the bearing swings wildly for the smallest miss: hold the line through the ring.
+    if (passing_ && checkpoint) side = 0.0f;
     // Plan for the ring after next: in the last moments before a ring that will be met, start the
     // turn for the next one, no harder than drifts the aircraft a few metres off the ring's centre.
     if (preTurn_) {

@@ -54,8 +54,9 @@ class RoutePilot {
     glm::vec3 aimPoint(const AircraftPose& pose, const PilotView::Checkpoint& ring, bool placedNext) const;
     // True while the ring lies inside the circle that the tightest turn towards it would fly.
     bool insideTurn(const AircraftPose& pose, const glm::vec3& ring, float turnSide) const;
-    // The steepest slope (degrees) that keeps `clearance` over the ground ahead on the track.
-    float terrainSlope(const AircraftPose& pose, const glm::vec3& ring);
+    // The steepest slope (degrees) that keeps `clearance` over the ground ahead on the track, looked
+    // at no further than `beyond` m.
+    float terrainSlope(const AircraftPose& pose, const glm::vec3& ring, float beyond);
 
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
     Limits limits_;
@@ -64,8 +65,10 @@ class RoutePilot {
     bool wasExtending_ = false;
     bool flapsDown_ = true;                         // still down from the take-off
     bool preTurn_ = false;                          // turning for the next ring already
+    bool passing_ = false;                          // in the last moments before a ring
     float timeToRing_ = 0.0f, nextBearing_ = 0.0f;  // s; degrees, from the ring to the next
     float nextSlope_ = 0.0f;                        // degrees, from the ring to the next
+    float nextLeg_ = 0.0f;                          // m, flat, from the ring to the next
     bool haveBearing_ = false;
     float lastBearing_ = 0.0f, bearingRate_ = 0.0f;  // degrees; rad/s
     glm::vec3 lastAim_{0.0f};
