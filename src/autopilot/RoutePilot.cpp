@@ -243,10 +243,10 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         if (lookAgain) {
             // A low ring (over a runway) is flown at its own height: the ground past it is for the
             // climb away after it.
-            const float beyond = ringClearance_ < kLowRing && !extending_ && timeToRing < 4.0f &&
-                                         std::abs(error) < 20.0f
-                                     ? distance + 30.0f
-                                     : 1e9f;
+            const float beyond =
+                ringClearance_ < kLowRing && !extending_ && timeToRing < 4.0f && std::abs(error) < 20.0f
+                    ? distance + 30.0f
+                    : 1e9f;
             terrainSlope_ = terrainSlope(p, ring.centre, beyond);
         }
     } else {
