@@ -165,7 +165,9 @@ float LandingPilot::interceptFor(float across) const {
     const float v = std::max(lastSpeed_, 15.0f);
     // (A sluggish aircraft has the rudder's help on top of its bank: design it as a middling one.)
     const float b = std::max(turnRate_, kSluggishTurnRate) * kTrackGain;  // 1/s
-    const float perMetre = b / (2.56f * v);  // radians of intercept per m of offset
+    // radians of intercept per m of offset; never softer than closes the offset at a 12 s time
+    // constant, or a sluggish aircraft is still beside the runway at the threshold.
+    const float perMetre = std::max(b / (2.56f * v), 1.0f / (12.0f * v));
     return std::clamp(perMetre * across * pilot::kDeg, -45.0f, 45.0f);
 }
 
@@ -292,6 +294,9 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     const bool onShortFinal = at_.along < -300.0f && at_.along > -finalLength_ && turn < 25.0f &&
                               std::abs(at_.across) < 30.0f + 0.05f * -at_.along &&
                               std::abs(p.position.y - pathHeight) < 40.0f;
+    // A sluggish aircraft's turn is kilometres wide, but the final's intercept (at most 45 degrees)
+    // does not join the line from far beside it in time: from there the transit flies on to the gate.
+    const float wideOfLine = std::abs(at_.across);
     if (viaDownwind_) {
         const bool outbound = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_)) > 120.0f;
         const bool passed =
@@ -303,7 +308,8 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
             setStage(Stage::Final, p);
             return final(p, dt);
         }
-    } else if ((turn < 100.0f && distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f)) ||
+    } else if ((turn < 100.0f && distance < turnRadius_ * (std::tan(turn * 0.5f / pilot::kDeg) + 0.5f) &&
+                (wideOfLine < 0.5f * std::abs(at_.along) || distance < 1500.0f)) ||
                inCone || onShortFinal) {
         setStage(Stage::Final, p);
         return final(p, dt);
