@@ -155,7 +155,9 @@ class EveryLevelTest : public SessionTest {
             checkpoints += checkpoint;
             finishes += finish;
             // Detection volumes: an aircraft flying through one fast must not count it as ground.
-            if (checkpoint || finish) EXPECT_EQ(o->layerName(), "PlayerDetector") << o->name();
+            if (checkpoint || finish) {
+                EXPECT_EQ(o->layerName(), "PlayerDetector") << o->name();
+            }
         }
         const AbstractType* rule = GameManager::gameTypeHandler.get();
         switch (level.gameType) {
