@@ -6,6 +6,8 @@
 #include "autopilot/Angles.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/Ref.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +15,38 @@
 #include "platform/physics/Rigidbody.h"
 #include "session/CheckpointScript.h"
 #include "session/FinishPositionScript.h"
+
+namespace {
+// The level's checkpoints (in creation order, the level's order) and its finish zone, found by a walk
+// over every object of the world. A walk costs a getComponent on thousands of objects, so what it
+// found is kept between frames: walked again when no kept checkpoint is left to fly through (a random
+// one is born as the last is passed), for another world, and once a game second in any case.
+struct Found {
+    const World* world = nullptr;
+    float walkedAt = 0.0f;
+    std::vector<Ref<CheckpointScript>> checkpoints;
+    std::vector<Ref<FinishPositionScript>> finishes;
+};
+
+bool flyable(const CheckpointScript* c) { return c && !c->passed && c->gameObject()->activeInHierarchy(); }
+
+const Found& found() {
+    static Found f;
+    const float now = Time::time();
+    const bool anyLeft =
+        std::any_of(f.checkpoints.begin(), f.checkpoints.end(), [](const auto& c) { return flyable(c.get()); });
+    if (f.world == &World::current() && anyLeft && now >= f.walkedAt && now - f.walkedAt < 1.0f) return f;
+    f.world = &World::current();
+    f.walkedAt = now;
+    f.checkpoints.clear();
+    f.finishes.clear();
+    for (GameObject* o : World::current().objects()) {
+        if (auto* c = o->getComponent<CheckpointScript>()) f.checkpoints.emplace_back(c);
+        if (auto* z = o->getComponent<FinishPositionScript>()) f.finishes.emplace_back(z);
+    }
+    return f;
+}
+}  // namespace
 
 bool PilotView::readPose(AircraftPose& p) {
     GameObject* player = GameObject::findWithTag("Player");
@@ -32,30 +66,28 @@ bool PilotView::readPose(AircraftPose& p) {
 }
 
 std::optional<glm::vec3> PilotView::nextCheckpoint() {
-    for (GameObject* o : World::current().objects()) {
-        auto* c = o->getComponent<CheckpointScript>();
-        if (!c || c->passed || !o->activeInHierarchy()) continue;
-        Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : o->transform();
-        return goal->position();
-    }
-    return std::nullopt;
+    const auto ahead = checkpointsAhead(1);
+    if (ahead.empty()) return std::nullopt;
+    return ahead.front().centre;
 }
 
 std::vector<PilotView::Checkpoint> PilotView::checkpointsAhead(size_t count) {
     std::vector<Checkpoint> ahead;
-    for (GameObject* o : World::current().objects()) {
+    for (const auto& ref : found().checkpoints) {
         if (ahead.size() >= count) break;
-        auto* c = o->getComponent<CheckpointScript>();
-        if (!c || c->passed || !o->activeInHierarchy()) continue;
-        Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : o->transform();
-        ahead.push_back({goal->position(), o->transform()->forward()});
+        CheckpointScript* c = ref.get();
+        if (!flyable(c)) continue;
+        Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : c->transform();
+        ahead.push_back({goal->position(), c->transform()->forward()});
     }
     return ahead;
 }
 
 std::optional<PilotView::FinishZone> PilotView::finishZone() {
-    for (GameObject* o : World::current().objects()) {
-        if (!o->getComponent<FinishPositionScript>() || !o->activeInHierarchy()) continue;
+    for (const auto& ref : found().finishes) {
+        FinishPositionScript* zone = ref.get();
+        if (!zone || !zone->gameObject()->activeInHierarchy()) continue;
+        GameObject* o = zone->gameObject();
         auto* box = o->getComponent<BoxCollider>();
         if (!box) continue;
         Transform* t = o->transform();
