@@ -13,5 +13,14 @@ inline float wrap180(float degrees) {
     return degrees;
 }
 // Heading of a horizontal direction (x east, z north).
-inline float headingOf(const glm::vec2& d) { return std::atan2(d.x, d.y) * kDeg; }
+inline float headingOf(const glm::vec2& d) {
+    return std::atan2(d.x, d.y) * kDeg;
+}
+// The rudder button (-1 left, 0, 1 right) that turns the nose from `current` to `heading`, held while
+// the error is at least `deadBand` degrees.
+inline int rudderToward(float heading, float current, float deadBand) {
+    const float error = wrap180(heading - current);
+    if (std::abs(error) < deadBand) return 0;
+    return error > 0.0f ? 1 : -1;
+}
 }  // namespace pilot

@@ -194,12 +194,6 @@ float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, fl
     return std::clamp(throttleTrim_ + 0.05f * error, floor, ceiling);
 }
 
-int LandingPilot::rudderFor(float heading, const AircraftPose& p) {
-    const float error = pilot::wrap180(heading - p.heading);
-    if (std::abs(error) < 0.6f) return 0;
-    return error > 0.0f ? 1 : -1;
-}
-
 // --- Hands on the yoke: the landing's own inner loops, firmer on the wings than the route's ---------
 
 void LandingPilot::observe(const AircraftPose& p, float dt) {
@@ -427,7 +421,7 @@ PilotCommand LandingPilot::rollout(const AircraftPose& p) {
     c.pitch = pitchFor(-1.0f, p);
     // Back to the centre line, gently: the nose wheel steers hard at a walking pace.
     wantCourse_ = runwayHeading_ - std::clamp(0.4f * at_.across, -6.0f, 6.0f);
-    c.rudder = p.speed > 0.5f ? rudderFor(wantCourse_, p) : 0;
+    c.rudder = p.speed > 0.5f ? pilot::rudderToward(wantCourse_, p.heading, 0.6f) : 0;
     c.brake = true;
     if (p.speed < 0.5f && stageTime_ > 1.0f) {
         if (at_.along < zoneStart_ + 15.0f) {
@@ -445,7 +439,7 @@ PilotCommand LandingPilot::creep(const AircraftPose& p) {
     c.roll = rollFor(0.0f, p);
     c.flapsDown = true;
     wantCourse_ = runwayHeading_ - std::clamp(0.4f * at_.across, -6.0f, 6.0f);
-    c.rudder = p.speed > 0.5f ? rudderFor(wantCourse_, p) : 0;
+    c.rudder = p.speed > 0.5f ? pilot::rudderToward(wantCourse_, p.heading, 0.6f) : 0;
     c.throttle = p.speed < 4.0f ? 0.2f : 0.0f;
     if (at_.along > zoneStart_ + 40.0f) setStage(Stage::Rollout, p);
     return c;

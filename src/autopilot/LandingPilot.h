@@ -75,8 +75,6 @@ class LandingPilot {
     int footForTurn(float course, const AircraftPose& pose, float from = 15.0f);
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
-    // Rudder button (-1, 0, 1) that turns the nose to `heading` on the ground.
-    static int rudderFor(float heading, const AircraftPose& pose);
     void setStage(Stage s, const AircraftPose& pose);
     float rollNeeded(const AircraftPose& pose) const;  // m of runway to stop from the present speed
     // The landing's inner loops: yoke for a bank and a pitch (degrees), damped by their rates, and

@@ -35,12 +35,6 @@ glm::vec2 TakeoffPilot::onRunway(const glm::vec3& at) const {
             glm::dot(glm::vec3(d.x, 0.0f, d.z), right)};
 }
 
-int TakeoffPilot::rudderFor(float heading, const AircraftPose& p) {
-    const float error = pilot::wrap180(heading - p.heading);
-    if (std::abs(error) < 1.5f) return 0;
-    return error > 0.0f ? 1 : -1;
-}
-
 PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     // Head for a point on the centre line a little ahead (it slides along as the aircraft goes, so
     // the path bends onto the line), at a walking pace on the wheels alone (under 0.3 of throttle
@@ -53,7 +47,7 @@ PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     PilotCommand c;
     c.roll = hold.rollFor(0.0f, p);
     c.flapsDown = true;
-    c.rudder = rudderFor(heading, p);
+    c.rudder = pilot::rudderToward(heading, p.heading, 1.5f);
     c.throttle = p.speed < taxiSpeed ? 0.25f : 0.0f;
     c.brake = p.speed > taxiSpeed + 3.0f;
     if (std::abs(at.y) < 3.0f && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 6.0f)
@@ -71,7 +65,8 @@ PilotCommand TakeoffPilot::fly(const AircraftPose& p, AttitudeHold& hold) {
         // The nose wheel keeps the centre line while it steers (it lets go from 30 m/s).
         if (runway_ && p.speed > 1.0f && p.speed < 30.0f) {
             const float across = onRunway(p.position).y;
-            c.rudder = rudderFor(runwayHeading_ - std::clamp(0.5f * across, -5.0f, 5.0f), p);
+            c.rudder =
+                pilot::rudderToward(runwayHeading_ - std::clamp(0.5f * across, -5.0f, 5.0f), p.heading, 1.5f);
         }
         if (p.speed > rotateSpeed) c.pitch = hold.pitchFor(climbPitch, p);
         if (height > 5.0f) {

@@ -35,8 +35,6 @@ class TakeoffPilot {
     PilotCommand taxi(const AircraftPose& pose, AttitudeHold& hold);
     // Offsets from the runway's centre: `along` its heading and `across` to the right, m.
     glm::vec2 onRunway(const glm::vec3& at) const;
-    // Rudder button (-1, 0, 1) that turns the nose to `heading` on the ground.
-    static int rudderFor(float heading, const AircraftPose& pose);
 
     glm::vec3 start_{0.0f};
     float runwayHeading_ = 0.0f;
