@@ -65,7 +65,7 @@ void Autopilot::update() {
         case Phase::Takeoff: command = takeoff_.fly(p, hold_); break;
         case Phase::Route:
         case Phase::Cruise: command = route_.fly(p, checkpoint, hold_, dt); break;
-        case Phase::Landing: command = landing_.fly(p, hold_, dt); break;
+        case Phase::Landing: command = landing_.fly(p, dt); break;
     }
     hands_.apply(command, *input);
     if (trace) logState(p, command);

@@ -6,7 +6,6 @@
 #include <spdlog/fmt/fmt.h>
 
 #include "autopilot/Angles.h"
-#include "autopilot/AttitudeHold.h"
 
 namespace {
 constexpr float kG = 9.81f;             // m/s^2
@@ -240,7 +239,7 @@ float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float 
 
 // --- The stages ---------------------------------------------------------------------------------------
 
-PilotCommand LandingPilot::fly(const AircraftPose& p, AttitudeHold& /*route loops*/, float dt) {
+PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     stageTime_ += dt;
     observe(p, dt);
     footInTurn_ = false;

@@ -18,8 +18,6 @@
 #include "autopilot/PilotCommand.h"
 #include "autopilot/PilotView.h"
 
-class AttitudeHold;
-
 class LandingPilot {
   public:
     enum class Stage { Transit, Final, Flare, Rollout, Creep, Stopped, GoAround };
@@ -35,7 +33,7 @@ class LandingPilot {
     // transit flies faster and slows down on its own plan).
     void begin(const AircraftPose& pose, const PilotView::FinishZone& zone, float cruiseSpeed,
                float liftOffSpeed);
-    PilotCommand fly(const AircraftPose& pose, AttitudeHold& hold, float dt);
+    PilotCommand fly(const AircraftPose& pose, float dt);
 
     Stage stage() const { return stage_; }
     // One line of the landing's state for the pilot's trace.
