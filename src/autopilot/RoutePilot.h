@@ -78,6 +78,8 @@ class RoutePilot {
     glm::vec3 ringSeen_{-1e9f};   // the ring whose height over its ground is known
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
+    bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    float throttle_ = 1.0f;       // the lever as last set
     bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
     // Last values for the trace.
     float wantTrack_ = 0.0f, wantSlope_ = 0.0f, terrainSlope_ = -90.0f;
