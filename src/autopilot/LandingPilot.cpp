@@ -228,7 +228,10 @@ float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, fl
         return kFlareThrottle;
     }
     throttleTrim_ = std::clamp(throttleTrim_ + 0.01f * error * dt, floor, ceiling);
-    return std::clamp(throttleTrim_ + 0.05f * error, floor, ceiling);
+    // The lever answers for the speed 8 s on at the present acceleration: the engine winds up over
+    // tens of seconds, so a lever moved for the speed of now is moved too late.
+    const float errorAhead = error - 8.0f * accel_;
+    return std::clamp(throttleTrim_ + 0.05f * errorAhead, floor, ceiling);
 }
 
 // --- Hands on the yoke: the landing's own inner loops, firmer on the wings than the route's ---------
