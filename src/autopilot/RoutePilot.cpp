@@ -27,13 +27,15 @@ constexpr float kLowRingSlope = 7.0f;  // degrees, the way down to a low ring
 // The line through the rings: how far off a ring's centre (m, up or down; across) the line may meet
 // it to smooth a height step or a corner, and how far off the line (m, degrees) the aircraft still follows
 // it.
-constexpr float kRingSlack = 12.0f, kRingSlackAcross = 10.0f;
+constexpr float kRingSlack = 8.0f, kRingSlackAcross = 5.0f;
 constexpr float kLineAcross = 50.0f, kLineUp = 40.0f, kLineAskew = 45.0f;
 // How quickly an aircraft off the line turns back to it: it heads for a point this many seconds of
 // flight ahead on the line, and its track answers in this many seconds.
 constexpr float kLineCloseIn = 2.5f, kLineTrack = 1.0f;
 // The share of the load limit the line's own curve may take (the rest mends errors).
 constexpr float kLineLoadShare = 0.6f;
+// The sharpest corner at a ring (degrees) that the line takes.
+constexpr float kLineCorner = 40.0f;
 // Carried further off the line than this (m), the aircraft takes a new line from where it is, which
 // may use this share of the load limit.
 constexpr float kLineReplan = 10.0f;
@@ -203,6 +205,14 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         ringEnd_ = ringEnd(havePassed_ ? passedEnd_.position : p.position, havePassed_, ahead, 0);
         haveLine_ = havePassed_;
         if (haveLine_) line_ = RingLine(passedEnd_, ringEnd_);
+        // A sharp corner at the ring is flown as a corner (met halfway turned), not on the line.
+        gentle_ = true;
+        if (ahead.size() > 1) {
+            const glm::vec2 in = flat(ring - (havePassed_ ? passedEnd_.position : p.position));
+            const glm::vec2 on = flat(ahead[1].centre - ring);
+            if (glm::length(in) > 1.0f && glm::length(on) > 1.0f)
+                gentle_ = glm::dot(glm::normalize(in), glm::normalize(on)) > std::cos(rad(kLineCorner));
+        }
     }
     haveNextLine_ = ahead.size() > 1;
     if (haveNextLine_) nextLine_ = RingLine(ringEnd_, ringEnd(ringEnd_.position, true, ahead, 1));
@@ -226,9 +236,10 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         return short_ && std::abs(lineAcross_) < kLineAcross && std::abs(lineUp_) < kLineUp &&
                std::abs(lineAskew_) < kLineAskew;
     };
-    onLine_ = haveLine_ && ringClearance_ >= kLowRing && measure(line_);
+    const bool lineFits = gentle_ && ringClearance_ >= kLowRing;
+    onLine_ = haveLine_ && lineFits && measure(line_);
     const bool wide = !onLine_ || std::abs(lineAcross_) > kLineReplan || std::abs(lineUp_) > kLineReplan;
-    if (wide && lookAgain && ringClearance_ >= kLowRing) {
+    if (wide && lookAgain && lineFits) {
         // Off the line (the first ring, after a miss, or carried wide of it): a new line from here
         // to the ring, if it can be flown; one that mends a wide line may turn harder.
         const RingLine fromHere({p.position, unit(p.velocity)}, ringEnd_);
@@ -446,8 +457,11 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     planSpeed_ = std::max(planSpeed, 1.35f * liftOffSpeed_);
     // The engine winds down at once but takes half a minute to wind up again: throttle back only
     // when far too fast for what is ahead.
-    if (p.speed > 1.3f * planSpeed_) slowing_ = true;
-    if (p.speed < 1.1f * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
+    // On the line through a chain of rings the corners keep coming: hold the speed near the plan
+    // (at the slow throttle the engine settles a little over it).
+    const float slowAbove = onLine_ ? 1.05f : 1.3f, fullBelow = onLine_ ? 0.95f : 1.1f;
+    if (p.speed > slowAbove * planSpeed_) slowing_ = true;
+    if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? kSlowThrottle : 1.0f;
     return c;
 }

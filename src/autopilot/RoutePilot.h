@@ -97,6 +97,7 @@ class RoutePilot {
     RingLine line_, nextLine_;  // to the ring, and on from it to the one after
     bool haveLine_ = false, haveNextLine_ = false;
     bool onLine_ = false;
+    bool gentle_ = true;                        // the corner at the ring is gentle enough for the line
     float lineSide_ = 0.0f, lineSlope_ = 0.0f;  // m/s^2 to the right; degrees
     float lineAcross_ = 0.0f, lineUp_ = 0.0f, lineAskew_ = 0.0f,
           lineT_ = 0.0f;  // m, m, degrees; for the trace
