@@ -197,6 +197,10 @@ RingLine::End RoutePilot::ringEnd(const glm::vec3& from, bool fromRing,
 void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::Checkpoint>& ahead,
                             bool lookAgain) {
     const glm::vec3 ring = ahead.front().centre;
+    const glm::vec2 v = flat(p.velocity);
+    const float groundSpeed = std::max(glm::length(v), 1.0f);
+    const float track = pilot::headingOf(v);
+    const float load = kLineLoadShare * limits_.maxLoad * kGravity;
     if (ring != lineRing_) {
         // A new ring to make for: the one the line led to was passed (or this is the first).
         havePassed_ = haveLine_ && lineRing_.y > -1e8f;
@@ -205,6 +209,13 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         ringEnd_ = ringEnd(havePassed_ ? passedEnd_.position : p.position, havePassed_, ahead, 0);
         haveLine_ = havePassed_;
         if (haveLine_) line_ = RingLine(passedEnd_, ringEnd_);
+        // A ring far round from the way through the last one (a random one born behind) is no line.
+        if (haveLine_) {
+            const glm::vec2 out = flat(passedEnd_.tangent),
+                            to = flat(ringEnd_.position - passedEnd_.position);
+            haveLine_ = glm::length(out) > 0.1f && glm::length(to) > 1.0f &&
+                        glm::dot(glm::normalize(out), glm::normalize(to)) > std::cos(rad(kLineCorner));
+        }
         // A sharp corner at the ring is flown as a corner (met halfway turned), not on the line.
         gentle_ = true;
         if (ahead.size() > 1) {
@@ -217,10 +228,6 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
     haveNextLine_ = ahead.size() > 1;
     if (haveNextLine_) nextLine_ = RingLine(ringEnd_, ringEnd(ringEnd_.position, true, ahead, 1));
 
-    const glm::vec2 v = flat(p.velocity);
-    const float groundSpeed = std::max(glm::length(v), 1.0f);
-    const float track = pilot::headingOf(v);
-    const float load = kLineLoadShare * limits_.maxLoad * kGravity;
     const auto measure = [&](const RingLine& line) {
         lineT_ = line.nearest(p.position);
         const glm::vec3 at = line.at(lineT_);
