@@ -40,6 +40,9 @@ constexpr float kLineCorner = 40.0f;
 // may use this share of the load limit.
 constexpr float kLineReplan = 10.0f;
 constexpr float kLineReplanLoadShare = 0.85f;
+// A new line may climb this much (degrees) steeper than the aircraft's climb at its speed (it speeds
+// up on the way).
+constexpr float kLineClimbMargin = 5.0f;
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
@@ -252,7 +255,10 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         const RingLine fromHere({p.position, unit(p.velocity)}, ringEnd_);
         const float distance = glm::length(flat(ring - p.position));
         const float limit = onLine_ ? load / kLineLoadShare * kLineReplanLoadShare : load;
-        if (distance > 2.0f * groundSpeed && fromHere.sharpest() * groundSpeed * groundSpeed < limit) {
+        // ... and a climb to the ring not much steeper than the aircraft can make at its speed.
+        const float climb = std::atan2(ringEnd_.position.y - p.position.y, distance) * pilot::kDeg;
+        if (distance > 2.0f * groundSpeed && fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
+            climb < climbAngle_ + kLineClimbMargin) {
             line_ = fromHere;
             haveLine_ = true;
             onLine_ = measure(line_);
@@ -291,6 +297,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     // A slow aircraft climbs only gently; with speed in hand it may zoom.
     const float spare = std::clamp((p.speed / liftOffSpeed_ - 1.2f) / 0.5f, 0.0f, 1.0f);
     const float climbAngle = 3.0f + (limits_.climbAngle - 3.0f) * spare;
+    climbAngle_ = climbAngle;
 
     // The pilot glances at the ground ahead a few times a second.
     lookTimer_ -= dt;

@@ -98,6 +98,7 @@ class RoutePilot {
     bool haveLine_ = false, haveNextLine_ = false;
     bool onLine_ = false;
     bool gentle_ = true;                        // the corner at the ring is gentle enough for the line
+    float climbAngle_ = 20.0f;                  // degrees, the steepest climb at the present speed
     float lineSide_ = 0.0f, lineSlope_ = 0.0f;  // m/s^2 to the right; degrees
     float lineAcross_ = 0.0f, lineUp_ = 0.0f, lineAskew_ = 0.0f,
           lineT_ = 0.0f;  // m, m, degrees; for the trace
