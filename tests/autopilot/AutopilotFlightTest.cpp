@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
         LevelCase{"LandingMission5", "--mission 5", nullptr},
+        // The night landing: its zone faces away from the way in, so the airliner lands the other way
+        // and turns round on the wheels in the zone.
+        LevelCase{"NightLandingMission16", "--mission 16", nullptr},
         // The storm lesson, and its approach again in a steady crosswind of 20 across its southbound
         // runway, from either side.
         LevelCase{"StormLesson", "--lesson LANDING:4", nullptr},
