@@ -62,10 +62,16 @@ void Autopilot::update() {
 
     PilotCommand command;
     switch (phase_) {
-        case Phase::Takeoff: command = takeoff_.fly(p, hold_); break;
+        case Phase::Takeoff:
+            command = takeoff_.fly(p, checkpoint, hold_, dt);
+            break;
         case Phase::Route:
-        case Phase::Cruise: command = route_.fly(p, checkpoint, hold_, dt); break;
-        case Phase::Landing: command = landing_.fly(p, dt); break;
+        case Phase::Cruise:
+            command = route_.fly(p, checkpoint, hold_, dt);
+            break;
+        case Phase::Landing:
+            command = landing_.fly(p, dt);
+            break;
     }
     hands_.apply(command, *input);
     if (trace) logState(p, command);

@@ -55,7 +55,28 @@ PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     return c;
 }
 
-PilotCommand TakeoffPilot::fly(const AircraftPose& p, AttitudeHold& hold) {
+float TakeoffPilot::climbRateFor(const AircraftPose& p) const {
+    // Speed first: just off the ground the wing barely carries the aircraft, so it climbs gently
+    // and gathers speed; the faster it goes the steeper it climbs, settling where the engine's
+    // spare power holds the speed.
+    float climb = std::clamp(climbPerSpeed * (p.speed - 1.05f * liftOffSpeed_), 0.5f, 20.0f);
+    // Steeper for the ground ahead, looked at along the track a few seconds out, as far as the
+    // speed allows: a climb the engine cannot hold only slows the aircraft towards the stall.
+    const glm::vec2 v(p.velocity.x, p.velocity.z);
+    const float ground = glm::length(v);
+    const float spare = 2.0f * climbPerSpeed * (p.speed - liftOffSpeed_);
+    if (ground > 1.0f && spare > climb) {
+        for (float seconds : {3.0f, 5.0f, 7.0f, 10.0f, 14.0f}) {
+            const glm::vec2 at = glm::vec2(p.position.x, p.position.z) + v * seconds;
+            const float above = PilotView::groundHeight(at.x, at.y) + terrainClearance - p.position.y;
+            climb = std::max(climb, std::min(above / seconds, spare));
+        }
+    }
+    return climb;
+}
+
+PilotCommand TakeoffPilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& ring,
+                               AttitudeHold& hold, float dt) {
     if (taxiing_) return taxi(p, hold);
     PilotCommand c;
     c.throttle = 1.0f;
@@ -72,14 +93,32 @@ PilotCommand TakeoffPilot::fly(const AircraftPose& p, AttitudeHold& hold) {
         if (height > 5.0f) {
             liftOffSpeed_ = p.speed;
             airborne_ = true;
+            hold.setTrim(p.pitch);
         }
     } else {
-        const float bank = std::clamp(pilot::wrap180(runwayHeading_ - p.heading), -10.0f, 10.0f);
+        // Along the runway, and once clear of it towards a ring still far above, whose climb is the
+        // take-off's business: the route climbs only gently while the aircraft is slow.
+        const glm::vec2 toRing =
+            ring ? glm::vec2(ring->x - p.position.x, ring->z - p.position.z) : glm::vec2(0.0f);
+        const float ringBearing = pilot::headingOf(toRing);
+        // A ring far above when the take-off would end is climbed to first, while it stays ahead.
+        if (height > climbHeight && !climbChecked_) {
+            climbChecked_ = true;
+            climbToRing_ = ring && ring->y - p.position.y > ringFarAbove;
+        }
+        const bool ringAbove = climbToRing_ && ring && ring->y - p.position.y > ringAboveHeight &&
+                               std::abs(pilot::wrap180(ringBearing - p.heading)) < 60.0f;
+        float bank = std::clamp(pilot::wrap180(runwayHeading_ - p.heading), -10.0f, 10.0f);
+        if (ringAbove && height > climbHeight)
+            bank = std::clamp(3.0f * pilot::wrap180(ringBearing - p.heading), -25.0f, 25.0f);
         c.roll = hold.rollFor(bank, p);
-        c.pitch = hold.pitchFor(climbPitch, p);
-        if (height > flapsUpHeight) flapsDown_ = false;
-        if (height > climbHeight && !flapsDown_) done_ = true;
+        c.pitch =
+            hold.pitchFor(std::clamp(hold.pitchForClimb(climbRateFor(p), p, dt), 0.0f, maxClimbPitch), p);
+        if (height > gearUpHeight && p.velocity.y > 0.5f) gearDown_ = false;
+        if (height > flapsUpHeight && p.speed > flapsUpSpeed * liftOffSpeed_) flapsDown_ = false;
+        if (height > climbHeight && !flapsDown_ && !ringAbove) done_ = true;
     }
+    c.gearDown = gearDown_;
     c.flapsDown = flapsDown_;
     return c;
 }
