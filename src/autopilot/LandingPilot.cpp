@@ -10,8 +10,11 @@
 namespace {
 constexpr float kG = 9.81f;             // m/s^2
 constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
-constexpr float kTransitBank = 35.0f;   // degrees
-constexpr float kTrackGain = 2.5f;      // degrees of bank per degree of track error
+constexpr float kTransitBank = 35.0f;   // degrees, up to kFastTransitBank when fast
+// Well above the lift-off speed the wing carries the weight in a steep bank too, and the track turns
+// at a rate that grows with tan(bank): a heavy aircraft's half circle at 35 degrees takes a minute.
+constexpr float kFastTransitBank = 60.0f;  // degrees
+constexpr float kTrackGain = 2.5f;         // degrees of bank per degree of track error
 // The wing lifts halfway between its own up and the world's up, and the nose follows the bank only as
 // fast as the yaw the bank brings: the track turns at about a rate (rad/s) times tan(bank) whatever the
 // speed, so the turn's radius grows with the speed, and the heavy aircraft turn much slower. The pilot
@@ -45,17 +48,44 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     // Long enough to settle on the line and the glide path: about 55 s of flight, 1.8 to 5 km.
     finalLength_ = std::clamp(55.0f * approachSpeed_, 1800.0f, 5000.0f);
     elevation_ = zone.centre.y;
-    runwayHeading_ = zone.heading;
-    runwayForward_ = zone.forward;
-    // Aim a little into the zone, so the touch-down and the roll both stay inside it.
-    const float margin = std::clamp(0.08f * zone.length, 30.0f, 200.0f);
-    aim_ = zone.centre - zone.forward * (zone.length * 0.5f - margin);
-    zoneStart_ = -margin;
-    zoneEnd_ = zone.length - margin;
     throttleTrim_ = 0.7f;
     turnRate_ = kFirstTurnRate;
+    // The zone wants the aircraft stopped pointing along it, but when it faces away from the way in,
+    // the circuit round to its own end can take minutes: then land the other way and turn round on
+    // the wheels (about half a minute).
+    setDirection(false);
+    const float along = approachLength(p);
+    setDirection(true);
+    const float against = approachLength(p);
+    reversed_ = against + 45.0f * approachSpeed_ < along;
+    setDirection(reversed_);
     planApproach(p);
     setStage(Stage::Transit, p);
+}
+
+void LandingPilot::setDirection(bool reversed) {
+    const float sign = reversed ? -1.0f : 1.0f;
+    runwayForward_ = sign * zone_.forward;
+    runwayHeading_ = pilot::wrap180(zone_.heading + (reversed ? 180.0f : 0.0f));
+    // Aim a little into the zone, so the touch-down and the roll both stay inside it.
+    const float margin = std::clamp(0.08f * zone_.length, 30.0f, 200.0f);
+    aim_ = zone_.centre - runwayForward_ * (zone_.length * 0.5f - margin);
+    zoneStart_ = -margin;
+    zoneEnd_ = zone_.length - margin;
+}
+
+float LandingPilot::approachLength(const AircraftPose& p) {
+    planApproach(p);
+    const glm::vec3 first = pointAt(
+        -finalLength_, viaDownwind_ ? float(downwindSide_) * 2.0f * downwindRadius_ : 0.0f, p.position.y);
+    const glm::vec2 toFirst(first.x - p.position.x, first.z - p.position.z);
+    const float bearing = pilot::headingOf(toFirst);
+    float length = glm::length(toFirst) + finalLength_ +
+                   turnRadius_ * std::abs(pilot::wrap180(bearing - trackOf(p))) / pilot::kDeg;
+    // From beside the gate a half circle back onto the line; else the turn onto it at the gate.
+    length += viaDownwind_ ? 3.14159f * downwindRadius_
+                           : turnRadius_ * std::abs(pilot::wrap180(runwayHeading_ - bearing)) / pilot::kDeg;
+    return length;
 }
 
 float LandingPilot::radiusAt(float speed, float bank) const {
@@ -129,6 +159,24 @@ float LandingPilot::safeHeight(const AircraftPose& p, const glm::vec3& target, f
     return highest + terrainClearance;
 }
 
+float LandingPilot::shortFinalFloor(float dt) {
+    // Trees, roofs or a rise under the line in the last 1.5 km may stand into the glide path: keep
+    // 12 m over the highest of them still ahead (looked at every 20 m, twice a second), then come
+    // down the steeper after it. The runway's own surface and the last 150 m before the aim point
+    // are the flare's.
+    sinceObstacleLook_ += dt;
+    if (sinceObstacleLook_ < 0.5f && haveObstacleLook_) return obstacleFloor_;
+    sinceObstacleLook_ = 0.0f;
+    haveObstacleLook_ = true;
+    obstacleFloor_ = 0.0f;
+    for (float along = at_.along + 20.0f; along < -150.0f; along += 20.0f) {
+        const glm::vec3 q = pointAt(along, 0.0f, 0.0f);
+        const float ground = PilotView::groundHeight(q.x, q.z);
+        if (ground > elevation_ + 3.0f) obstacleFloor_ = std::max(obstacleFloor_, ground + 12.0f);
+    }
+    return obstacleFloor_;
+}
+
 void LandingPilot::setStage(Stage s, const AircraftPose&) {
     if (s == Stage::GoAround && stage_ != Stage::GoAround) {
         ++goArounds_;
@@ -144,6 +192,11 @@ float LandingPilot::rollNeeded(const AircraftPose& p) const {
 }
 
 // --- Control helpers --------------------------------------------------------------------------------
+
+float LandingPilot::transitBank(const AircraftPose& p) const {
+    const float fast = std::clamp((p.speed / liftOffSpeed_ - 1.3f) / 0.3f, 0.0f, 1.0f);
+    return kTransitBank + fast * (kFastTransitBank - kTransitBank);
+}
 
 float LandingPilot::bankForTrack(float course, const AircraftPose& p, float maxBank) {
     return std::clamp(1.2f * pilot::wrap180(course - trackOf(p)), -maxBank, maxBank);
@@ -183,14 +236,20 @@ float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, fl
     const float error = speed - p.speed;
     // Far too fast even with the lever at the foot of the upper band (the big jets): the lower band,
     // where the wing lifts about half and the nose holds the height, until nearly slow enough.
-    if (error < -10.0f) slowing_ = true;
-    if (error > -3.0f) slowing_ = false;
+    // Only with the wings nearly level (a turn bleeds the speed on its own), and back to the upper
+    // band while the speed, falling as it does, would still be 3 m/s over the target 8 s on: the
+    // engine takes half a minute to wind up again.
+    if (error < -10.0f && std::abs(p.bank) < 15.0f) slowing_ = true;
+    if (error - 8.0f * std::min(accel_, 0.0f) > -3.0f || std::abs(p.bank) > 20.0f) slowing_ = false;
     if (slowing_ && floor > kFlareThrottle) {
         throttleTrim_ = floor;
         return kFlareThrottle;
     }
     throttleTrim_ = std::clamp(throttleTrim_ + 0.01f * error * dt, floor, ceiling);
-    return std::clamp(throttleTrim_ + 0.05f * error, floor, ceiling);
+    // The lever answers for the speed 8 s on at the present acceleration: the engine winds up over
+    // tens of seconds, so a lever moved for the speed of now is moved too late.
+    const float errorAhead = error - 8.0f * accel_;
+    return std::clamp(throttleTrim_ + 0.05f * errorAhead, floor, ceiling);
 }
 
 // --- Hands on the yoke: the landing's own inner loops, firmer on the wings than the route's ---------
@@ -204,6 +263,8 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
         // turnRate tan(bank).
         const float v = horizontalSpeed(p);
         lastSpeed_ = v;
+        if (lastAirspeed_ > 0.0f)
+            accel_ += ((p.speed - lastAirspeed_) / dt - accel_) * std::clamp(dt / 2.0f, 0.0f, 1.0f);
         const float trackRate = pilot::wrap180(track - lastTrack_) / dt / pilot::kDeg;  // rad/s
         if (!footInTurn_ && std::abs(p.bank) > 8.0f && std::abs(bankRate_) < 3.0f && v > 15.0f &&
             p.position.y - elevation_ > 20.0f) {
@@ -212,6 +273,7 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
         }
     }
     lastPitch_ = p.pitch;
+    lastAirspeed_ = p.speed;
     lastBank_ = p.bank;
     lastTrack_ = track;
     haveLast_ = true;
@@ -255,6 +317,8 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
             return rollout(p);
         case Stage::Creep:
             return creep(p);
+        case Stage::Turnabout:
+            return turnabout(p);
         case Stage::Stopped: {
             PilotCommand c;
             c.throttle = 0.0f;
@@ -314,7 +378,7 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     // The circle is taken when the run out begins, and the speed held meanwhile: a faster aircraft
     // would need a wider one.
     const bool behind = std::abs(pilot::wrap180(wantCourse_ - trackOf(p))) > 80.0f;
-    if (!extending_) extendCircle_ = radiusAt(horizontalSpeed(p), kTransitBank);
+    if (!extending_) extendCircle_ = radiusAt(horizontalSpeed(p), transitBank(p));
     if (behind && distance < 2.0f * extendCircle_ && !extending_) {
         extending_ = true;
         extendedFor_ = 0.0f;
@@ -331,7 +395,7 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     if (extending_) wantSpeed_ = std::min(wantSpeed_, std::max(approachSpeed_, 0.9f * horizontalSpeed(p)));
 
     PilotCommand c;
-    c.roll = rollFor(bankForTrack(wantCourse_, p, kTransitBank), p);
+    c.roll = rollFor(bankForTrack(wantCourse_, p, transitBank(p)), p);
     c.rudder = footForTurn(wantCourse_, p);
     const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), -6.0f, 8.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
@@ -365,8 +429,11 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     wantCourse_ = runwayHeading_;
     wantHeight_ = glidePath;
-    // Clear of the hills until close in.
-    if (-at_.along > 1500.0f) wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
+    // Clear of the hills until close in; then over what stands under the last of the line.
+    if (-at_.along > 1500.0f)
+        wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
+    else
+        wantHeight_ = std::max(wantHeight_, shortFinalFloor(dt));
     wantSpeed_ = approachSpeed_;
 
     // Joining the line with a clean wing; once on it and the wings level, flaps down. Power stays in
@@ -378,7 +445,10 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, kApproachBank), p);
-    c.rudder = footForTurn(centreLineCourse(), p, 4.0f);
+    // On the line the rudder's kicks only for the bigger errors: the nose answers them at once but the
+    // track only later, and kicks at every small error set up a swing across the line.
+    const bool onLine = stabilised_ && std::abs(at_.across) < 60.0f;
+    c.rudder = footForTurn(centreLineCourse(), p, onLine ? 8.0f : 4.0f);
     const float climb =
         std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
@@ -425,10 +495,36 @@ PilotCommand LandingPilot::rollout(const AircraftPose& p) {
     if (p.speed < 0.5f && stageTime_ > 1.0f) {
         if (at_.along < zoneStart_ + 15.0f) {
             setStage(Stage::Creep, p);
+        } else if (reversed_) {
+            // Turn towards the wider side of the runway: the turn carries the aircraft two turning
+            // radii across.
+            turnaboutSide_ = at_.across > 0.0f ? -1 : 1;
+            setStage(Stage::Turnabout, p);
         } else if (p.speed < 0.3f) {
             setStage(Stage::Stopped, p);
         }
     }
+    return c;
+}
+
+PilotCommand LandingPilot::turnabout(const AircraftPose& p) {
+    // The nose wheel hard over and the wheels driven hard: the aircraft pivots on the spot, the
+    // quicker the more the wheels drive (3 to 5 degrees a second); rolling skids wide, not round
+    // quicker. Then onto the zone's heading and brake.
+    PilotCommand c;
+    c.roll = rollFor(0.0f, p);
+    c.flapsDown = true;
+    wantCourse_ = zone_.heading;
+    const float error = pilot::wrap180(zone_.heading - p.heading);
+    if (std::abs(error) < 3.0f) {
+        c.brake = true;
+        c.throttle = 0.0f;
+        if (p.speed < 0.3f) setStage(Stage::Stopped, p);
+        return c;
+    }
+    c.rudder = std::abs(error) > 30.0f ? turnaboutSide_ : pilot::rudderToward(zone_.heading, p.heading, 1.0f);
+    // Enough on the wheels to swing the nose round about the main wheels, not to roll away.
+    c.throttle = p.speed < 0.5f ? 0.85f : 0.2f;
     return c;
 }
 
@@ -467,10 +563,11 @@ PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
 }
 
 std::string LandingPilot::traceText() const {
-    static const char* names[] = {"transit", "final", "flare", "rollout", "creep", "stopped", "go-around"};
+    static const char* names[] = {"transit", "final",     "flare",   "rollout",
+                                  "creep",   "turnabout", "stopped", "go-around"};
     return fmt::format(
-        "landing={}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
+        "landing={}{}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
         "R={:.0f} goarounds={}",
-        names[int(stage_)], viaDownwind_ ? "(downwind)" : "", at_.along, at_.across, wantCourse_, wantHeight_,
-        wantSpeed_, turnRate_, turnRadius_, goArounds_);
+        names[int(stage_)], viaDownwind_ ? "(downwind)" : "", reversed_ ? "(reversed)" : "", at_.along,
+        at_.across, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_);
 }

@@ -10,6 +10,7 @@
 //   Flare      close over the runway: ease the sink to a firm touch-down
 //   Rollout    idle, brakes held, the nose wheel and rudder keep the centre line
 //   Creep      stopped short of the zone: roll into it on the wheels and brake again
+//   Turnabout  landed the other way (much the shorter way in): turn round on the wheels in the zone
 //   Stopped    brakes held inside the zone, pointing along it
 //   GoAround   an unstable approach: full power, climb out along the runway, then a new approach
 #include <string>
@@ -20,7 +21,7 @@
 
 class LandingPilot {
   public:
-    enum class Stage { Transit, Final, Flare, Rollout, Creep, Stopped, GoAround };
+    enum class Stage { Transit, Final, Flare, Rollout, Creep, Turnabout, Stopped, GoAround };
 
     float glideSlope = 3.0f;         // degrees
     float approachFactor = 1.1f;     // approach speed as a multiple of the lift-off speed (or the
@@ -48,18 +49,27 @@ class LandingPilot {
     Place place(const glm::vec3& at) const;
     glm::vec3 pointAt(float along, float across, float height) const;
     void planApproach(const AircraftPose& pose);
+    // The runway's frame for a landing along the zone (`reversed` false) or the other way.
+    void setDirection(bool reversed);
+    // m of flight from here to the aim point by the approach `planApproach` would plan, turns included.
+    float approachLength(const AircraftPose& pose);
     // Radius (m) of a level turn at `speed` m/s and `bank` degrees, as learned.
     float radiusAt(float speed, float bank) const;
     void updateTurnRadius(const AircraftPose& pose);
     float safeHeight(const AircraftPose& pose, const glm::vec3& target, float dt);
+    // m (world): the least height over what stands under the rest of the line (0 when nothing does).
+    float shortFinalFloor(float dt);
 
     PilotCommand transit(const AircraftPose& pose, float dt);
     PilotCommand final(const AircraftPose& pose, float dt);
     PilotCommand flare(const AircraftPose& pose, float dt);
     PilotCommand rollout(const AircraftPose& pose);
     PilotCommand creep(const AircraftPose& pose);
+    PilotCommand turnabout(const AircraftPose& pose);
     PilotCommand goAround(const AircraftPose& pose, float dt);
 
+    // Most bank (degrees) of the transit's turns at the present speed.
+    float transitBank(const AircraftPose& pose) const;
     // Bank that turns the ground track to `course` (degrees), at most `maxBank`.
     static float bankForTrack(float course, const AircraftPose& pose, float maxBank);
     // Course that joins the centre line from any side and then holds it, and the bank that flies it,
@@ -94,6 +104,8 @@ class LandingPilot {
     glm::vec3 aim_{0.0f};  // the aim point on the centre line
     glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
     float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
+    bool reversed_ = false;                    // landing against the zone's direction, to turn round in it
+    int turnaboutSide_ = 1;                    // +1 turns right on the ground
     bool viaDownwind_ = false;  // joining from ahead or abeam: first to the point beside the gate
     int downwindSide_ = 1;
     bool stabilised_ = false;
@@ -107,15 +119,18 @@ class LandingPilot {
     int goArounds_ = 0;
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
     bool haveLast_ = false;
-    float pitchTrim_ = 2.0f;  // degrees
-    float lastTrack_ = 0.0f;  // degrees
-    float lastSpeed_ = 0.0f;  // m/s over the ground
-    float turnRate_ = 0.15f;  // rad/s of track per tan(bank), learned in the turns
+    float pitchTrim_ = 2.0f;                    // degrees
+    float lastTrack_ = 0.0f;                    // degrees
+    float lastSpeed_ = 0.0f;                    // m/s over the ground
+    float lastAirspeed_ = 0.0f, accel_ = 0.0f;  // m/s, m/s^2 (smoothed over 2 s)
+    float turnRate_ = 0.15f;                    // rad/s of track per tan(bank), learned in the turns
     bool slowing_ = false;
     bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then) //
                                // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
+    float obstacleFloor_ = 0.0f, sinceObstacleLook_ = 0.0f;  // m, s
+    bool haveObstacleLook_ = false;
     // Last values for the trace.
     float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
     Place at_;

@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         // up to 20) across its mostly southbound legs, from either side.
         LevelCase{"Mission1WindFromTheWest", "--mission 1 --wind 20,0,0", "10/10"},
         LevelCase{"Mission1WindFromTheEast", "--mission 1 --wind -20,0,0", "10/10"},
+        // A circle of rings 180 m apart with height steps, against a count-down that leaves no time
+        // to circle back for one.
+        LevelCase{"RingChainMission20", "--mission 20", "23/23"},
         // Random checkpoints, each born after the last is passed.
         LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
         // The airliner's take-off into a climb by its speed, 300 m up to a ring 2.7 km out within the
@@ -65,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10", 2},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
         LevelCase{"LandingMission5", "--mission 5", nullptr},
+        // The night landing: its zone faces away from the way in, so the airliner lands the other way
+        // and turns round on the wheels in the zone.
+        LevelCase{"NightLandingMission16", "--mission 16", nullptr},
         // The storm lesson, and its approach again in a steady crosswind of 20 across its southbound
         // runway, from either side.
         LevelCase{"StormLesson", "--lesson LANDING:4", nullptr},
