@@ -159,6 +159,24 @@ float LandingPilot::safeHeight(const AircraftPose& p, const glm::vec3& target, f
     return highest + terrainClearance;
 }
 
+float LandingPilot::shortFinalFloor(float dt) {
+    // Trees, roofs or a rise under the line in the last 1.5 km may stand into the glide path: keep
+    // 12 m over the highest of them still ahead (looked at every 20 m, twice a second), then come
+    // down the steeper after it. The runway's own surface and the last 150 m before the aim point
+    // are the flare's.
+    sinceObstacleLook_ += dt;
+    if (sinceObstacleLook_ < 0.5f && haveObstacleLook_) return obstacleFloor_;
+    sinceObstacleLook_ = 0.0f;
+    haveObstacleLook_ = true;
+    obstacleFloor_ = 0.0f;
+    for (float along = at_.along + 20.0f; along < -150.0f; along += 20.0f) {
+        const glm::vec3 q = pointAt(along, 0.0f, 0.0f);
+        const float ground = PilotView::groundHeight(q.x, q.z);
+        if (ground > elevation_ + 3.0f) obstacleFloor_ = std::max(obstacleFloor_, ground + 12.0f);
+    }
+    return obstacleFloor_;
+}
+
 void LandingPilot::setStage(Stage s, const AircraftPose&) {
     if (s == Stage::GoAround && stage_ != Stage::GoAround) {
         ++goArounds_;
@@ -411,8 +429,11 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
     wantCourse_ = runwayHeading_;
     wantHeight_ = glidePath;
-    // Clear of the hills until close in.
-    if (-at_.along > 1500.0f) wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
+    // Clear of the hills until close in; then over what stands under the last of the line.
+    if (-at_.along > 1500.0f)
+        wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
+    else
+        wantHeight_ = std::max(wantHeight_, shortFinalFloor(dt));
     wantSpeed_ = approachSpeed_;
 
     // Joining the line with a clean wing; once on it and the wings level, flaps down. Power stays in

@@ -57,6 +57,8 @@ class LandingPilot {
     float radiusAt(float speed, float bank) const;
     void updateTurnRadius(const AircraftPose& pose);
     float safeHeight(const AircraftPose& pose, const glm::vec3& target, float dt);
+    // m (world): the least height over what stands under the rest of the line (0 when nothing does).
+    float shortFinalFloor(float dt);
 
     PilotCommand transit(const AircraftPose& pose, float dt);
     PilotCommand final(const AircraftPose& pose, float dt);
@@ -127,6 +129,8 @@ class LandingPilot {
                                // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
+    float obstacleFloor_ = 0.0f, sinceObstacleLook_ = 0.0f;  // m, s
+    bool haveObstacleLook_ = false;
     // Last values for the trace.
     float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
     Place at_;
