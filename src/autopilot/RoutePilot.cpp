@@ -17,6 +17,14 @@ constexpr float kSlowThrottle = 0.55f;
 // A fighter's engine nearly lifts its weight, so at that throttle it still speeds up: it throttles
 // right back instead. At speed its wing needs no lever: the pull makes the lift the wing then lacks.
 constexpr float kFighterSlowThrottle = 0.1f;
+// A big jet (lift-off over this, m/s) turns round in a circle wider than random rings lie apart when
+// fast; between random rings, whose next one may be born behind it, it flies slow and dirty: flaps and
+// gear down, about this speed (m/s) on the upper band of the lever (where the wing, with the flaps,
+// lifts more than the weight, so a bank up to 86 degrees still holds the height), bending the path at
+// up to 2 g. Towards a ring low over the runway it banks no more than 60 degrees, so it can come down.
+constexpr float kBigJetLiftOff = 55.0f;
+constexpr float kSlowJetSpeed = 85.0f;
+constexpr float kSlowJetBank = 86.0f, kSlowJetLowBank = 60.0f, kSlowJetLoad = 2.0f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -67,6 +75,7 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed) {
     flapsDown_ = true;
     fighter_ = false;
     throttle_ = 1.0f;
+    randomChain_ = slowJet_ = false;
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
@@ -86,6 +95,9 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
             // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
             // the nose, the firmer the pull the pilot dares.
             l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
+            if (slowJet_)
+                l = {ringClearance_ < kLowRing ? kSlowJetLowBank : kSlowJetBank, kSlowJetLoad, 20.0f, 20.0f,
+                     60.0f};
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
@@ -317,6 +329,14 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     if (lookAgain) lookTimer_ = 0.2f;
     const auto ahead = PilotView::checkpointsAhead(4);
     if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
+    if (!ahead.empty() && ahead.front().centre != ringSeen_) {
+        ringSeen_ = ahead.front().centre;
+        ringClearance_ = ringSeen_.y - PilotView::groundHeight(ringSeen_.x, ringSeen_.z);
+    }
+    // Slow between random rings (only the next is known), once the chain has left the runway.
+    const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_ && hold.pullAuthority() <= 0.5f;
+    randomChain_ = randomChain_ || (bigJet && ahead.size() == 1 && ringClearance_ >= kLowRing);
+    slowJet_ = bigJet && randomChain_ && ahead.size() == 1;
     float planSpeed = 1e6f;  // m/s, the fastest the next corners allow
     if (checkpoint && !ahead.empty()) {
         const PilotView::Checkpoint& ring = ahead.front();
@@ -463,7 +483,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along);
     right = glm::length(right) > 0.05f ? glm::normalize(right) : p.right;
     const glm::vec3 lift = glm::cross(along, right);
-    hold.setWingLift(throttle_ > 0.5f ? 0.95f : 0.5f);  // at the lever as last set
+    // At the lever as last set; the flaps add a third.
+    hold.setWingLift((throttle_ > 0.5f ? 0.95f : 0.5f) * (slowJet_ && flapsSet_ ? 1.33f : 1.0f));
     const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, limits_.maxBank, dt);
     bendSide_ = side;
     bendUp_ = up;
@@ -490,6 +511,17 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     if (p.speed > slowAbove * planSpeed_) slowing_ = true;
     if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? (fighter_ ? kFighterSlowThrottle : kSlowThrottle) : 1.0f;
+    if (slowJet_) {
+        c.flapsDown = true;
+        c.gearDown = true;
+        // The lever for the speed, more for a climb; full when near the stall.
+        c.throttle =
+            p.speed < 1.2f * liftOffSpeed_
+                ? 1.0f
+                : std::clamp(0.6f + 0.05f * (kSlowJetSpeed - p.speed) + 0.03f * std::max(wantSlope_, 0.0f),
+                             kSlowThrottle, 1.0f);
+    }
+    flapsSet_ = c.flapsDown;
     throttle_ = c.throttle;
     return c;
 }

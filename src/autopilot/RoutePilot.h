@@ -89,6 +89,9 @@ class RoutePilot {
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
     bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down
+    bool randomChain_ = false;    // a random ring at height has been met
+    bool flapsSet_ = true;        // the flaps as last set
     float throttle_ = 1.0f;       // the lever as last set
     bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
     // The line through the rings.
