@@ -21,10 +21,15 @@ constexpr float kFighterSlowThrottle = 0.1f;
 // fast; between random rings, whose next one may be born behind it, it flies slow and dirty: flaps and
 // gear down, about this speed (m/s) on the upper band of the lever (where the wing, with the flaps,
 // lifts more than the weight, so a bank up to 86 degrees still holds the height), bending the path at
-// up to 2 g. Towards a ring low over the runway it banks no more than 60 degrees, so it can come down.
+// up to 2 g. Towards a ring far above or below (over 100 m; not one low over the runway) it banks no
+// more than 60 degrees: steeper, the flaps' lift and the pull climb it away from the height it wants.
+// A ring low over the runway is met along the runway from a gate 1200 m out.
 constexpr float kBigJetLiftOff = 55.0f;
+constexpr float kSlowJetHeightGap = 100.0f, kSlowJetGate = 1200.0f;
+// The time (s) over which the nose's answer to the yoke is averaged to tell a fighter.
+constexpr float kPullAverageTime = 5.0f;
 constexpr float kSlowJetSpeed = 85.0f;
-constexpr float kSlowJetBank = 86.0f, kSlowJetLowBank = 60.0f, kSlowJetLoad = 2.0f;
+constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -76,13 +81,15 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed) {
     fighter_ = false;
     throttle_ = 1.0f;
     randomChain_ = slowJet_ = false;
+    pullAverage_ = -1.0f;
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     Limits l;
     // A fighter lifts off fastest and still turns its nose quickly; once seen to be one it stays one
-    // (the nose answers the yoke less surely at the slow throttle).
-    fighter_ = fighter_ || (liftOffSpeed_ >= 55.0f && hold.pullAuthority() > 0.5f);
+    // (the nose answers the yoke less surely at the slow throttle). Judged on the nose's answer
+    // over some seconds: a big jet's nose, slow and steeply banked, seems quick for a moment.
+    fighter_ = fighter_ || (liftOffSpeed_ >= 55.0f && pullAverage_ > 0.5f);
     if (liftOffSpeed_ >= 40.0f) {
         if (fighter_) {
             // In a bank this steep the path's height answers the pull barely at all, so a fighter
@@ -96,8 +103,10 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
             // the nose, the firmer the pull the pilot dares.
             l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
             if (slowJet_)
-                l = {ringClearance_ < kLowRing ? kSlowJetLowBank : kSlowJetBank, kSlowJetLoad, 20.0f, 20.0f,
-                     60.0f};
+                l = {ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
+                         ? kSlowJetBank
+                         : kSlowJetClimbBank,
+                     kSlowJetLoad, 20.0f, 20.0f, 60.0f};
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
@@ -127,7 +136,9 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
         // The gate: far enough out on the line to come down from the present height at a gentle
         // slope. Past it (on the line, between it and the ring) the aircraft makes for the ring.
         const float above = std::max(p.position.y - ring.centre.y, 0.0f);
-        const float out = std::clamp(above / std::tan(rad(kLowRingSlope)), 300.0f, 1500.0f);
+        float out = std::clamp(above / std::tan(rad(kLowRingSlope)), 300.0f, 1500.0f);
+        // A slow big jet's gate stays put: one that slides out as it climbs is circled for ever.
+        if (slowJet_) out = kSlowJetGate;
         const float along = glm::dot(fromRing, line);
         const float across = std::abs(line.x * fromRing.y - line.y * fromRing.x);
         if (along < out + 100.0f && across < 0.15f * along + 30.0f) return ring.centre;
@@ -312,6 +323,9 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
 
 PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& checkpoint,
                              AttitudeHold& hold, float dt) {
+    pullAverage_ = pullAverage_ < 0.0f ? hold.pullAuthority()
+                                       : pullAverage_ + (hold.pullAuthority() - pullAverage_) *
+                                                            std::clamp(dt / kPullAverageTime, 0.0f, 1.0f);
     chooseLimits(hold, p.speed);
     const glm::vec2 v = flat(p.velocity);
     const float groundSpeed = std::max(glm::length(v), 1.0f);
@@ -334,9 +348,10 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         ringClearance_ = ringSeen_.y - PilotView::groundHeight(ringSeen_.x, ringSeen_.z);
     }
     // Slow between random rings (only the next is known), once the chain has left the runway.
-    const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_ && hold.pullAuthority() <= 0.5f;
+    const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_;
     randomChain_ = randomChain_ || (bigJet && ahead.size() == 1 && ringClearance_ >= kLowRing);
     slowJet_ = bigJet && randomChain_ && ahead.size() == 1;
+    if (!ahead.empty()) heightGap_ = ahead.front().centre.y - p.position.y;
     float planSpeed = 1e6f;  // m/s, the fastest the next corners allow
     if (checkpoint && !ahead.empty()) {
         const PilotView::Checkpoint& ring = ahead.front();

@@ -89,11 +89,14 @@ class RoutePilot {
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
     bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    float pullAverage_ = -1.0f;   // the hold's pull authority, averaged; < 0 before the first frame
     bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down
-    bool randomChain_ = false;    // a random ring at height has been met
-    bool flapsSet_ = true;        // the flaps as last set
-    float throttle_ = 1.0f;       // the lever as last set
-    bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
+    bool randomChain_ = false;
+    float heightGap_ =
+        0.0f;  // m, from the aircraft up to the next ring    // a random ring at height has been met
+    bool flapsSet_ = true;   // the flaps as last set
+    float throttle_ = 1.0f;  // the lever as last set
+    bool slowing_ = false;   // throttle back until the aircraft is down to planSpeed_
     // The line through the rings.
     glm::vec3 lineRing_{-1e9f};  // the ring the line leads to
     RingLine::End ringEnd_;      // where and how the line meets that ring
