@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The airliner's take-off into a climb by its speed, 300 m up to a ring 2.7 km out within the
         // level's first 85 s, then on through ten random rings (this seed's chain).
         LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10", 2},
+        // The Boeing through random rings born on a grid closer than its turning circle when fast,
+        // often behind it; this seed's chain comes back down to the ring on the runway and climbs
+        // away again.
+        LevelCase{"BigJetRandomRingsMission18", "--mission 18", "10/10"},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
         LevelCase{"LandingMission5", "--mission 5", nullptr},
         // The night landing: its zone faces away from the way in, so the airliner lands the other way
