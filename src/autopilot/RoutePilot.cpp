@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "autopilot/Angles.h"
 #include "autopilot/AttitudeHold.h"
@@ -23,9 +24,32 @@ constexpr float kPreTurnDrift = 6.0f;
 constexpr float kLowRing = 40.0f;
 constexpr float kLowRingFinal = 700.0f;
 constexpr float kLowRingSlope = 7.0f;  // degrees, the way down to a low ring
+// The line through the rings: how far off a ring's centre (m, up or down; across) the line may meet
+// it to smooth a height step or a corner, and how far off the line (m, degrees) the aircraft still follows
+// it.
+constexpr float kRingSlack = 8.0f, kRingSlackAcross = 5.0f;
+constexpr float kLineAcross = 50.0f, kLineUp = 40.0f, kLineAskew = 45.0f;
+// How quickly an aircraft off the line turns back to it: it heads for a point this many seconds of
+// flight ahead on the line, and its track answers in this many seconds.
+constexpr float kLineCloseIn = 2.5f, kLineTrack = 1.0f;
+// The share of the load limit the line's own curve may take (the rest mends errors).
+constexpr float kLineLoadShare = 0.6f;
+// The sharpest corner at a ring (degrees) that the line takes.
+constexpr float kLineCorner = 40.0f;
+// Carried further off the line than this (m), the aircraft takes a new line from where it is, which
+// may use this share of the load limit.
+constexpr float kLineReplan = 10.0f;
+constexpr float kLineReplanLoadShare = 0.85f;
+// A new line may climb this much (degrees) steeper than the aircraft's climb at its speed (it speeds
+// up on the way).
+constexpr float kLineClimbMargin = 5.0f;
 
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
+}
+glm::vec3 unit(const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length > 1e-4f ? v / length : glm::vec3(0.0f, 0.0f, 1.0f);
 }
 float rad(float degrees) {
     return degrees / pilot::kDeg;
@@ -144,6 +168,124 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
     return steepest;
 }
 
+RingLine::End RoutePilot::ringEnd(const glm::vec3& from, bool fromRing,
+                                  const std::vector<PilotView::Checkpoint>& ahead, size_t index) {
+    const glm::vec3 ring = ahead[index].centre;
+    RingLine::End end;
+    end.position = ring;
+    if (index + 1 >= ahead.size()) {
+        // The last ring known: straight in.
+        end.tangent = unit(ring - from);
+        return end;
+    }
+    const glm::vec3 next = ahead[index + 1].centre;
+    // A height step is smoothed over the ring's neighbours, within the ring.
+    const float mean = fromRing ? (from.y + ring.y + next.y) / 3.0f : 0.5f * (ring.y + next.y);
+    end.position.y = std::clamp(mean, ring.y - kRingSlack, ring.y + kRingSlack);
+    if (fromRing) {
+        // So is a corner, across the ring: towards the middle of its neighbours, which straightens
+        // the line where the turns change sides.
+        const glm::vec2 onward = flat(next - ring);
+        if (glm::length(onward) > 1.0f) {
+            const glm::vec2 along = glm::normalize(onward), across(along.y, -along.x);
+            const float shift = glm::dot(0.5f * (flat(from) + flat(next)) - flat(ring), across);
+            const float slack = std::clamp(shift, -kRingSlackAcross, kRingSlackAcross);
+            end.position += glm::vec3(across.x, 0.0f, across.y) * slack;
+        }
+    }
+    end.tangent = unit(unit(end.position - from) + unit(next - end.position));
+    return end;
+}
+
+void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::Checkpoint>& ahead,
+                            bool lookAgain) {
+    const glm::vec3 ring = ahead.front().centre;
+    const glm::vec2 v = flat(p.velocity);
+    const float groundSpeed = std::max(glm::length(v), 1.0f);
+    const float track = pilot::headingOf(v);
+    const float load = kLineLoadShare * limits_.maxLoad * kGravity;
+    if (ring != lineRing_) {
+        // A new ring to make for: the one the line led to was passed (or this is the first).
+        havePassed_ = haveLine_ && lineRing_.y > -1e8f;
+        if (havePassed_) passedEnd_ = ringEnd_;
+        lineRing_ = ring;
+        ringEnd_ = ringEnd(havePassed_ ? passedEnd_.position : p.position, havePassed_, ahead, 0);
+        haveLine_ = havePassed_;
+        if (haveLine_) line_ = RingLine(passedEnd_, ringEnd_);
+        // A ring far round from the way through the last one (a random one born behind) is no line.
+        if (haveLine_) {
+            const glm::vec2 out = flat(passedEnd_.tangent),
+                            to = flat(ringEnd_.position - passedEnd_.position);
+            haveLine_ = glm::length(out) > 0.1f && glm::length(to) > 1.0f &&
+                        glm::dot(glm::normalize(out), glm::normalize(to)) > std::cos(rad(kLineCorner));
+        }
+        // A sharp corner at the ring is flown as a corner (met halfway turned), not on the line.
+        gentle_ = true;
+        if (ahead.size() > 1) {
+            const glm::vec2 in = flat(ring - (havePassed_ ? passedEnd_.position : p.position));
+            const glm::vec2 on = flat(ahead[1].centre - ring);
+            if (glm::length(in) > 1.0f && glm::length(on) > 1.0f)
+                gentle_ = glm::dot(glm::normalize(in), glm::normalize(on)) > std::cos(rad(kLineCorner));
+        }
+    }
+    haveNextLine_ = ahead.size() > 1;
+    if (haveNextLine_) nextLine_ = RingLine(ringEnd_, ringEnd(ringEnd_.position, true, ahead, 1));
+
+    const auto measure = [&](const RingLine& line) {
+        lineT_ = line.nearest(p.position);
+        const glm::vec3 at = line.at(lineT_);
+        const glm::vec3 way = line.direction(lineT_);
+        const glm::vec2 wayFlat =
+            glm::length(flat(way)) > 1e-3f ? glm::normalize(flat(way)) : v / groundSpeed;
+        const glm::vec2 off = flat(p.position - at);
+        lineAcross_ = off.x * wayFlat.y - off.y * wayFlat.x;  // > 0 right of the line
+        lineUp_ = p.position.y - at.y;
+        lineAskew_ = pilot::wrap180(track - pilot::headingOf(wayFlat));
+        // Still short of the ring: the ring lies ahead along its own way through.
+        const bool short_ = glm::dot(flat(line.to().position - p.position), flat(line.to().tangent)) > 0.0f;
+        return short_ && std::abs(lineAcross_) < kLineAcross && std::abs(lineUp_) < kLineUp &&
+               std::abs(lineAskew_) < kLineAskew;
+    };
+    const bool lineFits = gentle_ && ringClearance_ >= kLowRing;
+    onLine_ = haveLine_ && lineFits && measure(line_);
+    const bool wide = !onLine_ || std::abs(lineAcross_) > kLineReplan || std::abs(lineUp_) > kLineReplan;
+    if (wide && lookAgain && lineFits) {
+        // Off the line (the first ring, after a miss, or carried wide of it): a new line from here
+        // to the ring, if it can be flown; one that mends a wide line may turn harder.
+        const RingLine fromHere({p.position, unit(p.velocity)}, ringEnd_);
+        const float distance = glm::length(flat(ring - p.position));
+        const float limit = onLine_ ? load / kLineLoadShare * kLineReplanLoadShare : load;
+        // ... and a climb to the ring not much steeper than the aircraft can make at its speed.
+        const float climb = std::atan2(ringEnd_.position.y - p.position.y, distance) * pilot::kDeg;
+        if (distance > 2.0f * groundSpeed && fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
+            climb < climbAngle_ + kLineClimbMargin) {
+            line_ = fromHere;
+            haveLine_ = true;
+            onLine_ = measure(line_);
+        }
+    }
+    if (!onLine_) return;
+
+    // A point `seconds` of flight further on: on this line, or past the ring on the next.
+    const auto further = [&](float seconds) -> std::pair<const RingLine*, float> {
+        const float t = line_.ahead(lineT_, seconds * groundSpeed);
+        if (t <= 1.0f || !haveNextLine_) return {&line_, std::min(t, 1.0f)};
+        // The share of the way left over past the ring, as metres on the next line.
+        const float past = seconds * groundSpeed * (t - 1.0f) / std::max(t - lineT_, 1e-3f);
+        return {&nextLine_, std::min(nextLine_.ahead(0.0f, past), 1.0f)};
+    };
+    // Follow: the line's own curve a moment ahead (the wings take that long to roll into it), and a
+    // turn back towards it for the distance off and the angle askew.
+    const auto [curveLine, curveT] = further(0.6f);
+    const float closeIn = -std::atan(lineAcross_ / (kLineCloseIn * groundSpeed));
+    lineSide_ = groundSpeed * groundSpeed * curveLine->curvature(curveT) +
+                groundSpeed * (closeIn - rad(lineAskew_)) / kLineTrack;
+    // The slope as the line will have it by the time the climb's loop has answered (it closes in
+    // 1.5 s), and a slope back to the line's height.
+    const auto [slopeLine, slopeT] = further(1.5f);
+    lineSlope_ = slopeLine->slope(slopeT) - std::atan2(lineUp_, kLineCloseIn * groundSpeed) * pilot::kDeg;
+}
+
 PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& checkpoint,
                              AttitudeHold& hold, float dt) {
     chooseLimits(hold, p.speed);
@@ -155,12 +297,13 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     // A slow aircraft climbs only gently; with speed in hand it may zoom.
     const float spare = std::clamp((p.speed / liftOffSpeed_ - 1.2f) / 0.5f, 0.0f, 1.0f);
     const float climbAngle = 3.0f + (limits_.climbAngle - 3.0f) * spare;
+    climbAngle_ = climbAngle;
 
     // The pilot glances at the ground ahead a few times a second.
     lookTimer_ -= dt;
     const bool lookAgain = lookTimer_ <= 0.0f;
     if (lookAgain) lookTimer_ = 0.2f;
-    const auto ahead = PilotView::checkpointsAhead(2);
+    const auto ahead = PilotView::checkpointsAhead(4);
     if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
     float planSpeed = 1e6f;  // m/s, the fastest the next corners allow
     if (checkpoint && !ahead.empty()) {
@@ -191,9 +334,11 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // The last second and a half before a ring: hold the line, it is too late to mend it and
         // chasing the ring's bearing at close range only swings the wings.
         const float timeToRing = distance / groundSpeed;
-        const bool passing = timeToRing < 1.5f && std::abs(error) < 60.0f;
+        // Along the line through the rings ahead, if the aircraft flies on it.
+        followLine(p, ahead, lookAgain);
+        const bool passing = !onLine_ && timeToRing < 1.5f && std::abs(error) < 60.0f;
         passing_ = passing;
-        extending_ = !passing && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
+        extending_ = !onLine_ && !passing && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
         if (trace && extending_ && !wasExtending_)
             Log::info(
                 "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "
@@ -202,8 +347,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
                 groundSpeed * groundSpeed / (limits_.maxLoad * kGravity), track, holdHeading_);
         wasExtending_ = extending_;
         timeToRing_ = timeToRing;
-        preTurn_ =
-            placedNext && timeToRing < 2.0f && std::abs(bearingRate_) < 0.1f && std::abs(error) < 30.0f;
+        preTurn_ = !onLine_ && placedNext && timeToRing < 2.0f && std::abs(bearingRate_) < 0.1f &&
+                   std::abs(error) < 30.0f;
         if (placedNext) {
             nextBearing_ = pilot::headingOf(flat(ahead[1].centre - ring.centre));
             const glm::vec3 leg = ahead[1].centre - ring.centre;
@@ -220,11 +365,16 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         const float climb = (holdHeight_ - p.position.y) / timeToGo;
         wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, 1.0f), -0.9f, 0.9f)) * pilot::kDeg;
         if (distance > 600.0f && p.position.y < floor_) wantSlope_ = std::max(wantSlope_, 2.0f);
+        if (onLine_) wantSlope_ = lineSlope_;
         // Speed: slow enough for the corner at this ring and the one after it.
         const float load = limits_.maxLoad * kGravity;
         const glm::vec3 toRing = ring.centre - p.position;
         const float toRingLength = glm::length(toRing);
-        if (toRingLength > 1.0f) {
+        if (onLine_) {
+            // Slow enough for the line's sharpest curve, on to the next ring.
+            const float sharpest = std::max(line_.sharpest(), haveNextLine_ ? nextLine_.sharpest() : 0.0f);
+            planSpeed = std::sqrt(kLineLoadShare * load / std::max(sharpest, 1e-5f));
+        } else if (toRingLength > 1.0f) {
             const float swing = std::acos(std::clamp(
                 glm::dot(toRing / toRingLength, p.velocity / std::max(p.speed, 1.0f)), -1.0f, 1.0f));
             if (swing > 0.05f && !passing)
@@ -251,6 +401,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         }
     } else {
         // Cruise: nothing left to fly through; hold the last heading and height.
+        onLine_ = false;
         wantTrack_ = holdHeading_;
         wantSlope_ = std::asin(std::clamp(0.25f * (holdHeight_ - p.position.y) / std::max(p.speed, 1.0f),
                                           -0.3f, 0.3f)) *
@@ -292,6 +443,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         const float nextError = rad(pilot::wrap180(nextBearing_ - track));
         side = std::clamp(side + groundSpeed * nextError / 2.0f, side - early, side + early);
     }
+    if (onLine_ && checkpoint) side = lineSide_;
     side = std::clamp(side, -sideRoom, sideRoom);
 
     // Steer.
@@ -319,8 +471,11 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     planSpeed_ = std::max(planSpeed, 1.35f * liftOffSpeed_);
     // The engine winds down at once but takes half a minute to wind up again: throttle back only
     // when far too fast for what is ahead.
-    if (p.speed > 1.3f * planSpeed_) slowing_ = true;
-    if (p.speed < 1.1f * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
+    // On the line through a chain of rings the corners keep coming: hold the speed near the plan
+    // (at the slow throttle the engine settles a little over it).
+    const float slowAbove = onLine_ ? 1.05f : 1.3f, fullBelow = onLine_ ? 0.95f : 1.1f;
+    if (p.speed > slowAbove * planSpeed_) slowing_ = true;
+    if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? kSlowThrottle : 1.0f;
     return c;
 }
@@ -358,7 +513,8 @@ std::string RoutePilot::traceText() const {
     return fmt::format(
         "route track->{:.0f} slope->{:.1f} terrain={:.1f} extend={} plan={:.0f} slow={} "
         "aim=({:.0f},{:.0f},{:.0f}) maxLoad={:.1f} bend=({:.1f},{:.1f}) bank->{:.0f} pullAuth={:.2f} "
-        "aoa={:.1f}->{:.1f}",
+        "aoa={:.1f}->{:.1f} line={} t={:.2f} across={:.1f} up={:.1f} askew={:.1f} side={:.1f}",
         wantTrack_, wantSlope_, terrainSlope_, extending_, planSpeed_, slowing_, aim_.x, aim_.y, aim_.z,
-        limits_.maxLoad, bendSide_, bendUp_, bankWanted_, pullAuthority_, wingAngle_, wingAngleWanted_);
+        limits_.maxLoad, bendSide_, bendUp_, bankWanted_, pullAuthority_, wingAngle_, wingAngleWanted_,
+        onLine_, lineT_, lineAcross_, lineUp_, lineAskew_, lineSide_);
 }

@@ -15,10 +15,12 @@
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "autopilot/AircraftPose.h"
 #include "autopilot/PilotCommand.h"
 #include "autopilot/PilotView.h"
+#include "autopilot/RingLine.h"
 
 class AttitudeHold;
 
@@ -57,6 +59,14 @@ class RoutePilot {
     // The steepest slope (degrees) that keeps `clearance` over the ground ahead on the track, looked
     // at no further than `beyond` m.
     float terrainSlope(const AircraftPose& pose, const glm::vec3& ring, float beyond);
+    // The smooth line through the rings ahead: where the aircraft meets ring `index` of `ahead`
+    // coming from `from` (a height between its neighbours', within the ring) and the way through it.
+    static RingLine::End ringEnd(const glm::vec3& from, bool fromRing,
+                                 const std::vector<PilotView::Checkpoint>& ahead, size_t index);
+    // Keeps the line to the next ring and, when the aircraft flies along it, the bend and slope
+    // that follow it (onLine_).
+    void followLine(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead,
+                    bool lookAgain);
 
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
     Limits limits_;
@@ -79,6 +89,19 @@ class RoutePilot {
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
     bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
+    // The line through the rings.
+    glm::vec3 lineRing_{-1e9f};  // the ring the line leads to
+    RingLine::End ringEnd_;      // where and how the line meets that ring
+    RingLine::End passedEnd_;    // the same for the ring passed before it
+    bool havePassed_ = false;
+    RingLine line_, nextLine_;  // to the ring, and on from it to the one after
+    bool haveLine_ = false, haveNextLine_ = false;
+    bool onLine_ = false;
+    bool gentle_ = true;                        // the corner at the ring is gentle enough for the line
+    float climbAngle_ = 20.0f;                  // degrees, the steepest climb at the present speed
+    float lineSide_ = 0.0f, lineSlope_ = 0.0f;  // m/s^2 to the right; degrees
+    float lineAcross_ = 0.0f, lineUp_ = 0.0f, lineAskew_ = 0.0f,
+          lineT_ = 0.0f;  // m, m, degrees; for the trace
     // Last values for the trace.
     float wantTrack_ = 0.0f, wantSlope_ = 0.0f, terrainSlope_ = -90.0f;
     glm::vec3 aim_{0.0f};

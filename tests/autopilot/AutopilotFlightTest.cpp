@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
         // up to 20) across its mostly southbound legs, from either side.
         LevelCase{"Mission1WindFromTheWest", "--mission 1 --wind 20,0,0", "10/10"},
         LevelCase{"Mission1WindFromTheEast", "--mission 1 --wind -20,0,0", "10/10"},
+        // A circle of rings 180 m apart with height steps, against a count-down that leaves no time
+        // to circle back for one.
+        LevelCase{"RingChainMission20", "--mission 20", "23/23"},
         // Random checkpoints, each born after the last is passed.
         LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
