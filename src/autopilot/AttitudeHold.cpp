@@ -7,10 +7,6 @@
 
 namespace {
 constexpr float kGravity = 9.81f;  // m/s^2
-// The wing's own lift in level flight at full throttle, as a share of the weight: it nearly carries
-// the aircraft by itself, and it lifts halfway between the aircraft's up and the sky, so a steep
-// bank loses part of it.
-constexpr float kWingLift = 0.95f;
 // The controls stiffen with speed up to 50 m/s: the share of their full effect at `speed` m/s.
 float controlShare(float speed) {
     return std::max((std::clamp(speed, 10.0f, 50.0f) - 9.0f) / 41.0f, 0.05f);
@@ -85,8 +81,8 @@ AttitudeHold::Yoke AttitudeHold::steerFor(const glm::vec3& bend, const AircraftP
     // wings roll until that rest lies in their plane (never inverted: a small rest upwards at least).
     // The rest's direction falls as the bank grows: halve the bracket to where the two meet.
     const auto restAngle = [&](float bank) {
-        const float restSide = needSide - kWingLift * kGravity * std::sin(bank * 0.5f);
-        const float restUp = needUp - kWingLift * kGravity * std::cos(bank * 0.5f);
+        const float restSide = needSide - wingLift_ * kGravity * std::sin(bank * 0.5f);
+        const float restUp = needUp - wingLift_ * kGravity * std::cos(bank * 0.5f);
         return std::atan2(restSide, std::max(restUp, 0.1f * kGravity));
     };
     const float maxBankRad = maxBank / pilot::kDeg;
@@ -105,7 +101,7 @@ AttitudeHold::Yoke AttitudeHold::steerFor(const glm::vec3& bend, const AircraftP
     // its up with 0.9 per second of the speed across it. With the wings where they lie now, choose
     // that push so the path bends as asked, the up-and-down part first (it keeps the aircraft off
     // the ground), after the wing's own lift has taken its share.
-    const glm::vec3 wing = kWingLift * kGravity * glm::normalize(p.up + sky);
+    const glm::vec3 wing = wingLift_ * kGravity * glm::normalize(p.up + sky);
     const float restUp = glm::dot(need - wing, lift), restSide = glm::dot(need - wing, side);
     const float upShare = glm::dot(p.up, lift), sideShare = glm::dot(p.up, side);
     constexpr float kUpFirst = 4.0f;  // weight of the up-and-down part over the sideways one

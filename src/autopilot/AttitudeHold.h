@@ -35,6 +35,10 @@ class AttitudeHold {
     // Yoke for a flight path bending with `bend` (m/s^2, world, across the velocity; gravity is
     // the hold's own business), banking at most `maxBank` degrees.
     Yoke steerFor(const glm::vec3& bend, const AircraftPose& pose, float maxBank, float dt);
+    // The wing's own lift in level flight as a share of the weight, for `steerFor`: above half
+    // throttle it nearly carries the aircraft by itself (0.95), at half throttle or less about half.
+    // It lifts halfway between the aircraft's up and the sky, so a steep bank loses part of it.
+    void setWingLift(float share) { wingLift_ = share; }
     // Bank (degrees) that `steerFor` last asked for.
     float bankWanted() const { return bankWanted_; }
     // How fast the nose turns per unit of pull at full control speed (rad/s), as learnt in flight.
@@ -60,5 +64,6 @@ class AttitudeHold {
     float pullSent_ = 0.0f;                            // yoke, what the pull loop last asked for
     float pullFelt_ = 0.0f;                            // yoke, that pull as the nose has answered it so far
     float bankWanted_ = 0.0f;                          // degrees
+    float wingLift_ = 0.95f;                           // share of the weight
     float wingAngle_ = 0.0f, wingAngleWanted_ = 0.0f;  // degrees
 };

@@ -14,6 +14,9 @@ constexpr float kGravity = 9.81f;  // m/s^2
 // Throttle of a slowing aircraft: just over half, where the wing still lifts fully (at half
 // throttle or less it carries barely half the weight).
 constexpr float kSlowThrottle = 0.55f;
+// A fighter's engine nearly lifts its weight, so at that throttle it still speeds up: it throttles
+// right back instead. At speed its wing needs no lever: the pull makes the lift the wing then lacks.
+constexpr float kFighterSlowThrottle = 0.1f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -62,13 +65,22 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed) {
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
+    fighter_ = false;
+    throttle_ = 1.0f;
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     Limits l;
+    // A fighter lifts off fastest and still turns its nose quickly; once seen to be one it stays one
+    // (the nose answers the yoke less surely at the slow throttle).
+    fighter_ = fighter_ || (liftOffSpeed_ >= 55.0f && hold.pullAuthority() > 0.5f);
     if (liftOffSpeed_ >= 40.0f) {
-        if (hold.pullAuthority() > 0.5f) {
-            // A fighter: it lifts off fast and still turns its nose quickly.
+        if (fighter_) {
+            // In a bank this steep the path's height answers the pull barely at all, so a fighter
+            // bends no harder than 2.5 g and slows for the corners that would ask for more.
+            l = {86.0f, 2.5f, 35.0f, 35.0f, 60.0f};
+        } else if (hold.pullAuthority() > 0.5f) {
+            // A light airliner with a quick nose.
             l = {86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
         } else {
             // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
@@ -451,6 +463,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along);
     right = glm::length(right) > 0.05f ? glm::normalize(right) : p.right;
     const glm::vec3 lift = glm::cross(along, right);
+    hold.setWingLift(throttle_ > 0.5f ? 0.95f : 0.5f);  // at the lever as last set
     const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, limits_.maxBank, dt);
     bendSide_ = side;
     bendUp_ = up;
@@ -476,7 +489,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     const float slowAbove = onLine_ ? 1.05f : 1.3f, fullBelow = onLine_ ? 0.95f : 1.1f;
     if (p.speed > slowAbove * planSpeed_) slowing_ = true;
     if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
-    c.throttle = slowing_ ? kSlowThrottle : 1.0f;
+    c.throttle = slowing_ ? (fighter_ ? kFighterSlowThrottle : kSlowThrottle) : 1.0f;
+    throttle_ = c.throttle;
     return c;
 }
 

@@ -88,6 +88,8 @@ class RoutePilot {
     glm::vec3 ringSeen_{-1e9f};   // the ring whose height over its ground is known
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
+    bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    float throttle_ = 1.0f;       // the lever as last set
     bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
     // The line through the rings.
     glm::vec3 lineRing_{-1e9f};  // the ring the line leads to

@@ -20,6 +20,7 @@ struct LevelCase {
     const char* name;
     const char* args;         // what to play, and how
     const char* checkpoints;  // the report's "passed/total" at the win; nullptr for a landing level
+    int seed = 1;             // of the random source: where random checkpoints are born
 };
 
 // Test listings show the case's arguments.
@@ -32,8 +33,8 @@ class AutopilotWins : public ::testing::TestWithParam<LevelCase> {};
 TEST_P(AutopilotWins, TheLevelEndsInAWinWithoutADeath) {
     const LevelCase& c = GetParam();
     TempDir data;
-    const RunResult r = runGame(std::string("--headless --autopilot --seed 1 --duration 900 ") + c.args +
-                                " --data-dir " + data.quoted() + " --report -");
+    const RunResult r = runGame("--headless --autopilot --seed " + std::to_string(c.seed) +
+                                " --duration 900 " + c.args + " --data-dir " + data.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0) << r.out;
     const auto report = reportOf(r);
     ASSERT_TRUE(report.is_object()) << r.out;
@@ -62,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"RingChainMission20", "--mission 20", "23/23"},
         // Random checkpoints, each born after the last is passed.
         LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
+        // The airliner's take-off into a climb by its speed, 300 m up to a ring 2.7 km out within the
+        // level's first 85 s, then on through ten random rings (this seed's chain).
+        LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10", 2},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
         LevelCase{"LandingMission5", "--mission 5", nullptr},
         // The night landing: its zone faces away from the way in, so the airliner lands the other way
