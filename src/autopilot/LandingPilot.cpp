@@ -434,7 +434,11 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
         wantHeight_ = std::max(wantHeight_, safeHeight(p, aim_, dt) - 30.0f);
     else
         wantHeight_ = std::max(wantHeight_, shortFinalFloor(dt));
-    wantSpeed_ = approachSpeed_;
+    // Joined far out (straight in from the transit), the speed comes down on the transit's plan to the
+    // approach speed 0.7 of the final's length out, not at once.
+    const float beyondFinal = std::max(0.0f, -at_.along - 0.7f * finalLength_);
+    wantSpeed_ =
+        std::min(transitSpeed_, std::sqrt(approachSpeed_ * approachSpeed_ + 2.0f * slowDown * beyondFinal));
 
     // Joining the line with a clean wing; once on it and the wings level, flaps down. Power stays in
     // the upper band, where the wing carries the aircraft and a lost path is won back at once: the
