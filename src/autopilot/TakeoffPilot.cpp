@@ -55,22 +55,34 @@ PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     return c;
 }
 
-float TakeoffPilot::climbRateFor(const AircraftPose& p) const {
+float TakeoffPilot::climbRateFor(const AircraftPose& p, bool& zooming) const {
+    zooming = false;
     // Speed first: just off the ground the wing barely carries the aircraft, so it climbs gently
     // and gathers speed; the faster it goes the steeper it climbs, settling where the engine's
     // spare power holds the speed.
     float climb = std::clamp(climbPerSpeed * (p.speed - 1.05f * liftOffSpeed_), 0.5f, 20.0f);
     // Steeper for the ground ahead, looked at along the track a few seconds out, as far as the
     // speed allows: a climb the engine cannot hold only slows the aircraft towards the stall.
+    // A hill rising ahead (more than `hillRise` m over the ground here) that the aircraft would not
+    // clear by `hillClearance` m without climbing 5 m/s faster than that is zoomed over: the nose
+    // comes up to `zoomPitch` and the climb spends the speed, down to 0.9 of the lift-off speed.
     const glm::vec2 v(p.velocity.x, p.velocity.z);
     const float ground = glm::length(v);
     const float spare = 2.0f * climbPerSpeed * (p.speed - liftOffSpeed_);
-    if (ground > 1.0f && spare > climb) {
+    const float zoom = 3.0f * climbPerSpeed * (p.speed - 0.9f * liftOffSpeed_);
+    if (ground > 1.0f) {
+        const float groundHere = PilotView::groundHeight(p.position.x, p.position.z);
         for (float seconds : {3.0f, 5.0f, 7.0f, 10.0f, 14.0f}) {
             const glm::vec2 at = glm::vec2(p.position.x, p.position.z) + v * seconds;
-            const float above = PilotView::groundHeight(at.x, at.y) + terrainClearance - p.position.y;
-            climb = std::max(climb, std::min(above / seconds, spare));
+            const float groundThere = PilotView::groundHeight(at.x, at.y);
+            const float below = groundThere - p.position.y;
+            climb = std::max(climb, std::min((below + terrainClearance) / seconds, spare));
+            if (groundThere - groundHere > hillRise) {
+                const float over = std::min((below + hillClearance) / seconds, zoom);
+                if (over > climb + 5.0f) zooming = true;
+            }
         }
+        if (zooming) climb = std::max(climb, zoom);
     }
     return climb;
 }
@@ -112,8 +124,10 @@ PilotCommand TakeoffPilot::fly(const AircraftPose& p, const std::optional<glm::v
         if (ringAbove && height > climbHeight)
             bank = std::clamp(3.0f * pilot::wrap180(ringBearing - p.heading), -25.0f, 25.0f);
         c.roll = hold.rollFor(bank, p);
-        c.pitch =
-            hold.pitchFor(std::clamp(hold.pitchForClimb(climbRateFor(p), p, dt), 0.0f, maxClimbPitch), p);
+        bool zooming = false;
+        float pitch = std::clamp(hold.pitchForClimb(climbRateFor(p, zooming), p, dt), 0.0f, maxClimbPitch);
+        if (zooming) pitch = zoomPitch;
+        c.pitch = hold.pitchFor(pitch, p);
         if (height > gearUpHeight && p.velocity.y > 0.5f) gearDown_ = false;
         if (height > flapsUpHeight && p.speed > flapsUpSpeed * liftOffSpeed_) flapsDown_ = false;
         if (height > climbHeight && !flapsDown_ && !ringAbove) done_ = true;

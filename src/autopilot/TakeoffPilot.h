@@ -2,11 +2,12 @@
 // The take-off: when the start is beside a runway (on the apron or the grass), first a taxi onto its
 // centre line at a walking pace, steered by the rudder buttons (the nose wheel), and a line-up along
 // it. Then full throttle with flaps down and the wings level, the nose wheel keeping the centre line,
-// the nose up to `climbPitch` at `rotateSpeed`. After lift-off the climb is chosen by the speed: gentle
-// while the wing barely carries the aircraft, steeper as the speed builds, and steeper still for
-// the ground ahead as far as the speed allows; the gear comes up once climbing, the flaps once the
-// aircraft is clear of the runway and faster than at lift-off. The take-off ends at `climbHeight` over
-// the start, or, when the next ring hangs far above it there, once near the ring's height.
+// the nose up to `climbPitch` at `rotateSpeed`. After lift-off the climb is chosen by the speed:
+// gentle while the wing barely carries the aircraft, steeper as the speed builds, and steeper still
+// for the ground ahead as far as the speed allows (a hill that would still be met is zoomed over at
+// the cost of the speed); the gear comes up once climbing, the flaps once the aircraft is clear of the
+// runway and faster than at lift-off. The take-off ends at `climbHeight` over the start, or, when the
+// next ring hangs far above it there, once near the ring's height.
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -18,15 +19,17 @@ class AttitudeHold;
 
 class TakeoffPilot {
   public:
-    float rotateSpeed = 28.0f;       // m/s: the yoke comes back at this ground speed
-    float climbPitch = 10.0f;        // degrees of the nose at rotation
-    float climbHeight = 60.0f;       // m over the start, where the take-off ends
-    float flapsUpHeight = 40.0f;     // m over the start
-    float flapsUpSpeed = 1.1f;       // times the lift-off speed, before the flaps come up
-    float gearUpHeight = 10.0f;      // m over the start, climbing
-    float climbPerSpeed = 1.5f;      // m/s of climb per m/s over the lift-off speed
-    float maxClimbPitch = 15.0f;     // degrees
-    float terrainClearance = 30.0f;  // m over the ground ahead in the climb
+    float rotateSpeed = 28.0f;                      // m/s: the yoke comes back at this ground speed
+    float climbPitch = 10.0f;                       // degrees of the nose at rotation
+    float climbHeight = 60.0f;                      // m over the start, where the take-off ends
+    float flapsUpHeight = 40.0f;                    // m over the start
+    float flapsUpSpeed = 1.1f;                      // times the lift-off speed, before the flaps come up
+    float gearUpHeight = 10.0f;                     // m over the start, climbing
+    float climbPerSpeed = 1.5f;                     // m/s of climb per m/s over the lift-off speed
+    float maxClimbPitch = 15.0f;                    // degrees
+    float terrainClearance = 30.0f;                 // m over the ground ahead in the climb
+    float hillRise = 40.0f, hillClearance = 15.0f;  // m: a hill zoomed over, and the least height over it
+    float zoomPitch = 20.0f;                        // degrees of the nose in that zoom
     // A ring more than `ringFarAbove` m over the aircraft when the take-off would end is climbed to
     // while it stays ahead, until `ringAboveHeight` m under it, before the route takes over.
     float ringFarAbove = 120.0f, ringAboveHeight = 40.0f;
@@ -46,8 +49,8 @@ class TakeoffPilot {
 
   private:
     PilotCommand taxi(const AircraftPose& pose, AttitudeHold& hold);
-    // The climb rate wanted after lift-off, m/s.
-    float climbRateFor(const AircraftPose& pose) const;
+    // The climb rate wanted after lift-off, m/s; `zooming` is set while a hill ahead is zoomed over.
+    float climbRateFor(const AircraftPose& pose, bool& zooming) const;
     // Offsets from the runway's centre: `along` its heading and `across` to the right, m.
     glm::vec2 onRunway(const glm::vec3& at) const;
 
