@@ -30,6 +30,8 @@ constexpr float kSlowJetHeightGap = 100.0f, kSlowJetGate = 1200.0f;
 constexpr float kPullAverageTime = 5.0f;
 constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
+// Slowing for a landing ahead: the lower band, where the engine barely pushes.
+constexpr float kCappedThrottle = 0.3f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -526,6 +528,16 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     if (p.speed > slowAbove * planSpeed_) slowing_ = true;
     if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? (fighter_ ? kFighterSlowThrottle : kSlowThrottle) : 1.0f;
+    // Held down for a landing ahead: a big jet at the slow throttle still speeds up, so the lever goes
+    // to the lower band (the hold is told the wing's share) until the aircraft is down to the limit.
+    if (speedCap_ > 0.0f) {
+        if (p.speed > speedCap_) cappedSlow_ = true;
+        if (p.speed < 0.95f * speedCap_ || p.speed < 1.3f * liftOffSpeed_) cappedSlow_ = false;
+        if (cappedSlow_)
+            c.throttle = kCappedThrottle;
+        else if (p.speed > 0.9f * speedCap_)
+            c.throttle = std::min(c.throttle, kSlowThrottle);
+    }
     if (slowJet_) {
         c.flapsDown = true;
         c.gearDown = true;

@@ -43,6 +43,8 @@ class RoutePilot {
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
                      float dt);
 
+    // The most (m/s) the route may fly, 0 for no limit: set while the rings left lead to a landing.
+    void setSpeedCap(float speed) { speedCap_ = speed; }
     float heading() const { return holdHeading_; }
     float height() const { return holdHeight_; }
     const Limits& limits() const { return limits_; }
@@ -91,12 +93,13 @@ class RoutePilot {
     bool fighter_ = false;        // seen to be a fighter (chooseLimits)
     float pullAverage_ = -1.0f;   // the hold's pull authority, averaged; < 0 before the first frame
     bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down
-    bool randomChain_ = false;
-    float heightGap_ =
-        0.0f;  // m, from the aircraft up to the next ring    // a random ring at height has been met
-    bool flapsSet_ = true;   // the flaps as last set
-    float throttle_ = 1.0f;  // the lever as last set
-    bool slowing_ = false;   // throttle back until the aircraft is down to planSpeed_
+    bool randomChain_ = false;    // a random ring at height has been met
+    float heightGap_ = 0.0f;      // m, from the aircraft up to the next ring
+    bool flapsSet_ = true;        // the flaps as last set
+    float throttle_ = 1.0f;       // the lever as last set
+    float speedCap_ = 0.0f;       // m/s, 0: none
+    bool cappedSlow_ = false;     // in the lower band down to speedCap_
+    bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
     // The line through the rings.
     glm::vec3 lineRing_{-1e9f};  // the ring the line leads to
     RingLine::End ringEnd_;      // where and how the line meets that ring
