@@ -34,12 +34,21 @@ float trackOf(const AircraftPose& p) {
 float horizontalSpeed(const AircraftPose& p) {
     return glm::length(glm::vec2(p.velocity.x, p.velocity.z));
 }
+// Where `at` lies in the frame of a landing along `zone`: m past its aim point (a little into the
+// zone), m right of its centre line.
+glm::vec2 alongZone(const PilotView::FinishZone& zone, const glm::vec3& at) {
+    const float margin = std::clamp(0.08f * zone.length, 30.0f, 200.0f);
+    const glm::vec3 aim = zone.centre - zone.forward * (zone.length * 0.5f - margin);
+    const glm::vec3 right(zone.forward.z, 0.0f, -zone.forward.x);
+    const glm::vec3 d(at.x - aim.x, 0.0f, at.z - aim.z);
+    return {glm::dot(d, zone.forward), glm::dot(d, right)};
+}
 }  // namespace
 
 // --- Planning -----------------------------------------------------------------------------------------
 
 void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zone, float /*cruiseSpeed*/,
-                         float liftOffSpeed) {
+                         float liftOffSpeed, bool ringsOnFinal) {
     zone_ = zone;
     if (liftOffSpeed > 5.0f) liftOffSpeed_ = liftOffSpeed;
     approachSpeed_ = approachFactor * liftOffSpeed_;
@@ -53,14 +62,59 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     // The zone wants the aircraft stopped pointing along it, but when it faces away from the way in,
     // the circuit round to its own end can take minutes: then land the other way and turn round on
     // the wheels (about half a minute).
+    // Rings still to fly through on the final are flown along the zone.
     setDirection(false);
     const float along = approachLength(p);
     setDirection(true);
     const float against = approachLength(p);
-    reversed_ = against + 45.0f * approachSpeed_ < along;
+    reversed_ = !ringsOnFinal && against + 45.0f * approachSpeed_ < along;
     setDirection(reversed_);
     planApproach(p);
     setStage(Stage::Transit, p);
+}
+
+bool LandingPilot::onFinal(const PilotView::FinishZone& zone,
+                           const std::vector<PilotView::Checkpoint>& rings) {
+    if (rings.empty()) return false;
+    for (const PilotView::Checkpoint& ring : rings) {
+        const glm::vec2 at = alongZone(zone, ring.centre);
+        const float path = zone.centre.y - at.x * std::tan(3.0f / pilot::kDeg);
+        if (at.x > -600.0f || at.x < -2500.0f || std::abs(at.y) > 12.0f ||
+            std::abs(ring.centre.y - path) > 12.0f)
+            return false;
+    }
+    return true;
+}
+
+float LandingPilot::leadInSpeed(const AircraftPose& p, const PilotView::FinishZone& zone,
+                                const std::vector<PilotView::Checkpoint>& rings, float liftOffSpeed) {
+    if (rings.empty()) return 0.0f;
+    // The rings the landing flies through on its final are not the route's.
+    size_t routeRings = rings.size();
+    while (routeRings > 0 && onFinal(zone, std::vector<PilotView::Checkpoint>(
+                                               rings.begin() + long(routeRings) - 1, rings.end())))
+        --routeRings;
+    if (routeRings == 0) return 0.0f;
+    // Only a last ring on the final's extension (its line and glide path): the landing flies straight
+    // on from it, with no transit of its own to slow down on.
+    const glm::vec3 lastRing = rings[routeRings - 1].centre;
+    const glm::vec2 last = alongZone(zone, lastRing);
+    const float path = zone.centre.y - last.x * std::tan(glideSlope / pilot::kDeg);
+    if (last.x > -600.0f || last.x < -8000.0f || std::abs(last.y) > 30.0f ||
+        std::abs(lastRing.y - path) > 40.0f)
+        return 0.0f;
+    const float lastToAim = -last.x;
+    const float lo = liftOffSpeed > 5.0f ? liftOffSpeed : liftOffSpeed_;
+    const float approach = approachFactor * lo;
+    const float cap = std::sqrt(approach * approach + 2.0f * slowDown * lastToAim);
+    if (cap >= transitFactor * lo) return 0.0f;  // the transit flies faster anyway
+    float routeLeft = glm::length(rings[0].centre - p.position);
+    for (size_t i = 1; i < routeRings; ++i) routeLeft += glm::length(rings[i].centre - rings[i - 1].centre);
+    // The route's slow lever sheds about this much (m/s^2) with the gear and flaps up.
+    constexpr float kRouteSlowDown = 0.6f;
+    if (p.speed > cap && routeLeft < (p.speed * p.speed - cap * cap) / (2.0f * kRouteSlowDown))
+        leadIn_ = true;
+    return leadIn_ ? cap : 0.0f;
 }
 
 void LandingPilot::setDirection(bool reversed) {
@@ -107,8 +161,14 @@ void LandingPilot::planApproach(const AircraftPose& p) {
     const Place here = place(p.position);
     // Also when already out at the gate but flying away from the runway: a teardrop back to the line.
     const float turnAtGate = std::abs(pilot::wrap180(trackOf(p) - runwayHeading_));
-    viaDownwind_ = (offAxis > 100.0f && here.along > -finalLength_) ||
-                   (glm::length(toGate) < 4.0f * turnRadius_ && turnAtGate > 100.0f);
+    // Already on the line inside the gate, flying along it near the glide path (as off a ring on the
+    // line's extension): no circuit, the final goes on from here.
+    const float pathHeight = elevation_ - here.along * std::tan(glideSlope / pilot::kDeg);
+    const bool onLine = here.along < -300.0f && turnAtGate < 25.0f &&
+                        std::abs(here.across) < 30.0f + 0.05f * -here.along &&
+                        std::abs(p.position.y - pathHeight) < 40.0f;
+    viaDownwind_ = !onLine && ((offAxis > 100.0f && here.along > -finalLength_) ||
+                               (glm::length(toGate) < 4.0f * turnRadius_ && turnAtGate > 100.0f));
     stabilised_ = false;
     downwindSide_ = here.across >= 0.0f ? 1 : -1;
 }
@@ -192,6 +252,14 @@ float LandingPilot::rollNeeded(const AircraftPose& p) const {
 }
 
 // --- Control helpers --------------------------------------------------------------------------------
+
+bool LandingPilot::airBrake(const AircraftPose& p) {
+    // Far too fast for the approach (a big jet straight off the route): the flaps down as well, whose
+    // drag sheds the speed within seconds where the lower band alone takes minutes.
+    if (p.speed > wantSpeed_ + 35.0f) airBraking_ = true;
+    if (p.speed < wantSpeed_ + 15.0f) airBraking_ = false;
+    return airBraking_;
+}
 
 float LandingPilot::transitBank(const AircraftPose& p) const {
     const float fast = std::clamp((p.speed / liftOffSpeed_ - 1.3f) / 0.3f, 0.0f, 1.0f);
@@ -400,7 +468,7 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
     const float climb = std::clamp(0.25f * (wantHeight_ - p.position.y), -6.0f, 8.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.throttle = throttleFor(wantSpeed_, p, dt);
-    c.flapsDown = false;
+    c.flapsDown = airBrake(p);
     return c;
 }
 
@@ -457,7 +525,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
         std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
     c.gearDown = true;
-    c.flapsDown = stabilised_;
+    c.flapsDown = stabilised_ || airBrake(p);
     c.throttle = throttleFor(wantSpeed_, p, dt);
     return c;
 }

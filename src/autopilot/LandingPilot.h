@@ -31,10 +31,22 @@ class LandingPilot {
     float terrainClearance = 80.0f;  // m over the highest ground on the way ahead
 
     // `liftOffSpeed` m/s as measured on the take-off; the route's cruise speed is not used (the
-    // transit flies faster and slows down on its own plan).
+    // transit flies faster and slows down on its own plan). `ringsOnFinal`: rings are still to be flown
+    // through on the final (see onFinal), so the landing is along the zone.
     void begin(const AircraftPose& pose, const PilotView::FinishZone& zone, float cruiseSpeed,
-               float liftOffSpeed);
+               float liftOffSpeed, bool ringsOnFinal = false);
     PilotCommand fly(const AircraftPose& pose, float dt);
+    // True when every one of `rings` (the level's last) hangs on the final into `zone`, along it: on
+    // the centre line and the 3-degree glide path, 600 m to 2.5 km out; the landing then flies through
+    // them on its way down.
+    static bool onFinal(const PilotView::FinishZone& zone, const std::vector<PilotView::Checkpoint>& rings);
+    // The most the route may fly (m/s; 0: no limit) while `rings` are left before the landing in `zone`,
+    // when the last ring the route flies lies on the final's extension, its line and glide path (the landing
+    // then goes straight on, with no transit to slow down on): the speed from which the landing can still
+    // slow to the approach speed from that ring to the aim point. It binds once the route left to that ring
+    // is as short as the lower band needs to shed the excess, and holds from then on.
+    float leadInSpeed(const AircraftPose& pose, const PilotView::FinishZone& zone,
+                      const std::vector<PilotView::Checkpoint>& rings, float liftOffSpeed);
 
     Stage stage() const { return stage_; }
     // One line of the landing's state for the pilot's trace.
@@ -68,6 +80,8 @@ class LandingPilot {
     PilotCommand turnabout(const AircraftPose& pose);
     PilotCommand goAround(const AircraftPose& pose, float dt);
 
+    // Flaps down as an air brake while far too fast for the approach.
+    bool airBrake(const AircraftPose& pose);
     // Most bank (degrees) of the transit's turns at the present speed.
     float transitBank(const AircraftPose& pose) const;
     // Bank that turns the ground track to `course` (degrees), at most `maxBank`.
@@ -125,6 +139,8 @@ class LandingPilot {
     float lastAirspeed_ = 0.0f, accel_ = 0.0f;  // m/s, m/s^2 (smoothed over 2 s)
     float turnRate_ = 0.15f;                    // rad/s of track per tan(bank), learned in the turns
     bool slowing_ = false;
+    bool airBraking_ = false;
+    bool leadIn_ = false;      // the route's speed is held down for the landing ahead
     bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then) //
                                // far too fast: the lever in the lower band
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s

@@ -17,6 +17,8 @@ constexpr float kSlowThrottle = 0.55f;
 // A fighter's engine nearly lifts its weight, so at that throttle it still speeds up: it throttles
 // right back instead. At speed its wing needs no lever: the pull makes the lift the wing then lacks.
 constexpr float kFighterSlowThrottle = 0.1f;
+// Slowing for a landing ahead: the lower band, where the engine barely pushes.
+constexpr float kCappedThrottle = 0.3f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -504,6 +506,16 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     if (p.speed > slowAbove * planSpeed_) slowing_ = true;
     if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? (fighter_ ? kFighterSlowThrottle : kSlowThrottle) : 1.0f;
+    // Held down for a landing ahead: a big jet at the slow throttle still speeds up, so the lever goes
+    // to the lower band (the hold is told the wing's share) until the aircraft is down to the limit.
+    if (speedCap_ > 0.0f) {
+        if (p.speed > speedCap_) cappedSlow_ = true;
+        if (p.speed < 0.95f * speedCap_ || p.speed < 1.3f * liftOffSpeed_) cappedSlow_ = false;
+        if (cappedSlow_)
+            c.throttle = kCappedThrottle;
+        else if (p.speed > 0.9f * speedCap_)
+            c.throttle = std::min(c.throttle, kSlowThrottle);
+    }
     throttle_ = c.throttle;
     return c;
 }

@@ -43,6 +43,8 @@ class RoutePilot {
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
                      float dt);
 
+    // The most (m/s) the route may fly, 0 for no limit: set while the rings left lead to a landing.
+    void setSpeedCap(float speed) { speedCap_ = speed; }
     float heading() const { return holdHeading_; }
     float height() const { return holdHeight_; }
     const Limits& limits() const { return limits_; }
@@ -91,6 +93,8 @@ class RoutePilot {
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
     bool fighter_ = false;        // seen to be a fighter (chooseLimits)
     float throttle_ = 1.0f;       // the lever as last set
+    float speedCap_ = 0.0f;       // m/s, 0: none
+    bool cappedSlow_ = false;     // in the lower band down to speedCap_
     bool slowing_ = false;        // throttle back until the aircraft is down to planSpeed_
     // The line through the rings.
     glm::vec3 lineRing_{-1e9f};  // the ring the line leads to

@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The night landing: its zone faces away from the way in, so the airliner lands the other way
         // and turns round on the wheels in the zone.
         LevelCase{"NightLandingMission16", "--mission 16", nullptr},
+        // A circuit of rings round the airport, the last one on the final's extension and the one after
+        // it on the final: the Boeing comes down to a speed it can land from on the way there, and the
+        // landing flies on through the final's ring, against a count-down of 35 s a ring.
+        LevelCase{"CircuitLandingMission27", "--mission 27", "6/6"},
         // The storm lesson, and its approach again in a steady crosswind of 20 across its southbound
         // runway, from either side.
         LevelCase{"StormLesson", "--lesson LANDING:4", nullptr},
