@@ -42,6 +42,10 @@ constexpr float kPreTurnDrift = 6.0f;
 constexpr float kLowRing = 40.0f;
 constexpr float kLowRingFinal = 700.0f;
 constexpr float kLowRingSlope = 7.0f;  // degrees, the way down to a low ring
+// In a hard turn (the track this many degrees off the aim) far from the ring (s), the path's slope
+// is held rather than steepened into a descent, while the height to lose fits the rest of the way
+// at this share of the dive angle.
+constexpr float kTurnHoldError = 15.0f, kTurnHoldTime = 10.0f, kTurnHoldDive = 0.5f;
 // The line through the rings: how far off a ring's centre (m, up or down; across) the line may meet
 // it to smooth a height step or a corner, and how far off the line (m, degrees) the aircraft still follows
 // it.
@@ -366,6 +370,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         nextLeg_ = placedNext ? glm::length(flat(ahead[1].centre - ring.centre)) : 0.0f;
         aim_ = aimPoint(p, ring, placedNext);
         const float distance = glm::length(flat(ring.centre - p.position));
+        distanceToRing_ = distance;
         holdHeading_ = pilot::headingOf(flat(aim_ - p.position));
         // How fast the bearing of the aim drifts (rad/s), smoothed over a few frames.
         // An aim that slides (towards a corner's line) drifts with the aircraft; one that jumps (the
@@ -465,6 +470,15 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
             2.0f * kPreTurnDrift / (left * left) * 1.5f / std::max(p.speed, 1.0f) * pilot::kDeg;
         wantSlope_ = std::clamp(nextSlope_, wantSlope_ - early, wantSlope_ + early);
     }
+    // The wing lifts halfway between the aircraft's up and the sky, so a banked turn holds the height
+    // by itself, and a push for a steeper descent only takes the pull off the turn (the hold puts
+    // the up-and-down part first): a turn-round that descends as it goes takes seconds longer. Far
+    // from the ring, with the height to lose fitting the rest of the way, hold the path's slope
+    // through a hard turn (a climb is still stopped) and come down once round.
+    if (checkpoint && !onLine_ && timeToRing_ > kTurnHoldTime &&
+        std::abs(pilot::wrap180(wantTrack_ - track)) > kTurnHoldError &&
+        p.position.y - holdHeight_ < distanceToRing_ * std::tan(rad(kTurnHoldDive * limits_.diveAngle)))
+        wantSlope_ = std::max(wantSlope_, std::min(slope, 0.0f));
     wantSlope_ = std::clamp(wantSlope_, -limits_.diveAngle, climbAngle);
     if (terrainSlope_ > wantSlope_) wantSlope_ = std::min(terrainSlope_, limits_.climbAngle + 10.0f);
 

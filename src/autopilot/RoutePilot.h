@@ -79,6 +79,7 @@ class RoutePilot {
     bool preTurn_ = false;                          // turning for the next ring already
     bool passing_ = false;                          // in the last moments before a ring
     float timeToRing_ = 0.0f, nextBearing_ = 0.0f;  // s; degrees, from the ring to the next
+    float distanceToRing_ = 0.0f;                   // m, flat, to the next ring
     float nextSlope_ = 0.0f;                        // degrees, from the ring to the next
     float nextLeg_ = 0.0f;                          // m, flat, from the ring to the next
     bool haveBearing_ = false;

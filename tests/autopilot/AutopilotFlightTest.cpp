@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"RingChainMission20", "--mission 20", "23/23"},
         // Random checkpoints, each born after the last is passed.
         LevelCase{"RandomCheckpointsMission4", "--mission 4", "5/5"},
+        // By tilt, random rings that lead down to a ring low over the runway and back up to the next:
+        // the turn-rounds hold the path's slope instead of pushing for the way down in a steep bank.
+        LevelCase{"RunwayRingsMission21ByTilt", "--mission 21 --input-mode gyroscope", "7/7"},
         // The airliner's take-off into a climb by its speed, 300 m up to a ring 2.7 km out within the
         // level's first 85 s, then on through ten random rings (this seed's chain).
         LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10", 2},
