@@ -48,7 +48,11 @@ void Autopilot::update() {
         p.position.y > takeoff_.startPosition().y + 8.0f;
     if (phase_ == Phase::Takeoff && (takeoff_.done() || lowRingAhead)) {
         phase_ = Phase::Route;
-        route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, takeoff_.liftOffSpeed());
+        if (trace)
+            Log::info("autopilot roll acceleration {:.2f} m/s^2, lift-off {:.1f} m/s",
+                      takeoff_.rollAcceleration(), takeoff_.liftOffSpeed());
+        route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, takeoff_.liftOffSpeed(),
+                     takeoff_.rollAcceleration());
     }
     if (phase_ == Phase::Route || phase_ == Phase::Cruise) {
         const auto zone = PilotView::finishZone();

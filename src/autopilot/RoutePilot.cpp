@@ -32,6 +32,16 @@ constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // Slowing for a landing ahead: the lower band, where the engine barely pushes.
 constexpr float kCappedThrottle = 0.3f;
+// A light airliner (lift-off 40 to 55 m/s) whose roll from the rotate speed to the lift-off gains speed
+// faster than this (m/s^2 mean; its class makes 0.65 to 0.9) has engines of about half its weight: it climbs
+// and zooms like no other of its class, and its wing at full power lifts the weight even in a steep bank. It
+// banks to 86 degrees, and for a path well below the one flown (by this many degrees) its wings come nearly
+// level (no steeper than this bank), so the push, not a banked wing's lift, sets the way down; above the
+// speed it comes back to the slow throttle, as the dives gather speed fast and a slower aircraft
+// turns tighter between rings a few hundred metres apart.
+constexpr float kStrongRoll = 1.0f;
+constexpr float kStrongBank = 86.0f, kStrongDiveError = 8.0f, kStrongDiveBank = 15.0f;
+constexpr float kStrongSpeed = 80.0f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
 // How hard the track answers a drifting bearing of the ring ahead (times the drift).
@@ -78,9 +88,10 @@ float rad(float degrees) {
 }
 }  // namespace
 
-void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed) {
+void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, float rollAcceleration) {
     floor_ = floor;
     liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
+    strongLight_ = liftOffSpeed_ >= 40.0f && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
@@ -101,6 +112,8 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
             // In a bank this steep the path's height answers the pull barely at all, so a fighter
             // bends no harder than 2.5 g and slows for the corners that would ask for more.
             l = {86.0f, 2.5f, 35.0f, 35.0f, 60.0f};
+        } else if (strongLight_) {
+            l = {kStrongBank, 2.5f, 20.0f, 20.0f, 60.0f};
         } else if (hold.pullAuthority() > 0.5f) {
             // A light airliner with a quick nose.
             l = {86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
@@ -516,7 +529,10 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     const glm::vec3 lift = glm::cross(along, right);
     // At the lever as last set; the flaps add a third.
     hold.setWingLift((throttle_ > 0.5f ? 0.95f : 0.5f) * (slowJet_ && flapsSet_ ? 1.33f : 1.0f));
-    const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, limits_.maxBank, dt);
+    const float maxBank = strongLight_ && wantSlope_ < slope - kStrongDiveError
+                              ? std::min(limits_.maxBank, kStrongDiveBank)
+                              : limits_.maxBank;
+    const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, maxBank, dt);
     bendSide_ = side;
     bendUp_ = up;
     bankWanted_ = hold.bankWanted();
@@ -552,6 +568,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         else if (p.speed > 0.9f * speedCap_)
             c.throttle = std::min(c.throttle, kSlowThrottle);
     }
+    if (strongLight_ && p.speed > kStrongSpeed) c.throttle = std::min(c.throttle, kSlowThrottle);
     if (slowJet_) {
         c.flapsDown = true;
         c.gearDown = true;

@@ -37,8 +37,9 @@ class RoutePilot {
     };
 
     // Starts the route from the pose at the end of the take-off. `floor` is the height (m, world)
-    // the route keeps while far from a ring; `liftOffSpeed` m/s as measured on the take-off.
-    void begin(const AircraftPose& pose, float floor, float liftOffSpeed);
+    // the route keeps while far from a ring; `liftOffSpeed` m/s and `rollAcceleration` m/s^2 (the
+    // take-off roll's mean, 0 if unknown) as measured on the take-off.
+    void begin(const AircraftPose& pose, float floor, float liftOffSpeed, float rollAcceleration = 0.0f);
     // `checkpoint` is the next ring, if any (none: cruise).
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
                      float dt);
@@ -92,6 +93,7 @@ class RoutePilot {
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
     bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    bool strongLight_ = false;    // a light airliner with about twice its class's thrust for its weight
     float pullAverage_ = -1.0f;   // the hold's pull authority, averaged; < 0 before the first frame
     bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down
     bool randomChain_ = false;    // a random ring at height has been met

@@ -102,8 +102,17 @@ PilotCommand TakeoffPilot::fly(const AircraftPose& p, const std::optional<glm::v
                 pilot::rudderToward(runwayHeading_ - std::clamp(0.5f * across, -5.0f, 5.0f), p.heading, 1.5f);
         }
         if (p.speed > rotateSpeed) c.pitch = hold.pitchFor(climbPitch, p);
+        if (p.speed > rotateSpeed && !rotated_) {
+            rotated_ = true;
+            rollStart_ = p.position;
+            rotateAt_ = p.speed;
+        }
         if (height > 5.0f) {
             liftOffSpeed_ = p.speed;
+            const float roll =
+                glm::length(glm::vec2(p.position.x - rollStart_.x, p.position.z - rollStart_.z));
+            if (rotated_ && roll > 1.0f)
+                rollAcceleration_ = (p.speed * p.speed - rotateAt_ * rotateAt_) / (2.0f * roll);
             airborne_ = true;
             hold.setTrim(p.pitch);
         }

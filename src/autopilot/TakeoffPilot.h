@@ -46,6 +46,10 @@ class TakeoffPilot {
     glm::vec3 startPosition() const { return start_; }
     // Speed when the wheels left the runway (0 before).
     float liftOffSpeed() const { return liftOffSpeed_; }
+    // m/s^2, the roll's mean acceleration from the rotate speed to lift-off: how strong the engines
+    // are for the weight (below the rotate speed the thrust's take-off ramp sets the pace for all); 0
+    // before lift-off.
+    float rollAcceleration() const { return rollAcceleration_; }
 
   private:
     PilotCommand taxi(const AircraftPose& pose, AttitudeHold& hold);
@@ -57,6 +61,10 @@ class TakeoffPilot {
     glm::vec3 start_{0.0f};
     float runwayHeading_ = 0.0f;
     float liftOffSpeed_ = 0.0f;
+    float rollAcceleration_ = 0.0f;
+    bool rotated_ = false;
+    float rotateAt_ = 0.0f;
+    glm::vec3 rollStart_{0.0f};
     bool airborne_ = false;
     bool flapsDown_ = true;
     bool gearDown_ = true;
