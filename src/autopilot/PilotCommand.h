@@ -8,6 +8,6 @@ struct PilotCommand {
     float throttle = 0.0f;  // lever 0..1
     bool flapsDown = false;
     bool gearDown = true;
-    bool brake = false;   // hold "GroundBrake"
-    int rudder = 0;       // hold "RudderLeft" (-1) or "RudderRight" (+1), or neither (0)
+    bool brake = false;  // hold "GroundBrake"
+    int rudder = 0;      // hold "RudderLeft" (-1) or "RudderRight" (+1), or neither (0)
 };

@@ -49,8 +49,8 @@ bool PilotHands::playerTouched(const InputSystem& input) {
     for (int pad = 0; pad < pads.count(); ++pad) {
         for (int b = 0; b < int(ControllerButton::Count); ++b)
             if (pads.buttonDown(pad, ControllerButton(b))) return true;
-        for (ControllerAxis a : {ControllerAxis::LeftX, ControllerAxis::LeftY, ControllerAxis::RightX,
-                                 ControllerAxis::RightY})
+        for (ControllerAxis a :
+             {ControllerAxis::LeftX, ControllerAxis::LeftY, ControllerAxis::RightX, ControllerAxis::RightY})
             if (pads.axis(pad, a) != 0.0f) return true;  // beyond the dead zone
     }
     return false;

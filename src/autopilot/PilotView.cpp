@@ -28,13 +28,15 @@ struct Found {
     std::vector<Ref<FinishPositionScript>> finishes;
 };
 
-bool flyable(const CheckpointScript* c) { return c && !c->passed && c->gameObject()->activeInHierarchy(); }
+bool flyable(const CheckpointScript* c) {
+    return c && !c->passed && c->gameObject()->activeInHierarchy();
+}
 
 const Found& found() {
     static Found f;
     const float now = Time::time();
-    const bool anyLeft =
-        std::any_of(f.checkpoints.begin(), f.checkpoints.end(), [](const auto& c) { return flyable(c.get()); });
+    const bool anyLeft = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
+                                     [](const auto& c) { return flyable(c.get()); });
     if (f.world == &World::current() && anyLeft && now >= f.walkedAt && now - f.walkedAt < 1.0f) return f;
     f.world = &World::current();
     f.walkedAt = now;
@@ -129,7 +131,8 @@ float PilotView::groundHeight(float x, float z) {
     constexpr float kTop = 3000.0f;  // m
     static const unsigned mask = ~Layers::mask({"Player", "PlayerDamaged", "PlayerDetector"});
     RaycastHit hit;
-    if (!Physics::raycast(glm::vec3(x, kTop, z), glm::vec3(0.0f, -1.0f, 0.0f), hit, kTop + 50.0f, mask, false))
+    if (!Physics::raycast(glm::vec3(x, kTop, z), glm::vec3(0.0f, -1.0f, 0.0f), hit, kTop + 50.0f, mask,
+                          false))
         return 0.0f;
     return std::max(0.0f, hit.point.y);
 }

@@ -11,22 +11,22 @@
 class PilotView {
   public:
     struct FinishZone {
-        glm::vec3 centre{0.0f};   // on the ground
-        glm::vec3 forward{0.0f};  // the way to stop facing, level
-        float heading = 0.0f;     // degrees
+        glm::vec3 centre{0.0f};             // on the ground
+        glm::vec3 forward{0.0f};            // the way to stop facing, level
+        float heading = 0.0f;               // degrees
         float width = 0.0f, length = 0.0f;  // m
     };
 
     struct Runway {
-        glm::vec3 centre{0.0f};   // on the surface
-        glm::vec3 forward{0.0f};  // along the runway's heading, level
-        float heading = 0.0f;     // degrees
+        glm::vec3 centre{0.0f};             // on the surface
+        glm::vec3 forward{0.0f};            // along the runway's heading, level
+        float heading = 0.0f;               // degrees
         float width = 0.0f, length = 0.0f;  // m
     };
 
     struct Checkpoint {
-        glm::vec3 centre{0.0f};                 // of its trigger
-        glm::vec3 facing{0.0f, 0.0f, 1.0f};     // the way through it (a placed one faces the next)
+        glm::vec3 centre{0.0f};              // of its trigger
+        glm::vec3 facing{0.0f, 0.0f, 1.0f};  // the way through it (a placed one faces the next)
     };
 
     // False while there is no active player aircraft.
