@@ -56,16 +56,16 @@ void Autopilot::update() {
     }
     if (phase_ == Phase::Route || phase_ == Phase::Cruise) {
         const auto zone = PilotView::finishZone();
+        const auto ringsLeft = zone ? PilotView::checkpointsAhead(8) : std::vector<PilotView::Checkpoint>();
         // The last rings may hang on the landing's own final: then the landing flies through them.
-        if (zone && (!checkpoint || LandingPilot::onFinal(*zone, PilotView::checkpointsAhead(8)))) {
+        if (zone && (!checkpoint || LandingPilot::onFinal(*zone, ringsLeft))) {
             phase_ = Phase::Landing;
             landing_.begin(p, *zone, cruiseSpeed, takeoff_.liftOffSpeed(), checkpoint.has_value());
         } else {
             phase_ = checkpoint ? Phase::Route : Phase::Cruise;
             // Rings that lead to a landing: come down to a speed the landing can take.
-            route_.setSpeedCap(
-                zone ? landing_.leadInSpeed(p, *zone, PilotView::checkpointsAhead(8), takeoff_.liftOffSpeed())
-                     : 0.0f);
+            route_.setSpeedCap(zone ? landing_.leadInSpeed(p, *zone, ringsLeft, takeoff_.liftOffSpeed())
+                                    : 0.0f);
         }
     }
 

@@ -34,11 +34,14 @@ float trackOf(const AircraftPose& p) {
 float horizontalSpeed(const AircraftPose& p) {
     return glm::length(glm::vec2(p.velocity.x, p.velocity.z));
 }
-// Where `at` lies in the frame of a landing along `zone`: m past its aim point (a little into the
-// zone), m right of its centre line.
+// The aim point lies this far (m) into the zone, so the touch-down and the roll both stay inside it.
+float aimMargin(const PilotView::FinishZone& zone) {
+    return std::clamp(0.08f * zone.length, 30.0f, 200.0f);
+}
+// Where `at` lies in the frame of a landing along `zone`: m past its aim point, m right of its centre
+// line.
 glm::vec2 alongZone(const PilotView::FinishZone& zone, const glm::vec3& at) {
-    const float margin = std::clamp(0.08f * zone.length, 30.0f, 200.0f);
-    const glm::vec3 aim = zone.centre - zone.forward * (zone.length * 0.5f - margin);
+    const glm::vec3 aim = zone.centre - zone.forward * (zone.length * 0.5f - aimMargin(zone));
     const glm::vec3 right(zone.forward.z, 0.0f, -zone.forward.x);
     const glm::vec3 d(at.x - aim.x, 0.0f, at.z - aim.z);
     return {glm::dot(d, zone.forward), glm::dot(d, right)};
@@ -73,8 +76,7 @@ void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zon
     setStage(Stage::Transit, p);
 }
 
-bool LandingPilot::onFinal(const PilotView::FinishZone& zone,
-                           const std::vector<PilotView::Checkpoint>& rings) {
+bool LandingPilot::onFinal(const PilotView::FinishZone& zone, std::span<const PilotView::Checkpoint> rings) {
     if (rings.empty()) return false;
     for (const PilotView::Checkpoint& ring : rings) {
         const glm::vec2 at = alongZone(zone, ring.centre);
@@ -91,9 +93,7 @@ float LandingPilot::leadInSpeed(const AircraftPose& p, const PilotView::FinishZo
     if (rings.empty()) return 0.0f;
     // The rings the landing flies through on its final are not the route's.
     size_t routeRings = rings.size();
-    while (routeRings > 0 && onFinal(zone, std::vector<PilotView::Checkpoint>(
-                                               rings.begin() + long(routeRings) - 1, rings.end())))
-        --routeRings;
+    while (routeRings > 0 && onFinal(zone, std::span(rings).subspan(routeRings - 1))) --routeRings;
     if (routeRings == 0) return 0.0f;
     // Only a last ring on the final's extension (its line and glide path): the landing flies straight
     // on from it, with no transit of its own to slow down on.
@@ -121,8 +121,7 @@ void LandingPilot::setDirection(bool reversed) {
     const float sign = reversed ? -1.0f : 1.0f;
     runwayForward_ = sign * zone_.forward;
     runwayHeading_ = pilot::wrap180(zone_.heading + (reversed ? 180.0f : 0.0f));
-    // Aim a little into the zone, so the touch-down and the roll both stay inside it.
-    const float margin = std::clamp(0.08f * zone_.length, 30.0f, 200.0f);
+    const float margin = aimMargin(zone_);
     aim_ = zone_.centre - runwayForward_ * (zone_.length * 0.5f - margin);
     zoneStart_ = -margin;
     zoneEnd_ = zone_.length - margin;

@@ -13,6 +13,7 @@
 //   Turnabout  landed the other way (much the shorter way in): turn round on the wheels in the zone
 //   Stopped    brakes held inside the zone, pointing along it
 //   GoAround   an unstable approach: full power, climb out along the runway, then a new approach
+#include <span>
 #include <string>
 
 #include "autopilot/AircraftPose.h"
@@ -39,7 +40,7 @@ class LandingPilot {
     // True when every one of `rings` (the level's last) hangs on the final into `zone`, along it: on
     // the centre line and the 3-degree glide path, 600 m to 2.5 km out; the landing then flies through
     // them on its way down.
-    static bool onFinal(const PilotView::FinishZone& zone, const std::vector<PilotView::Checkpoint>& rings);
+    static bool onFinal(const PilotView::FinishZone& zone, std::span<const PilotView::Checkpoint> rings);
     // The most the route may fly (m/s; 0: no limit) while `rings` are left before the landing in `zone`,
     // when the last ring the route flies lies on the final's extension, its line and glide path (the landing
     // then goes straight on, with no transit to slow down on): the speed from which the landing can still
@@ -91,10 +92,10 @@ class LandingPilot {
     float centreLineCourse() const;
     float centreLineBank(const AircraftPose& pose, float maxBank) const;
     float interceptFor(float across) const;  // degrees towards the line from the offset (m)
-    // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
     // Rudder button (-1, 0, 1) that helps a sluggish aircraft round a turn to `course` of more than
     // `from` degrees.
     int footForTurn(float course, const AircraftPose& pose, float from = 15.0f);
+    // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
     void setStage(Stage s, const AircraftPose& pose);
@@ -110,7 +111,7 @@ class LandingPilot {
     Stage stage_ = Stage::Transit;
     float liftOffSpeed_ = 30.0f;
     float approachSpeed_ = 0.0f, transitSpeed_ = 0.0f;
-    float turnRadius_ = 0.0f;      // m at the approach speed and 25 degrees of bank
+    float turnRadius_ = 0.0f;      // m at the approach speed and the approach's bank
     float downwindRadius_ = 0.0f;  // m, of the turn from beside the gate onto the final
     float finalLength_ = 0.0f;     // m from the gate to the aim point
     float elevation_ = 0.0f;       // m, the runway's surface
@@ -120,13 +121,12 @@ class LandingPilot {
     float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
     bool reversed_ = false;                    // landing against the zone's direction, to turn round in it
     int turnaboutSide_ = 1;                    // +1 turns right on the ground
-    bool viaDownwind_ = false;  // joining from ahead or abeam: first to the point beside the gate
-    int downwindSide_ = 1;
-    bool stabilised_ = false;
+    bool viaDownwind_ = false;   // joining from ahead or abeam: first to the point beside the gate
+    int downwindSide_ = 1;       // +1 right of the centre line (looking down the runway), -1 left
+    bool stabilised_ = false;    // on the final's line: flaps down, low power
     bool extending_ = false;     // flying straight on, away from a target inside the turning circle
     float extendCircle_ = 0.0f;  // m, that circle's radius
-    float extendedFor_ = 0.0f;  // s of the present run out   // on the final's line: flaps down, low power //
-                                // +1 right of the centre line (looking down the runway), -1 left
+    float extendedFor_ = 0.0f;   // s of the present run out
     float throttleTrim_ = 0.7f;
     float stageTime_ = 0.0f;  // s in the current stage
     float goAroundHeight_ = 0.0f;
@@ -138,11 +138,10 @@ class LandingPilot {
     float lastSpeed_ = 0.0f;                    // m/s over the ground
     float lastAirspeed_ = 0.0f, accel_ = 0.0f;  // m/s, m/s^2 (smoothed over 2 s)
     float turnRate_ = 0.15f;                    // rad/s of track per tan(bank), learned in the turns
-    bool slowing_ = false;
-    bool airBraking_ = false;
-    bool leadIn_ = false;      // the route's speed is held down for the landing ahead
-    bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then) //
-                               // far too fast: the lever in the lower band
+    bool slowing_ = false;                      // far too fast: the lever in the lower band
+    bool airBraking_ = false;                   // far too fast for the approach: the flaps down as well
+    bool leadIn_ = false;                       // the route's speed is held down for the landing ahead
+    bool footInTurn_ = false;  // a rudder button held in a turn this frame (the turn is not learned then)
     float groundAhead_ = 0.0f, sinceGroundLook_ = 0.0f;  // m, s
     bool haveGroundLook_ = false;
     float obstacleFloor_ = 0.0f, sinceObstacleLook_ = 0.0f;  // m, s

@@ -376,10 +376,6 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         const PilotView::Checkpoint& ring = ahead.front();
         const bool placedNext = ahead.size() > 1;
         // Aim.
-        if (ring.centre != ringSeen_) {
-            ringSeen_ = ring.centre;
-            ringClearance_ = ring.centre.y - PilotView::groundHeight(ring.centre.x, ring.centre.z);
-        }
         nextLeg_ = placedNext ? glm::length(flat(ahead[1].centre - ring.centre)) : 0.0f;
         aim_ = aimPoint(p, ring, placedNext);
         const float distance = glm::length(flat(ring.centre - p.position));

@@ -17,15 +17,16 @@ void TakeoffPilot::begin(const AircraftPose& p) {
         // taxied onto: the take-off is then run on the ground beside it, along it.
         const bool kerb =
             runway_ && runway_->centre.y - PilotView::groundHeight(p.position.x, p.position.z) > 0.3f;
-        if (runway_ && !kerb && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f)
-            taxiing_ = true;
-        else
-            runway_.reset();
+        if (kerb) runway_.reset();
+        taxiing_ = runway_.has_value();
     }
-    if (runway_ && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f)
+    // Only a runway pointing about the way the aircraft does.
+    if (runway_ && std::abs(pilot::wrap180(runway_->heading - p.heading)) < 60.0f) {
         runwayHeading_ = runway_->heading;
-    else
+    } else {
         runway_.reset();
+        taxiing_ = false;
+    }
 }
 
 glm::vec2 TakeoffPilot::onRunway(const glm::vec3& at) const {
@@ -41,7 +42,6 @@ PilotCommand TakeoffPilot::taxi(const AircraftPose& p, AttitudeHold& hold) {
     // the engine gives no thrust on the ground), then line up along it.
     const glm::vec2 at = onRunway(p.position);
     const float ahead = std::max(40.0f, 0.8f * std::abs(at.y));
-    const glm::vec3 right(runway_->forward.z, 0.0f, -runway_->forward.x);
     const glm::vec3 target = runway_->centre + runway_->forward * (at.x + ahead);
     const float heading = pilot::headingOf(glm::vec2(target.x - p.position.x, target.z - p.position.z));
     PilotCommand c;

@@ -25,6 +25,17 @@ AircraftPose flying(float x, float z, float headingDegrees, float speed) {
     return p;
 }
 
+// A zone 1000 m long on a runway pointing north, its centre at the origin.
+PilotView::FinishZone northZone() {
+    PilotView::FinishZone zone;
+    zone.centre = {0.0f, 5.0f, 0.0f};
+    zone.forward = {0.0f, 0.0f, 1.0f};
+    zone.heading = 0.0f;
+    zone.width = 30.0f;
+    zone.length = 1000.0f;
+    return zone;
+}
+
 struct DirectionCase {
     const char* name;
     float x, z, heading;  // where the aircraft is, and its heading, when the landing begins
@@ -32,13 +43,7 @@ struct DirectionCase {
 };
 
 TEST(LandingPlan, LandsAlongTheZoneUnlessItsOwnEndIsMuchTheLongerWayRound) {
-    // A zone 1000 m long on a runway pointing north, its centre at the origin.
-    PilotView::FinishZone zone;
-    zone.centre = {0.0f, 5.0f, 0.0f};
-    zone.forward = {0.0f, 0.0f, 1.0f};
-    zone.heading = 0.0f;
-    zone.width = 30.0f;
-    zone.length = 1000.0f;
+    const PilotView::FinishZone zone = northZone();
     const DirectionCase cases[] = {
         {"straight in from the south", 0.0f, -8000.0f, 0.0f, false},
         {"from the south-east, heading north-west", 3000.0f, -7000.0f, -30.0f, false},
@@ -69,12 +74,7 @@ struct LeadInCase {
 };
 
 TEST(LandingPlan, RingsOnTheFinalsExtensionHoldTheRouteDownToASpeedTheLandingCanShed) {
-    PilotView::FinishZone zone;
-    zone.centre = {0.0f, 5.0f, 0.0f};
-    zone.forward = {0.0f, 0.0f, 1.0f};
-    zone.heading = 0.0f;
-    zone.width = 30.0f;
-    zone.length = 1000.0f;
+    const PilotView::FinishZone zone = northZone();
     // The aim point lies 80 m into the zone (z = -420); on the 3-degree path 3 km out the height is 162 m,
     // 1.5 km out 84 m.
     const glm::vec3 onExtension(0.0f, 162.0f, -3420.0f), onFinal(0.0f, 84.0f, -1920.0f);
