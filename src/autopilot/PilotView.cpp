@@ -19,11 +19,13 @@
 namespace {
 // The level's checkpoints (in creation order, the level's order) and its finish zone, found by a walk
 // over every object of the world. A walk costs a getComponent on thousands of objects, so what it
-// found is kept between frames: walked again when no kept checkpoint is left to fly through (a random
-// one is born as the last is passed), for another world, and once a game second in any case.
+// found is kept between frames: walked again when the last kept checkpoint to fly through has been
+// passed (a random one is born as the last is passed), for another world, and once a game second in
+// any case (so a level without checkpoints is not walked every frame).
 struct Found {
     const World* world = nullptr;
     float walkedAt = 0.0f;
+    bool anyFlyable = false;  // the walk found a checkpoint to fly through
     std::vector<Ref<CheckpointScript>> checkpoints;
     std::vector<Ref<FinishPositionScript>> finishes;
 };
@@ -37,7 +39,9 @@ const Found& found() {
     const float now = Time::time();
     const bool anyLeft = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
                                      [](const auto& c) { return flyable(c.get()); });
-    if (f.world == &World::current() && anyLeft && now >= f.walkedAt && now - f.walkedAt < 1.0f) return f;
+    if (f.world == &World::current() && (anyLeft || !f.anyFlyable) && now >= f.walkedAt &&
+        now - f.walkedAt < 1.0f)
+        return f;
     f.world = &World::current();
     f.walkedAt = now;
     f.checkpoints.clear();
@@ -46,6 +50,8 @@ const Found& found() {
         if (auto* c = o->getComponent<CheckpointScript>()) f.checkpoints.emplace_back(c);
         if (auto* z = o->getComponent<FinishPositionScript>()) f.finishes.emplace_back(z);
     }
+    f.anyFlyable = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
+                               [](const auto& c) { return flyable(c.get()); });
     return f;
 }
 }  // namespace
