@@ -80,7 +80,7 @@ bool LandingPilot::onFinal(const PilotView::FinishZone& zone, std::span<const Pi
     if (rings.empty()) return false;
     for (const PilotView::Checkpoint& ring : rings) {
         const glm::vec2 at = alongZone(zone, ring.centre);
-        const float path = zone.centre.y - at.x * std::tan(3.0f / pilot::kDeg);
+        const float path = zone.centre.y - at.x * std::tan(kGlideSlope / pilot::kDeg);
         if (at.x > -600.0f || at.x < -2500.0f || std::abs(at.y) > 12.0f ||
             std::abs(ring.centre.y - path) > 12.0f)
             return false;

@@ -24,7 +24,10 @@ class LandingPilot {
   public:
     enum class Stage { Transit, Final, Flare, Rollout, Creep, Turnabout, Stopped, GoAround };
 
-    float glideSlope = 3.0f;         // degrees
+    // The glide path (degrees) of every final; `glideSlope` starts at it, and the test of whether
+    // rings hang on a final (`onFinal`, which has no pilot) uses it.
+    static constexpr float kGlideSlope = 3.0f;
+    float glideSlope = kGlideSlope;  // degrees
     float approachFactor = 1.1f;     // approach speed as a multiple of the lift-off speed (or the
                                      // least the lever's upper band gives with flaps down)
     float transitFactor = 2.2f;      // fastest transit speed as a multiple of the lift-off speed

@@ -25,6 +25,9 @@ constexpr float kFighterSlowThrottle = 0.1f;
 // more than 60 degrees: steeper, the flaps' lift and the pull climb it away from the height it wants.
 // A ring low over the runway is met along the runway from a gate 1200 m out.
 constexpr float kBigJetLiftOff = 55.0f;
+// Lifting off at this (m/s) or faster, an aircraft flies like an airliner (or, over kBigJetLiftOff with a
+// quick nose, a fighter).
+constexpr float kAirlinerLiftOff = 40.0f;
 constexpr float kSlowJetHeightGap = 100.0f, kSlowJetGate = 1200.0f;
 // The time (s) over which the nose's answer to the yoke is averaged to tell a fighter.
 constexpr float kPullAverageTime = 5.0f;
@@ -91,7 +94,7 @@ float rad(float degrees) {
 void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, float rollAcceleration) {
     floor_ = floor;
     liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
-    strongLight_ = liftOffSpeed_ >= 40.0f && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
+    strongLight_ = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
@@ -106,8 +109,8 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     // A fighter lifts off fastest and still turns its nose quickly; once seen to be one it stays one
     // (the nose answers the yoke less surely at the slow throttle). Judged on the nose's answer
     // over some seconds: a big jet's nose, slow and steeply banked, seems quick for a moment.
-    fighter_ = fighter_ || (liftOffSpeed_ >= 55.0f && pullAverage_ > 0.5f);
-    if (liftOffSpeed_ >= 40.0f) {
+    fighter_ = fighter_ || (liftOffSpeed_ >= kBigJetLiftOff && pullAverage_ > 0.5f);
+    if (liftOffSpeed_ >= kAirlinerLiftOff) {
         if (fighter_) {
             // In a bank this steep the path's height answers the pull barely at all, so a fighter
             // bends no harder than 2.5 g and slows for the corners that would ask for more.
