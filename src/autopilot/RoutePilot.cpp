@@ -55,6 +55,22 @@ constexpr float kPreTurnDrift = 6.0f;
 constexpr float kLowRing = 40.0f;
 constexpr float kLowRingFinal = 700.0f;
 constexpr float kLowRingSlope = 7.0f;  // degrees, the way down to a low ring
+// Climbing away from a ring low over a runway (met again on a random chain, the next ring anywhere):
+// the clearance over the ground grows from the ring's own with the distance from it, at this slope
+// (degrees), as on a climb-out; asked in full at once, it zooms the aircraft hundreds of metres up
+// before it may turn.
+constexpr float kClimbOutSlope = 6.0f;
+// An airliner turning round for a random ring behind it, on the way to or from a ring low over a
+// runway (the chain may come back to the runway ring and leave it again at once), turns round as
+// tightly as it safely can: this bank (degrees) and load (g, still within the careful wing angle).
+constexpr float kTurnRoundBank = 86.0f, kTurnRoundLoad = 2.0f;
+constexpr float kTurnRoundError = 45.0f;  // degrees off the aim, to count as turning round
+// Back to the runway ring: the final starts between these (m) out, and the aircraft makes for a point
+// on it this many seconds of flight (at least this many metres) short of abeam; the ring's own
+// clearance is asked only within this (m) of the runway's line, where the ground is flat.
+constexpr float kRejoinFinalMin = 500.0f, kRejoinFinalMax = 1500.0f;
+constexpr float kRejoinLead = 4.0f, kRejoinLeadMin = 250.0f;
+constexpr float kRejoinStrip = 120.0f;
 // In a hard turn (the track this many degrees off the aim) far from the ring (s), the path's slope
 // is held rather than steepened into a descent, while the height to lose fits the rest of the way
 // at this share of the dive angle.
@@ -98,6 +114,7 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, f
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
+    climbOut_ = turnRound_ = rejoin_ = false;
     fighter_ = false;
     throttle_ = 1.0f;
     randomChain_ = slowJet_ = false;
@@ -124,6 +141,7 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
             // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
             // the nose, the firmer the pull the pilot dares.
             l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
+            if (turnRound_) l = {kTurnRoundBank, kTurnRoundLoad, 20.0f, 20.0f, 60.0f};
             if (slowJet_)
                 l = {ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
                          ? kSlowJetBank
@@ -146,6 +164,16 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
 
 glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoint& ring,
                                bool placedNext) const {
+    if (rejoin_) {
+        // Back to the runway ring: make for a point on the final a few seconds short of where the
+        // aircraft is abeam, never further out than the final's start, so it joins the line at a
+        // gentle angle and stays on it over the flat strip; from abeam the ring, the ring itself.
+        const glm::vec2 fromRing = flat(p.position - ring.centre);
+        const float along = glm::dot(fromRing, rejoinLine_);
+        const float lead = std::max(kRejoinLead * p.speed, kRejoinLeadMin);
+        const float out = std::clamp(along - lead, 0.0f, rejoinOut_);
+        return ring.centre + glm::vec3(rejoinLine_.x, 0.0f, rejoinLine_.y) * out;
+    }
     if (!placedNext && ringClearance_ < kLowRing) {
         // A ring low over a runway: come down to it along its line (the runway's), from whichever
         // end the aircraft is on, where the ground is flat.
@@ -216,8 +244,16 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
             if (distance > beyond) continue;
             const glm::vec2 at = flat(p.position) + way * distance;
             float clearance = limits_.clearance;
-            if (glm::length(flat(ring) - at) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
+            // (On the way back to the runway ring, only over the runway's flat strip.)
+            const glm::vec2 offRing = at - flat(ring);
+            const bool overStrip =
+                !rejoin_ || std::abs(offRing.x * rejoinLine_.y - offRing.y * rejoinLine_.x) < kRejoinStrip;
+            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
                 clearance = std::min(clearance, std::max(ringClearance - 8.0f, 5.0f));
+            if (climbOut_)
+                clearance = std::min(
+                    clearance, std::max(climbOutClearance_ - 8.0f, 5.0f) +
+                                   glm::length(flat(climbOutFrom_) - at) * std::tan(rad(kClimbOutSlope)));
             const float above = PilotView::groundHeight(at.x, at.y) + clearance - p.position.y;
             steepest = std::max(steepest, std::atan2(above, std::max(distance, 0.5f * speed)) * pilot::kDeg);
         }
@@ -366,8 +402,32 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     const auto ahead = PilotView::checkpointsAhead(4);
     if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
     if (!ahead.empty() && ahead.front().centre != ringSeen_) {
+        // The ring just left behind, if it hung low over a runway and an airliner must turn round
+        // for the next, is climbed away from gently.
+        const glm::vec2 toNext = flat(ahead.front().centre - p.position);
+        const bool behind = glm::dot(toNext, flat(p.velocity)) < 0.0f;
+        const bool lightAirliner = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff;
+        climbOut_ = liftOffSpeed_ >= kAirlinerLiftOff && behind && ringSeen_.y > -1e8f &&
+                    ringClearance_ < kLowRing && PilotView::runwayAt(ringSeen_, 20.0f);
+        climbOutFrom_ = ringSeen_;
+        climbOutClearance_ = ringClearance_;
+        const bool metOne = ringSeen_.y > -1e8f;
         ringSeen_ = ahead.front().centre;
         ringClearance_ = ringSeen_.y - PilotView::groundHeight(ringSeen_.x, ringSeen_.z);
+        const auto runway = ringClearance_ < kLowRing ? PilotView::runwayAt(ringSeen_, 20.0f) : std::nullopt;
+        lowRunwayRing_ = runway.has_value();
+        // A light airliner sent back to the runway ring by a random chain (the route has met another
+        // ring since): its final is fixed now, on the end of the runway the aircraft is on, as long as
+        // the way down from the present height at a gentle slope (a final that slides out as the
+        // aircraft climbs, or changes ends as it turns, is chased round the hills beside the runway).
+        rejoin_ = lowRunwayRing_ && lightAirliner && ahead.size() == 1 && metOne &&
+                  glm::length(flat(runway->forward)) > 0.1f;
+        if (rejoin_) {
+            rejoinLine_ = glm::normalize(flat(runway->forward));
+            if (glm::dot(rejoinLine_, flat(p.position - ringSeen_)) < 0.0f) rejoinLine_ = -rejoinLine_;
+            rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
+                                    kRejoinFinalMin, kRejoinFinalMax);
+        }
     }
     // Slow between random rings (only the next is known), once the chain has left the runway.
     const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_;
@@ -397,6 +457,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         lastBearing_ = holdHeading_;
         lastAim_ = aim_;
         const float error = pilot::wrap180(holdHeading_ - track);
+        turnRound_ = liftOffSpeed_ >= kAirlinerLiftOff && !bigJet && !fighter_ && !placedNext &&
+                     (climbOut_ || lowRunwayRing_) && std::abs(error) > kTurnRoundError;
         // The last second and a half before a ring: hold the line, it is too late to mend it and
         // chasing the ring's bearing at close range only swings the wings.
         const float timeToRing = distance / groundSpeed;
@@ -404,7 +466,8 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         followLine(p, ahead, lookAgain);
         const bool passing = !onLine_ && timeToRing < 1.5f && std::abs(error) < 60.0f;
         passing_ = passing;
-        extending_ = !onLine_ && !passing && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
+        extending_ =
+            !onLine_ && !passing && !rejoin_ && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
         if (trace && extending_ && !wasExtending_)
             Log::info(
                 "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "

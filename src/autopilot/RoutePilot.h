@@ -125,4 +125,15 @@ class RoutePilot {
     glm::vec3 closestRing_{-1e9f};
     bool ringAhead_ = false;
     float closest_ = 1e9f, closestAcross_ = 0.0f, closestUp_ = 0.0f, closestSpeed_ = 0.0f;
+
+    // The ring low over a runway just passed in the route, climbed away from (kClimbOutSlope).
+    bool climbOut_ = false;
+    glm::vec3 climbOutFrom_{0.0f};
+    float climbOutClearance_ = 0.0f;  // m, that ring's height over its ground
+    bool lowRunwayRing_ = false;      // the ring ahead hangs low over a runway
+    bool turnRound_ = false;          // an airliner turning round to or from such a ring (kTurnRoundBank)
+    // Back to the runway ring on a random chain: the final's way out from the ring and its length (m).
+    bool rejoin_ = false;
+    glm::vec2 rejoinLine_{1.0f, 0.0f};
+    float rejoinOut_ = 0.0f;
 };
