@@ -71,6 +71,8 @@ constexpr float kTurnRoundError = 45.0f;  // degrees off the aim, to count as tu
 constexpr float kRejoinFinalMin = 500.0f, kRejoinFinalMax = 1500.0f;
 constexpr float kRejoinLead = 4.0f, kRejoinLeadMin = 250.0f;
 constexpr float kRejoinStrip = 120.0f;
+// Back to the runway ring, its height is reached this far (m) short of it.
+constexpr float kRejoinLevel = 150.0f;
 // In a hard turn (the track this many degrees off the aim) far from the ring (s), the path's slope
 // is held rather than steepened into a descent, while the height to lose fits the rest of the way
 // at this share of the dive angle.
@@ -490,7 +492,9 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         const float wayDown = aim_ == ring.centre ? distance
                                                   : glm::length(flat(aim_ - p.position)) +
                                                         glm::length(flat(aim_ - ring.centre));
-        const float timeToGo = std::max(wayDown / groundSpeed, 3.0f);
+        // Back to the runway ring its height is reached kRejoinLevel short of it, so it is met level
+        // rather than in a late dive that sinks on into the runway past it.
+        const float timeToGo = std::max((wayDown - (rejoin_ ? kRejoinLevel : 0.0f)) / groundSpeed, 3.0f);
         const float climb = (holdHeight_ - p.position.y) / timeToGo;
         wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, 1.0f), -0.9f, 0.9f)) * pilot::kDeg;
         if (distance > 600.0f && p.position.y < floor_) wantSlope_ = std::max(wantSlope_, 2.0f);
