@@ -66,9 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         // By tilt, random rings that lead down to a ring low over the runway and back up to the next:
         // the turn-rounds hold the path's slope instead of pushing for the way down in a steep bank.
         LevelCase{"RunwayRingsMission21ByTilt", "--mission 21 --input-mode gyroscope", "7/7"},
-        // The airliner's take-off into a climb by its speed, 300 m up to a ring 2.7 km out within the
-        // level's first 85 s, then on through ten random rings (this seed's chain).
-        LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10", 2},
+        // The airliner's take-off into a climb by its speed to a ring 2 km out, 130 m up, within the
+        // level's first 85 s; this seed's chain then sends it straight back down to the ring on the
+        // runway and out again (a turn-round at each end, 45 s a ring), and on over the sea.
+        LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10"},
         // The Boeing through random rings born on a grid closer than its turning circle when fast,
         // often behind it; this seed's chain comes back down to the ring on the runway and climbs
         // away again.
