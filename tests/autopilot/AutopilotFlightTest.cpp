@@ -70,6 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         // level's first 85 s; this seed's chain then sends it straight back down to the ring on the
         // runway and out again (a turn-round at each end, 45 s a ring), and on over the sea.
         LevelCase{"AirlinerClimbMission24", "--mission 24", "10/10"},
+        // Placed rings 200 to 250 m up and down again, 900 m apart: the light airliner with strong
+        // engines zooms and dives through them within the level's 230 s.
+        LevelCase{"HighLowRingsMission9", "--mission 9", "8/8"},
         // The Boeing through random rings born on a grid closer than its turning circle when fast,
         // often behind it; this seed's chain comes back down to the ring on the runway and climbs
         // away again.
