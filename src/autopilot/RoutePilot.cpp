@@ -112,7 +112,8 @@ float rad(float degrees) {
 void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, float rollAcceleration) {
     floor_ = floor;
     liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
-    strongLight_ = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
+    strongLight_ =
+        liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
