@@ -186,6 +186,7 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
         if (glm::length(line) < 0.1f || glm::length(fromRing) < 50.0f) return ring.centre;
         line = glm::normalize(line);
         if (glm::dot(line, fromRing) < 0.0f) line = -line;
+        if (slowJet_ && fixedEnd_) line = rejoinLine_;
         // The gate: far enough out on the line to come down from the present height at a gentle
         // slope. Past it (on the line, between it and the ring) the aircraft makes for the ring.
         const float above = std::max(p.position.y - ring.centre.y, 0.0f);
@@ -247,10 +248,10 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
             if (distance > beyond) continue;
             const glm::vec2 at = flat(p.position) + way * distance;
             float clearance = limits_.clearance;
-            // (On the way back to the runway ring, only over the runway's flat strip.)
+            // (Near a ring low over a runway, only over the runway's flat strip.)
             const glm::vec2 offRing = at - flat(ring);
-            const bool overStrip =
-                !rejoin_ || std::abs(offRing.x * rejoinLine_.y - offRing.y * rejoinLine_.x) < kRejoinStrip;
+            const bool overStrip = !lowRunwayRing_ || std::abs(offRing.x * rejoinLine_.y -
+                                                               offRing.y * rejoinLine_.x) < kRejoinStrip;
             if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
                 clearance = std::min(clearance, std::max(ringClearance - 8.0f, 5.0f));
             if (climbOut_)
@@ -423,11 +424,16 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // ring since): its final is fixed now, on the end of the runway the aircraft is on, as long as
         // the way down from the present height at a gentle slope (a final that slides out as the
         // aircraft climbs, or changes ends as it turns, is chased round the hills beside the runway).
-        rejoin_ = lowRunwayRing_ && lightAirliner && ahead.size() == 1 && metOne &&
-                  glm::length(flat(runway->forward)) > 0.1f;
-        if (rejoin_) {
+        const bool haveLine = lowRunwayRing_ && glm::length(flat(runway->forward)) > 0.1f;
+        if (haveLine) {
             rejoinLine_ = glm::normalize(flat(runway->forward));
             if (glm::dot(rejoinLine_, flat(p.position - ringSeen_)) < 0.0f) rejoinLine_ = -rejoinLine_;
+        }
+        // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
+        // ends as it crosses the runway's line is turned to and from over the hills beside it.
+        fixedEnd_ = haveLine && metOne && ahead.size() == 1;
+        rejoin_ = haveLine && lightAirliner && ahead.size() == 1 && metOne;
+        if (rejoin_) {
             rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
                                     kRejoinFinalMin, kRejoinFinalMax);
         }

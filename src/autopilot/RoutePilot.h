@@ -132,8 +132,12 @@ class RoutePilot {
     float climbOutClearance_ = 0.0f;  // m, that ring's height over its ground
     bool lowRunwayRing_ = false;      // the ring ahead hangs low over a runway
     bool turnRound_ = false;          // an airliner turning round to or from such a ring (kTurnRoundBank)
-    // Back to the runway ring on a random chain: the final's way out from the ring and its length (m).
-    bool rejoin_ = false;
+    // A ring low over a runway: the way out from it along the runway, to the end the aircraft was on
+    // when the ring was born (the strip under it is flat ground).
     glm::vec2 rejoinLine_{1.0f, 0.0f};
+    bool fixedEnd_ = false;  // born on a random chain: a slow big jet keeps to that end
+    // Back to the runway ring on a random chain (a light airliner): the final along rejoinLine_ and
+    // its length (m).
+    bool rejoin_ = false;
     float rejoinOut_ = 0.0f;
 };
