@@ -117,7 +117,7 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, f
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
-    climbOut_ = turnRound_ = rejoin_ = false;
+    climbOut_ = turnRound_ = rejoin_ = lowRunwayRing_ = fixedEnd_ = false;
     fighter_ = false;
     throttle_ = 1.0f;
     randomChain_ = slowJet_ = false;
@@ -411,8 +411,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         const glm::vec2 toNext = flat(ahead.front().centre - p.position);
         const bool behind = glm::dot(toNext, flat(p.velocity)) < 0.0f;
         const bool lightAirliner = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff;
-        climbOut_ = liftOffSpeed_ >= kAirlinerLiftOff && behind && ringSeen_.y > -1e8f &&
-                    ringClearance_ < kLowRing && PilotView::runwayAt(ringSeen_, 20.0f);
+        climbOut_ = liftOffSpeed_ >= kAirlinerLiftOff && behind && lowRunwayRing_;
         climbOutFrom_ = ringSeen_;
         climbOutClearance_ = ringClearance_;
         const bool metOne = ringSeen_.y > -1e8f;
@@ -432,7 +431,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
         // ends as it crosses the runway's line is turned to and from over the hills beside it.
         fixedEnd_ = haveLine && metOne && ahead.size() == 1;
-        rejoin_ = haveLine && lightAirliner && ahead.size() == 1 && metOne;
+        rejoin_ = fixedEnd_ && lightAirliner;
         if (rejoin_) {
             rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
                                     kRejoinFinalMin, kRejoinFinalMax);
