@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/AppHooks.h"
 #include "app/FlightReport.h"
@@ -13,9 +15,10 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
+#include "content/world/WorldFile.h"
 #include "content/world/WorldSky.h"
-#include "platform/Log.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/render/Light.h"
@@ -34,6 +37,9 @@ void registerGameContent() {
         registerAircraftTemplates();
         CrashEffects::define();
         WorldContent::registerAll();
+        std::vector<std::string> aircraft;
+        for (const auto& entry : AircraftTemplates::entries()) aircraft.push_back(entry.name);
+        WorldFile::checkTryStarts(*WorldContent::data(), aircraft);
     } catch (const std::runtime_error& e) {
         Log::error("{}", e.what());
         AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });

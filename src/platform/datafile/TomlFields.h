@@ -132,10 +132,6 @@ class TomlFields {
         for (int i = 0; i < N; ++i) checkRange(v[i], key, unit, lo, hi);
         return v;
     }
-    std::vector<glm::vec3> points(const std::string& key, const std::string& unit) {
-        return points(key, unit, glm::vec3(-std::numeric_limits<float>::max()),
-                      glm::vec3(std::numeric_limits<float>::max()), SIZE_MAX);
-    }
     // A list of at most `maxCount` [x, y, z], each axis from `lo` to `hi`; a bad element is named by
     // its index ("checkpoints[2]").
     std::vector<glm::vec3> points(const std::string& key, const std::string& unit, glm::vec3 lo, glm::vec3 hi,
@@ -165,10 +161,6 @@ class TomlFields {
         if (!t) fail(key, "expected a table [" + prefix_ + key + "]");
         return TomlFields(*t, prefix_ + key + ".", file_);
     }
-    template <typename Read>
-    void eachTable(const std::string& key, bool required, Read read) {
-        eachTable(key, required, SIZE_MAX, read);
-    }
     // Calls `read` with the fields of each table of an array of tables [[key]] ("islands[3]."), at
     // most `maxCount` of them, and refuses the fields it did not read.
     template <typename Read>
@@ -197,10 +189,10 @@ class TomlFields {
     }
     const std::string& prefix() const { return prefix_; }
 
-    // A number as messages show it: "0.25", "1000000", "-360".
+    // A number as messages show it: "0.25", "1000000", "-360"; seven digits, as a float holds.
     static std::string show(double v) {
         char text[32];
-        std::snprintf(text, sizeof text, "%.10g", v);
+        std::snprintf(text, sizeof text, "%.7g", v);
         return text;
     }
 
