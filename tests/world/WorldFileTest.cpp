@@ -69,7 +69,7 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
         {"heading past a turn", "heading = 41.0", "heading = 400.0",
          "field 'runways[0].heading': 400 is not from -360 to 360 (degrees)"},
         {"a forest that stalls the start", "trees = 220", "trees = 100000",
-         "field 'islands[0].trees': must be a whole number from 0 to 1500 (count)"},
+         "field 'islands[0].trees': must be a whole number from 0 to 1000 (count)"},
         {"a price past the money's range", "price = 0", "price = 5000000000", "field 'homes[0].price'"},
         {"a colour past white", "waterColor = [0.10, 0.32, 0.42]", "waterColor = [0.10, 3.2, 0.42]",
          "field 'sea.waterColor': 3.2 is not from 0 to 1 (RGB 0..1)"},

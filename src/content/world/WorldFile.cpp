@@ -13,7 +13,7 @@ using Fields = TomlFields<WorldDataError>;
 // minutes (each obstacle is placed, meshed and given a collider when its island is built).
 constexpr double kHalf = WorldFile::kHalfWorld;
 constexpr double kHighest = 3000.0;  // m: peaks, elevations, landmarks
-constexpr int kMostRocks = 400, kMostTrees = 1500, kMostBuildings = 400, kMostStones = 64;
+constexpr int kMostRocks = 400, kMostTrees = 1000, kMostBuildings = 200, kMostStones = 64;
 constexpr size_t kMostIslands = 64, kMostRunways = 128, kMostPlaces = 256, kMostOffers = 32;
 constexpr int kMostPrice = 100000000;  // $: money is a 32-bit whole number, and pay is scaled
 
