@@ -44,6 +44,7 @@ TEST(TomlFields, EachKindOfFieldTakesItsValuesAndRefusesTheRest) {
     const auto whole = [](Fields& f) { f.integer("v", "count", 0, 500); };
     const auto anyWhole = [](Fields& f) { f.integer("v", "id", 0); };
     const auto vec = [](Fields& f) { f.vector<3>("v", "m", -10.0, 10.0); };
+    const auto flag = [](Fields& f) { f.boolean("v"); };
     const std::vector<Case> cases = {
         {"v = 1.5", number, ""},
         {"v = -3", number, ""},  // a whole number is a number too
@@ -63,8 +64,11 @@ TEST(TomlFields, EachKindOfFieldTakesItsValuesAndRefusesTheRest) {
         {"v = 500", whole, ""},
         {"v = 501", whole, "field 'v': must be a whole number from 0 to 500 (count)"},
         {"v = 5.0", whole, "field 'v': expected a whole number (count)"},
+        {"v = 1e300", whole, "field 'v': expected a whole number (count)"},  // once converted out of range
         {"v = -1", anyWhole, "field 'v': must be a whole number from 0 (id)"},
         {"v = 2147483648", anyWhole, "field 'v': must be a whole number from 0 (id)"},
+        {"v = true", flag, ""},
+        {"v = 5", flag, "field 'v': expected true or false"},
         {"v = [1, 2, 3]", vec, ""},
         {"v = [1, 2]", vec, "field 'v': expected 3 numbers (m)"},
         {"v = [1, 2, 11]", vec, "field 'v': 11 is not from -10 to 10 (m)"},
@@ -85,7 +89,9 @@ TEST(TomlFields, EachKindOfFieldTakesItsValuesAndRefusesTheRest) {
 }
 
 TEST(TomlFields, ListsAndTablesAreBoundedAndNameTheirElement) {
-    const auto points = [](Fields& f) { f.points("p", "m", glm::vec3(-100.0f), glm::vec3(100.0f, 100.0f, 200.0f), 3); };
+    const auto points = [](Fields& f) {
+        f.points("p", "m", glm::vec3(-100.0f), glm::vec3(100.0f, 100.0f, 200.0f), 3);
+    };
     EXPECT_EQ(refusal("p = [[0, 0, 0], [1, 2, 3]]", points), "");
     EXPECT_NE(
         refusal("p = [[0, 0, 0], [1, 2, 300]]", points).find("field 'p[1]': 300 is not from -100 to 200 (m)"),

@@ -95,8 +95,11 @@ class TomlFields {
     int integer(const std::string& key, const std::string& unit, int64_t minimum = INT32_MIN,
                 int64_t maximum = INT32_MAX) {
         const toml::node& n = node(key, unit);
+        // Only an integer node is asked for its value: toml++ would convert a float such as 1e300 to
+        // an int64 out of its range.
+        if (!n.is_integer()) fail(key, "expected a whole number (" + unit + ")");
         const auto v = n.value<int64_t>();
-        if (!v || !n.is_integer()) fail(key, "expected a whole number (" + unit + ")");
+        if (!v) fail(key, "expected a whole number (" + unit + ")");
         if (*v < minimum || *v > maximum) {
             if (maximum >= INT32_MAX)
                 fail(key, "must be a whole number from " + std::to_string(minimum) + " (" + unit + ")");
@@ -106,7 +109,9 @@ class TomlFields {
         return int(*v);
     }
     bool boolean(const std::string& key) {
-        if (const auto v = node(key, "true or false").template value<bool>()) return *v;
+        // Only a boolean node: toml++ would read any whole number as one.
+        const toml::node& n = node(key, "true or false");
+        if (const auto v = n.template value<bool>(); v && n.is_boolean()) return *v;
         fail(key, "expected true or false");
     }
     std::string text(const std::string& key) {
