@@ -54,6 +54,14 @@ const std::vector<std::string>& gameKeys() {
 }
 
 std::shared_ptr<SqliteStore> sqlite;
+std::filesystem::path sqliteDir;
+
+// The file goes with the run (a crash leaves it for a look).
+void removeSqlite() {
+    sqlite.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(sqliteDir, ignored);
+}
 
 void resetSingletons() {
     PlayerModel::resetForTests();
@@ -70,11 +78,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Log::setQuiet(true);
     // One file for the whole run, in memory when the machine has /dev/shm (a synced write each input).
     const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path dir =
-        (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-        ("aerolark-fuzz-store-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    sqlite = SqliteStore::open(dir / Store::kFileName);
+    sqliteDir = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+                ("aerolark-fuzz-store-" + std::to_string(getpid()));
+    std::filesystem::create_directories(sqliteDir);
+    sqlite = SqliteStore::open(sqliteDir / Store::kFileName);
+    std::atexit(removeSqlite);
     return 0;
 }
 
