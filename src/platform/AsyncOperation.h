@@ -1,9 +1,12 @@
 #pragma once
 // A load that finishes over a few frames (a scene or a stored template). Poll isDone() or wait for it
 // in a routine with WaitUntil.
+#include <future>
+#include <memory>
 #include <string>
 
 class GameObject;
+class TemplateAsset;
 
 class AsyncOperation {
 public:
@@ -14,6 +17,8 @@ public:
     bool isDone() const { return done_; }
     // False when the scene or template does not exist (then isDone() is true at once).
     bool succeeded() const { return succeeded_; }
+    // A template's loaded asset once done (none for a scene or a failed load).
+    const std::shared_ptr<TemplateAsset>& asset() const { return asset_; }
 
 private:
     friend class World;
@@ -23,4 +28,6 @@ private:
     bool succeeded_ = true;
     bool isScene_ = false;
     int framesLeft_ = 0;
+    std::shared_ptr<TemplateAsset> asset_;
+    std::future<std::shared_ptr<const void>> pending_;  // a staged template's parts, on a worker
 };
