@@ -9,7 +9,7 @@ class GameObject;
 class TemplateAsset;
 
 class AsyncOperation {
-public:
+  public:
     explicit AsyncOperation(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
     // 0 to 1; 1 once done.
@@ -20,7 +20,7 @@ public:
     // A template's loaded asset once done (none for a scene or a failed load).
     const std::shared_ptr<TemplateAsset>& asset() const { return asset_; }
 
-private:
+  private:
     friend class World;
     std::string path_;
     float progress_ = 0.0f;

@@ -76,7 +76,8 @@ std::shared_ptr<TemplateAsset> Templates::load(const std::string& path) {
 GameObject* Templates::instantiate(const std::shared_ptr<TemplateAsset>& asset, Transform* parent) {
     if (!asset) return nullptr;
     const Assemble* assemble = assembler(asset->path());
-    if (!assemble || !asset->parts()) return World::current().instantiate(asset->path(), nullptr, nullptr, parent);
+    if (!assemble || !asset->parts())
+        return World::current().instantiate(asset->path(), nullptr, nullptr, parent);
     return World::current().assemble(*assemble, asset->parts().get(), parent);
 }
 
@@ -91,7 +92,9 @@ size_t Templates::loadedAssetCount() {
     return n;
 }
 
-bool Templates::exists(const std::string& path) { return table().count(path) != 0; }
+bool Templates::exists(const std::string& path) {
+    return table().count(path) != 0;
+}
 
 std::vector<std::string> Templates::paths(const std::string& prefix) {
     std::vector<std::string> out;
@@ -109,8 +112,8 @@ GameObject* Templates::instantiate(const std::string& path, Transform* parent) {
     return World::current().instantiate(path, nullptr, nullptr, parent);
 }
 
-GameObject* Templates::instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
-                                   Transform* parent) {
+GameObject* Templates::instantiate(const std::string& path, const glm::vec3& position,
+                                   const glm::quat& rotation, Transform* parent) {
     return World::current().instantiate(path, &position, &rotation, parent);
 }
 

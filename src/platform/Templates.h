@@ -23,19 +23,19 @@ class Transform;
 
 // A loaded template: its prepared parts (none for a one-stage template). Immutable once made.
 class TemplateAsset {
-public:
+  public:
     TemplateAsset(std::string path, std::shared_ptr<const void> parts)
         : path_(std::move(path)), parts_(std::move(parts)) {}
     const std::string& path() const { return path_; }
     const std::shared_ptr<const void>& parts() const { return parts_; }
 
-private:
+  private:
     std::string path_;
     std::shared_ptr<const void> parts_;
 };
 
 class Templates {
-public:
+  public:
     using Builder = std::function<GameObject*()>;
     // Thread-safe work only: no scene objects, no world, no GL, no shared mutable state.
     using Prepare = std::function<std::shared_ptr<const void>()>;
@@ -49,8 +49,8 @@ public:
     // parent); nullptr with a log line when no template has that path.
     static GameObject* instantiate(const std::string& path, Transform* parent = nullptr);
     // An instance at a world pose.
-    static GameObject* instantiate(const std::string& path, const glm::vec3& position, const glm::quat& rotation,
-                                   Transform* parent = nullptr);
+    static GameObject* instantiate(const std::string& path, const glm::vec3& position,
+                                   const glm::quat& rotation, Transform* parent = nullptr);
     // A background load of the template; instantiate its asset() once it is done.
     static std::shared_ptr<AsyncOperation> loadAsync(const std::string& path);
     // Loads at once (a staged template is prepared on the calling thread, unless its asset is still

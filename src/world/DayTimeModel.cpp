@@ -207,6 +207,11 @@ glm::vec3 DayTimeModel::getWindVector(const Level* level) {
 
 void DayTimeModel::setWindRandomVector(const Level* level) {
     const int p = level ? staticLevelWindPercent : staticWindPercent;
+    // Still air draws nothing: a calm level's random rings come out as they would without weather.
+    if (p == 0) {
+        randomWindVector = glm::vec3(0.0f);
+        return;
+    }
     // A negative free-flight strength spans the same range as its positive twin.
     const int lo = std::min(-p, p), hi = std::max(-p, p);
     const float x = float(Random::range(lo, hi));

@@ -137,7 +137,11 @@ Routine ObjectLoader::loadObjectAsync() {
     }
     NativeController::trackEvent("load_island_" + prefabName);
     const std::shared_ptr<AsyncOperation> load = Templates::loadAsync(kFolder + prefabName);
-    co_await WaitUntil([load] { return load->isDone(); });
+    // The wait holds a plain pointer (the frame's `load` keeps the operation alive), as a named
+    // awaitable: g++ 12 mishandles a temporary awaitable that owns a shared pointer.
+    const AsyncOperation* operation = load.get();
+    RoutineAwait untilLoaded = WaitUntil([operation] { return operation->isDone(); });
+    co_await untilLoaded;
     // Made meanwhile by a load at once (a tool asked for the whole world): keep the one there is.
     if (loadedObject) {
         loadingInProgress = false;

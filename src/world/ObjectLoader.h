@@ -26,16 +26,16 @@ class Transform;
 
 class ObjectLoader : public Component {
   public:
-    static constexpr float kUnloadBand = 1000.0f;         // m beyond the load distance
+    static constexpr float kUnloadBand = 1000.0f;          // m beyond the load distance
     static constexpr float kNearestIslandRange = 1500.0f;  // m
     static constexpr float kCheckInterval = 3.0f;          // s
 
     ObjectLoader();
 
     // Set in the scene.
-    float objectRadius = 2000.0f;             // m, added to the load distance
-    std::string prefabName;                   // below "Islands/"; empty: never loads
-    glm::vec3 distanceFromCenter{0.0f};       // from the loader to the object's centre (x and z)
+    float objectRadius = 2000.0f;        // m, added to the load distance
+    std::string prefabName;              // below "Islands/"; empty: never loads
+    glm::vec3 distanceFromCenter{0.0f};  // from the loader to the object's centre (x and z)
 
     // State.
     bool loadingInProgress = false;

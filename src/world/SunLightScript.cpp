@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/PilotPanelScript.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
@@ -11,7 +12,6 @@
 #include "platform/render/WaterSurface.h"
 #include "progress/Registry.h"
 #include "session/GameManager.h"
-#include "flight/PilotPanelScript.h"
 #include "world/DayTimeModel.h"
 
 namespace {
@@ -62,7 +62,8 @@ void SunLightScript::updateSun() {
         // The far sea fades into the horizon of the hour.
         if (RenderSettings::skybox) RenderSettings::fogColor = RenderSettings::skybox->horizonColor;
     }
-    RenderSettings::ambientLight = glm::vec4(glm::mix(nightAmbient, dayAmbient, std::clamp(2.0f * b, 0.0f, 1.0f)), 1.0f);
+    RenderSettings::ambientLight =
+        glm::vec4(glm::mix(nightAmbient, dayAmbient, std::clamp(2.0f * b, 0.0f, 1.0f)), 1.0f);
 }
 
 void SunLightScript::updateCameraColorForWater() {

@@ -24,7 +24,7 @@ class SunLightScript : public Component {
   public:
     SunLightScript();
 
-    Ref<Light> sun;  // set in the scene
+    Ref<Light> sun;                                              // set in the scene
     std::vector<std::shared_ptr<SkyMaterial>> skyBoxeMaterials;  // midnight first, in the order of the day
     float updateSunInterval = 2.0f;                              // s
     // Ambient light at midnight and at noon, mixed by the sun's height (scene content).

@@ -15,13 +15,13 @@
 struct IslandParts {
     struct Piece {
         std::string name;
-        int parent = -1;                // index of the parent piece; -1 for the root
-        glm::vec3 position{0.0f};       // local to the parent, or in the world with `worldPose`
-        float heading = 0.0f;           // degrees about y
+        int parent = -1;           // index of the parent piece; -1 for the root
+        glm::vec3 position{0.0f};  // local to the parent, or in the world with `worldPose`
+        float heading = 0.0f;      // degrees about y
         bool worldPose = false;
-        std::string tag;                // empty: untagged
-        std::string layer;              // empty: the default layer
-        std::shared_ptr<Mesh> mesh;     // none: no renderer
+        std::string tag;             // empty: untagged
+        std::string layer;           // empty: the default layer
+        std::shared_ptr<Mesh> mesh;  // none: no renderer
         std::shared_ptr<Material> material;
         bool castShadows = true;
         bool receiveShadows = true;

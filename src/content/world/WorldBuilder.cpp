@@ -112,8 +112,11 @@ void WorldBuilder::defineIslands(const WorldData& world) {
         const IslandData* is = &island;
         // Prepared off the frame when streamed in the background; put together on the main thread.
         Templates::defineStaged(
-            "Islands/" + island.name, [w, is]() -> std::shared_ptr<const void> { return IslandBuilder::prepare(*w, *is); },
-            [](const void* parts) { return IslandBuilder::assemble(*static_cast<const IslandParts*>(parts)); });
+            "Islands/" + island.name,
+            [w, is]() -> std::shared_ptr<const void> { return IslandBuilder::prepare(*w, *is); },
+            [](const void* parts) {
+                return IslandBuilder::assemble(*static_cast<const IslandParts*>(parts));
+            });
     }
 }
 
