@@ -175,8 +175,9 @@ TEST_F(DayTimeModelTest, ALevelsWindBlowsWithinItsStrength) {
     EXPECT_GT(moved, 30.0f);
 }
 
-// Still air is still, and asks the random source for nothing (a level's random rings stay its own).
-TEST_F(DayTimeModelTest, ALevelWithoutWindHasNone) {
+// Still air is still, and asks the random source for nothing: a calm level's random rings come out as
+// they would without weather.
+TEST_F(DayTimeModelTest, StillAirDrawsNothing) {
     const Level calm = level(12, 0);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(model().getWindVector(&calm), glm::vec3(0.0f));
     const float next = Random::value();

@@ -55,11 +55,18 @@ class ObjectLoaderTest : public ::testing::Test {
         gPrepared = 0;
         world->addSystem(std::make_unique<PhysicsWorld>());
         world->setDeterministicLoads(true);  // a background load lands after a fixed number of frames
-        GameObject* o = GameObject::create("Test Loader");
-        loader = o->addComponent<ObjectLoader>();
-        loader->prefabName = "Test";
-        loader->objectRadius = 2000.0f;
-        loader->distanceFromCenter = {1000.0f, 0.0f, 0.0f};
+        loader = makeLoader("Test Loader", {1000.0f, 0.0f, 0.0f});
+    }
+    // As a scene sets it up: its fields are set before its creation step runs.
+    ObjectLoader* makeLoader(const std::string& name, glm::vec3 centre) {
+        world->beginBuild();
+        GameObject* o = GameObject::create(name);
+        ObjectLoader* l = o->addComponent<ObjectLoader>();
+        l->prefabName = "Test";
+        l->objectRadius = 2000.0f;
+        l->distanceFromCenter = centre;
+        world->endBuild();
+        return l;
     }
     void TearDown() override {
         world.reset();
@@ -132,7 +139,8 @@ TEST_F(ObjectLoaderTest, AMissionsFirstCheckMeasuresFromItsStartMarker) {
 // world's origin); with a home, from the home.
 TEST_F(ObjectLoaderTest, FreeFlightMeasuresFromWhereTheAircraftStarts) {
     GameManager::instance().gameMode = GameManager::GameMode::Free;
-    loader->distanceFromCenter = {9000.0f, 0.0f, 0.0f};  // 9 km from the origin
+    GameObject::destroy(loader->gameObject());
+    loader = makeLoader("Far Loader", {9000.0f, 0.0f, 0.0f});  // 9 km from the origin
     GameObject* m = marker({8000.0f, 0.0f, 0.0f});
     world->frame(kFrame);
     EXPECT_EQ(instances(), 1);
@@ -142,10 +150,7 @@ TEST_F(ObjectLoaderTest, FreeFlightMeasuresFromWhereTheAircraftStarts) {
     world->frame(kFrame);
     PlayerModel::instance().savePosition({-9000.0f, 5.0f, 0.0f}, glm::quat(1, 0, 0, 0), "Home");
     m->setActive(false);
-    GameObject* other = GameObject::create("Other Loader");
-    auto* second = other->addComponent<ObjectLoader>();
-    second->prefabName = "Test";
-    second->distanceFromCenter = {-8000.0f, 0.0f, 0.0f};
+    ObjectLoader* second = makeLoader("Other Loader", {-8000.0f, 0.0f, 0.0f});
     world->frame(kFrame);
     EXPECT_FLOAT_EQ(second->playerPosition.x, -9000.0f);
     EXPECT_TRUE(second->loadedObject);

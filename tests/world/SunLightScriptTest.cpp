@@ -42,6 +42,7 @@ class SunLightScriptTest : public ::testing::Test {
             skies.push_back(std::make_shared<SkyMaterial>());
             skies.back()->name = "sky " + std::to_string(i);
         }
+        world->beginBuild();  // as the scene does: the fields are set before the creation step
         GameObject* o = GameObject::create("Sun");
         light = o->addComponent<Light>();
         light->intensity = 1.2f;
@@ -51,6 +52,7 @@ class SunLightScriptTest : public ::testing::Test {
         script = o->addComponent<SunLightScript>();
         script->sun = light;
         script->skyBoxeMaterials = skies;
+        world->endBuild();
     }
     void TearDown() override {
         world.reset();
