@@ -11,6 +11,8 @@
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
+#include "session/SessionPlayFeed.h"
+#include "session/SessionWorldFeed.h"
 #include "session/SessionScene.h"
 
 namespace {
@@ -19,6 +21,9 @@ bool gHeadless = false;
 }  // namespace
 
 void SessionHooks::registerAll() {
+    // The flight display and the aircraft's sounds learn about the play from the session.
+    SessionPlayFeed::install();
+    SessionWorldFeed::install();
     const std::string gameScene = GameSettings::instance().gameScene;
     std::shared_ptr<LevelContent> content;
     try {

@@ -8,11 +8,8 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "progress/GameSettings.h"
-#include "progress/PlayerModel.h"
 #include "services/NativeController.h"
-#include "session/GameManager.h"
-#include "session/HomePosition.h"
-#include "session/JobPosition.h"
+#include "world/WorldFeed.h"
 
 namespace {
 const std::string kFolder = "Islands/";
@@ -38,12 +35,8 @@ void ObjectLoader::awake() {
     invokeRepeating("checkDistance", 0.0f, kCheckInterval);
     thisTransform = transform();
     // A job position or a home among the loader's objects is where the island is reached.
-    if (auto* job = gameObject()->getComponentInChildren<JobPosition>()) {
-        const glm::vec3 p = job->transform()->position();
-        ownPosition = {p.x, 0.0f, p.z};
-    } else if (auto* home = gameObject()->getComponentInChildren<HomePosition>()) {
-        const glm::vec3 p = home->transform()->position();
-        ownPosition = {p.x, 0.0f, p.z};
+    if (const std::optional<glm::vec3> place = WorldFeed::current().placeAmong(gameObject())) {
+        ownPosition = {place->x, 0.0f, place->z};
     } else {
         const glm::vec3 p = transform()->position();
         ownPosition = {p.x + distanceFromCenter.x, 0.0f, p.z + distanceFromCenter.z};
@@ -65,12 +58,10 @@ bool ObjectLoader::findPlayerPosition(glm::vec3& out) {
     }
     // No aircraft yet (or no more): where it starts. Free flight with a saved home starts there; every
     // other start is the active start marker (free flight's default one too).
-    GameManager& game = GameManager::instance();
-    const bool freeFlight = game.gameMode == GameManager::GameMode::Free ||
-                            game.gameMode == GameManager::GameMode::Job ||
-                            game.gameMode == GameManager::GameMode::LowFuel;
+    WorldFeed& feed = WorldFeed::current();
+    const bool freeFlight = feed.startsAtSavedHome();
     if (freeFlight) {
-        const glm::vec3 saved = PlayerModel::instance().getSavedPosition();
+        const glm::vec3 saved = feed.savedHomePosition();
         if (!math::equal(saved, glm::vec3(0.0f))) {
             out = saved;
             return true;
@@ -104,11 +95,12 @@ void ObjectLoader::checkDistance() {
     }
 
     if (!math::equal(ownPosition, glm::vec3(0.0f))) {
-        glm::vec3& nearest = GameManager::instance().nearestIslandPosition;
+        WorldFeed& feed = WorldFeed::current();
+        const glm::vec3 nearest = feed.nearestIslandPosition();
         if (d < kNearestIslandRange) {
-            if (!math::equal(nearest, ownPosition)) nearest = ownPosition;
+            if (!math::equal(nearest, ownPosition)) feed.setNearestIslandPosition(ownPosition);
         } else if (math::equal(nearest, ownPosition)) {
-            nearest = glm::vec3(0.0f);
+            feed.setNearestIslandPosition(glm::vec3(0.0f));
         }
     }
     firstCheck = false;

@@ -10,7 +10,8 @@
 // template is prepared on a worker thread and only put together in a frame. A loader never has two
 // loads under way nor two instances, and an island unloaded comes back when the aircraft does.
 //
-// It also keeps GameManager's `nearestIslandPosition` (within 1500 m of a loader's reference point).
+// It also keeps the nearest island (within 1500 m of a loader's reference point) for the waypoint arrow,
+// through the world's feed (GameManager's `nearestIslandPosition`).
 #include <memory>
 #include <string>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/PilotPanelScript.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
@@ -11,7 +10,7 @@
 #include "platform/render/SkyMaterial.h"
 #include "platform/render/WaterSurface.h"
 #include "progress/Registry.h"
-#include "session/GameManager.h"
+#include "world/WorldFeed.h"
 #include "world/DayTimeModel.h"
 
 namespace {
@@ -49,7 +48,7 @@ size_t SunLightScript::skyIndex(float a, size_t count) {
 }
 
 void SunLightScript::updateSun() {
-    const float a = DayTimeModel::instance().getDayTimeParameter(GameManager::instance().getCurrentLevel());
+    const float a = DayTimeModel::instance().getDayTimeParameter(WorldFeed::current().currentLevel());
     const float b = sunHeight(a);
     if (Light* light = sun.get()) {
         light->intensity = sumMaxIntensity * 2.0f * b;
@@ -67,7 +66,7 @@ void SunLightScript::updateSun() {
 }
 
 void SunLightScript::updateCameraColorForWater() {
-    const float a = DayTimeModel::instance().getDayTimeParameter(GameManager::instance().getCurrentLevel());
+    const float a = DayTimeModel::instance().getDayTimeParameter(WorldFeed::current().currentLevel());
     Registry::setFloat("waterDarkness", 1.0f - 2.0f * sunHeight(a));
 }
 
@@ -81,11 +80,11 @@ float SunLightScript::windVolumeStep(float volume, float percent) {
 
 void SunLightScript::updateWind() {
     DayTimeModel& model = DayTimeModel::instance();
-    const Level* level = GameManager::instance().getCurrentLevel();
+    const Level* level = WorldFeed::current().currentLevel();
     // Read twice, as the volume and the name each ask for it (in free flight each read advances the
     // wind by one step).
     const int forVolume = model.getWindPercentage(level);
-    PilotPanelScript::weatherText = DayTimeModel::getWindName(float(model.getWindPercentage(level)));
+    WorldFeed::current().publishWeather(DayTimeModel::getWindName(float(model.getWindPercentage(level))));
     if (AudioSource* source = windAudioSource.get())
         source->setVolume(windVolumeStep(source->volume(), float(forVolume)));
 }

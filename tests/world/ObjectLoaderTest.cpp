@@ -16,6 +16,7 @@
 #include "progress/GameSettings.h"
 #include "progress/PlayerModel.h"
 #include "session/GameManager.h"
+#include "session/SessionWorldFeed.h"
 #include "world/ObjectLoader.h"
 #include "world/ResourceLoaderScript.h"
 
@@ -51,6 +52,7 @@ class ObjectLoaderTest : public ::testing::Test {
         GameSettings::resetForTests();
         PlayerModel::resetForTests();
         GameManager::resetForTests();
+        SessionWorldFeed::install();
         ObjectLoader::resetCountsForTests();
         gPrepared = 0;
         world->addSystem(std::make_unique<PhysicsWorld>());
@@ -69,6 +71,7 @@ class ObjectLoaderTest : public ::testing::Test {
         return l;
     }
     void TearDown() override {
+        WorldFeed::install(nullptr);
         world.reset();
         Templates::unloadUnusedAssets();
         GameManager::resetForTests();

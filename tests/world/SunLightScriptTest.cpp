@@ -20,6 +20,7 @@
 #include "progress/Level.h"
 #include "progress/Registry.h"
 #include "session/GameManager.h"
+#include "session/SessionWorldFeed.h"
 #include "world/DayTimeModel.h"
 #include "world/DayTimeScript.h"
 #include "world/SunLightScript.h"
@@ -33,6 +34,7 @@ class SunLightScriptTest : public ::testing::Test {
         Store::openMemory();
         GameSettings::resetForTests();
         GameManager::resetForTests();
+        SessionWorldFeed::install();
         DayTimeModel::resetForTests();
         Registry::resetForTests();
         PilotPanelScript::resetForTests();
@@ -55,6 +57,7 @@ class SunLightScriptTest : public ::testing::Test {
         world->endBuild();
     }
     void TearDown() override {
+        WorldFeed::install(nullptr);
         world.reset();
         RenderSettings::reset();
         WaterSurface::setDarknessSource(nullptr);
