@@ -171,6 +171,7 @@ namespace {
 // A windy lesson's aircraft is pushed the way its level's wind blows (90 percent: up to 90 along x
 // and z), one step after another as the wind eases between targets; in still air nothing pushes it.
 TEST_F(FlightEventsTest, ALevelsOwnWindPushesTheAircraftTheWayItBlows) {
+    DayTimeModel::resetForTests();  // the weather as it blows, not the fixture's still air
     Level storm(3, "Storm lesson", Level::GameType::FinalPosition);
     storm.windPercent = 90;
     TestPlaneScript* plane = makePlane({0.0f, 100.0f, 0.0f});
