@@ -19,6 +19,7 @@
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/render/Light.h"
+#include "progress/Vehicles.h"
 #include "session/SessionLauncher.h"
 
 namespace {
@@ -32,6 +33,7 @@ void definePlaceholder(const char* name) {
 void registerGameContent() {
     try {
         registerAircraftTemplates();
+        Vehicles::instance();  // the catalogue, from the same files: a broken row is found here
         CrashEffects::define();
         WorldContent::registerAll();
     } catch (const std::runtime_error& e) {

@@ -4,7 +4,7 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
-#include "content/aircraft/AssetFolder.h"
+#include "platform/datafile/AssetFolder.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"

@@ -17,8 +17,9 @@ namespace {
 
 const std::vector<std::string>& names() {
     static const std::vector<std::string> list = [] {
+        // Hangar order, read from the aircraft files as the game's catalogue reads them.
         std::vector<std::string> out;
-        for (const auto& e : AircraftTemplates::entries()) out.push_back(e.name);
+        for (const auto& v : Vehicles().all()) out.push_back(v->name);
         return out;
     }();
     return list;

@@ -36,10 +36,10 @@ class AircraftModel : public ::testing::Test {
 };
 
 TEST_F(AircraftModel, EveryAircraftHasItsMovingPartsAndCameras) {
-    for (const auto& entry : AircraftTemplates::entries()) {
-        SCOPED_TRACE(entry.name);
-        const AircraftData& d = *AircraftTemplates::data(entry.name);
-        GameObject* plane = Templates::instantiate(std::string("Planes/") + entry.name);
+    for (const std::string& name : AircraftTemplates::names()) {
+        SCOPED_TRACE(name);
+        const AircraftData& d = *AircraftTemplates::data(name);
+        GameObject* plane = Templates::instantiate(std::string("Planes/") + name);
         ASSERT_NE(plane, nullptr);
         for (const char* part : {"Model", "Windows", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight",
                                  "Elevator", "CabinJoystick"})

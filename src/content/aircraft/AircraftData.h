@@ -1,7 +1,8 @@
 #pragma once
 // The authored tuning of one aircraft, as read from its file in assets/aircraft/: the rigid body, the
-// collider set-up, the landing gear, the flight model's values and the envelope the aircraft is tuned
-// to. Plain data; AircraftFile reads it and AircraftTemplates builds the aircraft from it.
+// collider set-up, the landing gear, the flight model's values, the envelope the aircraft is tuned
+// to and its look. Plain data; AircraftFile reads it and AircraftTemplates builds the aircraft from it.
+// (The same file's catalogue row and autopilot class are the catalogue's: progress/VehicleFile.)
 //
 // Aircraft frame: x right, y up, z forward, metres, origin on the ground below the aircraft when it
 // stands on its wheels.
@@ -10,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/models/AircraftStyle.h"
 #include "flight/PlaneScript.h"
 
 struct AircraftBox {
@@ -71,4 +73,5 @@ struct AircraftData {
     std::vector<std::string> destroyEffects;  // template paths: water impact, other crash
 
     AircraftEnvelope envelope;
+    AircraftStyle style;  // the look beyond the size: engines, planform, tail, hull, livery
 };

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/aircraft/AssetFolder.h"
+#include "platform/datafile/AssetFolder.h"
 #include "content/world/WorldBuilder.h"
 #include "content/world/WorldFile.h"
 #include "platform/Scenes.h"
