@@ -17,33 +17,35 @@ constexpr float kSlowThrottle = 0.55f;
 // A fighter's engine nearly lifts its weight, so at that throttle it still speeds up: it throttles
 // right back instead. At speed its wing needs no lever: the pull makes the lift the wing then lacks.
 constexpr float kFighterSlowThrottle = 0.1f;
-// A big jet (lift-off over this, m/s) turns round in a circle wider than random rings lie apart when
-// fast; between random rings, whose next one may be born behind it, it flies slow and dirty: flaps and
+// A big jet turns round in a circle wider than random rings lie apart when fast; between random rings, whose next one may be born behind it, it flies slow and dirty: flaps and
 // gear down, about this speed (m/s) on the upper band of the lever (where the wing, with the flaps,
 // lifts more than the weight, so a bank up to 86 degrees still holds the height), bending the path at
 // up to 2 g. Towards a ring far above or below (over 100 m; not one low over the runway) it banks no
 // more than 60 degrees: steeper, the flaps' lift and the pull climb it away from the height it wants.
 // A ring low over the runway is met along the runway from a gate 1200 m out.
-constexpr float kBigJetLiftOff = 55.0f;
-// Lifting off at this (m/s) or faster, an aircraft flies like an airliner (or, over kBigJetLiftOff with a
-// quick nose, a fighter).
-constexpr float kAirlinerLiftOff = 40.0f;
 constexpr float kSlowJetHeightGap = 100.0f, kSlowJetGate = 1200.0f;
-// The time (s) over which the nose's answer to the yoke is averaged to tell a fighter.
+// The time (s) over which the nose's answer to the yoke is averaged to prove a fighter, and the pull
+// authority over which a nose counts as quick.
 constexpr float kPullAverageTime = 5.0f;
+constexpr float kQuickNose = 0.5f;
+// An airliner (not a strong one) with a quick nose turns hard: these limits instead of its class's.
+constexpr RoutePilot::Limits kQuickNoseLimits{86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
+// A fighter until its nose is proven quick flies as gently as a big jet.
+constexpr RoutePilot::Limits kUnprovenFighterLimits{75.0f, 2.5f, 20.0f, 20.0f, 60.0f};
+// A gentle airliner's load limit: this many g per unit of the nose's pull authority, from this least
+// up to its class's.
+constexpr float kLoadPerPull = 6.0f, kGentleMinLoad = 1.3f;
 constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // Slowing for a landing ahead: the lower band, where the engine barely pushes.
 constexpr float kCappedThrottle = 0.3f;
-// A light airliner (lift-off 40 to 55 m/s) whose roll from the rotate speed to the lift-off gains speed
-// faster than this (m/s^2 mean; its class makes 0.65 to 0.9) has engines of about half its weight: it climbs
-// and zooms like no other of its class, and its wing at full power lifts the weight even in a steep bank. It
-// banks to 86 degrees, and for a path well below the one flown (by this many degrees) its wings come nearly
-// level (no steeper than this bank), so the push, not a banked wing's lift, sets the way down; above the
-// speed it comes back to the slow throttle, as the dives gather speed fast and a slower aircraft
-// turns tighter between rings a few hundred metres apart.
-constexpr float kStrongRoll = 1.0f;
-constexpr float kStrongBank = 86.0f, kStrongDiveError = 8.0f, kStrongDiveBank = 15.0f;
+// A strong airliner (a light airliner whose engines make about half its weight) climbs and zooms like
+// no other of its class, and its wing at full power lifts the weight even in a steep bank. It banks as
+// steeply as its class's limits say, and for a path well below the one flown (by this many degrees) its
+// wings come nearly level (no steeper than this bank), so the push, not a banked wing's lift, sets the
+// way down; above the speed it comes back to the slow throttle, as the dives gather speed fast and a
+// slower aircraft turns tighter between rings a few hundred metres apart.
+constexpr float kStrongDiveError = 8.0f, kStrongDiveBank = 15.0f;
 constexpr float kStrongSpeed = 80.0f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
@@ -109,11 +111,11 @@ float rad(float degrees) {
 }
 }  // namespace
 
-void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, float rollAcceleration) {
+void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, const PilotClass& aircraft) {
     floor_ = floor;
     liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
-    strongLight_ =
-        liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
+    class_ = aircraft;
+    strongLight_ = class_.kind == PilotClass::Kind::StrongAirliner;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
@@ -125,31 +127,36 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, f
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
-    Limits l;
-    // A fighter lifts off fastest and still turns its nose quickly; once seen to be one it stays one
-    // (the nose answers the yoke less surely at the slow throttle). Judged on the nose's answer
-    // over some seconds: a big jet's nose, slow and steeply banked, seems quick for a moment.
-    fighter_ = fighter_ || (liftOffSpeed_ >= kBigJetLiftOff && pullAverage_ > 0.5f);
-    if (liftOffSpeed_ >= kAirlinerLiftOff) {
-        if (fighter_) {
+    const Limits own{class_.maxBank, class_.maxLoad, class_.climbAngle, class_.diveAngle, class_.clearance};
+    Limits l = own;
+    // A fighter's nose answers quickly, but not at the slow speed just after lift-off: it flies as
+    // gently as a big jet until its nose is seen to answer (and then it stays a fighter: the nose
+    // answers the yoke less surely at the slow throttle). Judged on the nose's answer over some
+    // seconds.
+    fighter_ = fighter_ || (class_.kind == PilotClass::Kind::Fighter && pullAverage_ > kQuickNose);
+    if (airlinerClass()) {
+        if (fighter_ || strongLight_) {
             // In a bank this steep the path's height answers the pull barely at all, so a fighter
-            // bends no harder than 2.5 g and slows for the corners that would ask for more.
-            l = {86.0f, 2.5f, 35.0f, 35.0f, 60.0f};
-        } else if (strongLight_) {
-            l = {kStrongBank, 2.5f, 20.0f, 20.0f, 60.0f};
-        } else if (hold.pullAuthority() > 0.5f) {
-            // A light airliner with a quick nose.
-            l = {86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
+            // bends no harder than its file's load and slows for the corners that would ask for more.
+        } else if (hold.pullAuthority() > kQuickNose) {
+            // An airliner with a quick nose.
+            l = kQuickNoseLimits;
         } else {
             // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
-            // the nose, the firmer the pull the pilot dares.
-            l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
-            if (turnRound_) l = {kTurnRoundBank, kTurnRoundLoad, 20.0f, 20.0f, 60.0f};
-            if (slowJet_)
-                l = {ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
-                         ? kSlowJetBank
-                         : kSlowJetClimbBank,
-                     kSlowJetLoad, 20.0f, 20.0f, 60.0f};
+            // the nose, the firmer the pull the pilot dares, up to the file's load.
+            if (class_.kind == PilotClass::Kind::Fighter) l = kUnprovenFighterLimits;
+            l.maxLoad = std::clamp(hold.pullAuthority() * kLoadPerPull, std::min(kGentleMinLoad, l.maxLoad),
+                                   l.maxLoad);
+            if (turnRound_) {
+                l.maxBank = kTurnRoundBank;
+                l.maxLoad = kTurnRoundLoad;
+            }
+            if (slowJet_) {
+                l.maxBank = ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
+                                ? kSlowJetBank
+                                : kSlowJetClimbBank;
+                l.maxLoad = kSlowJetLoad;
+            }
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
@@ -410,8 +417,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // for the next, is climbed away from gently.
         const glm::vec2 toNext = flat(ahead.front().centre - p.position);
         const bool behind = glm::dot(toNext, flat(p.velocity)) < 0.0f;
-        const bool lightAirliner = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff;
-        climbOut_ = liftOffSpeed_ >= kAirlinerLiftOff && behind && lowRunwayRing_;
+        climbOut_ = airlinerClass() && behind && lowRunwayRing_;
         climbOutFrom_ = ringSeen_;
         climbOutClearance_ = ringClearance_;
         const bool metOne = ringSeen_.y > -1e8f;
@@ -431,14 +437,14 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
         // ends as it crosses the runway's line is turned to and from over the hills beside it.
         fixedEnd_ = haveLine && metOne && ahead.size() == 1;
-        rejoin_ = fixedEnd_ && lightAirliner;
+        rejoin_ = fixedEnd_ && lightAirliner();
         if (rejoin_) {
             rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
                                     kRejoinFinalMin, kRejoinFinalMax);
         }
     }
     // Slow between random rings (only the next is known), once the chain has left the runway.
-    const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_;
+    const bool bigJet = this->bigJet();
     randomChain_ = randomChain_ || (bigJet && ahead.size() == 1 && ringClearance_ >= kLowRing);
     slowJet_ = bigJet && randomChain_ && ahead.size() == 1;
     if (!ahead.empty()) heightGap_ = ahead.front().centre.y - p.position.y;
@@ -465,7 +471,7 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         lastBearing_ = holdHeading_;
         lastAim_ = aim_;
         const float error = pilot::wrap180(holdHeading_ - track);
-        turnRound_ = liftOffSpeed_ >= kAirlinerLiftOff && !bigJet && !fighter_ && !placedNext &&
+        turnRound_ = lightAirliner() && !placedNext &&
                      (climbOut_ || lowRunwayRing_) && std::abs(error) > kTurnRoundError;
         // The last second and a half before a ring: hold the line, it is too late to mend it and
         // chasing the ring's bearing at close range only swings the wings.

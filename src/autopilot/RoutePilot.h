@@ -21,13 +21,14 @@
 #include "autopilot/PilotCommand.h"
 #include "autopilot/PilotView.h"
 #include "autopilot/RingLine.h"
+#include "progress/PilotClass.h"
 
 class AttitudeHold;
 
 class RoutePilot {
   public:
-    // What this aircraft may do, from how it flies: light aircraft turn tight, airliners gently,
-    // a fighter hard.
+    // What this aircraft may do now: its class's limits (from its file's [pilot] table), changed for
+    // the moment (a quick nose, a turn round, slow between random rings) and near the stall.
     struct Limits {
         float maxBank = 84.0f;     // degrees
         float maxLoad = 2.5f;      // g of path bend across the velocity
@@ -37,9 +38,9 @@ class RoutePilot {
     };
 
     // Starts the route from the pose at the end of the take-off. `floor` is the height (m, world)
-    // the route keeps while far from a ring; `liftOffSpeed` m/s and `rollAcceleration` m/s^2 (the
-    // take-off roll's mean, 0 if unknown) as measured on the take-off.
-    void begin(const AircraftPose& pose, float floor, float liftOffSpeed, float rollAcceleration = 0.0f);
+    // the route keeps while far from a ring; `liftOffSpeed` m/s as measured on the take-off;
+    // `aircraft` how this type is flown.
+    void begin(const AircraftPose& pose, float floor, float liftOffSpeed, const PilotClass& aircraft);
     // `checkpoint` is the next ring, if any (none: cruise).
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
                      float dt);
@@ -71,7 +72,19 @@ class RoutePilot {
     void followLine(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead,
                     bool lookAgain);
 
+    // The aircraft's class: every one but a light aircraft flies as an airliner of some kind; a light
+    // airliner is an airliner with its engines strong or not; a big jet and a fighter not yet proven
+    // (fighter_) fly slow between random rings.
+    bool airlinerClass() const { return class_.kind != PilotClass::Kind::Light; }
+    bool lightAirliner() const {
+        return class_.kind == PilotClass::Kind::Airliner || class_.kind == PilotClass::Kind::StrongAirliner;
+    }
+    bool bigJet() const {
+        return class_.kind == PilotClass::Kind::BigJet || (class_.kind == PilotClass::Kind::Fighter && !fighter_);
+    }
+
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
+    PilotClass class_;
     Limits limits_;
     float holdHeading_ = 0.0f, holdHeight_ = 0.0f;
     bool extending_ = false;  // flying away from a ring too close to turn to
@@ -92,7 +105,7 @@ class RoutePilot {
     glm::vec3 ringSeen_{-1e9f};   // the ring whose height over its ground is known
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
-    bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    bool fighter_ = false;        // a fighter whose nose has been seen to answer quickly (chooseLimits)
     bool strongLight_ = false;    // a light airliner with about twice its class's thrust for its weight
     float pullAverage_ = -1.0f;   // the hold's pull authority, averaged; < 0 before the first frame
     bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down
