@@ -56,6 +56,34 @@ class RoutePilot {
     bool trace = false;
 
   private:
+    // The aircraft's motion this frame.
+    struct Motion {
+        glm::vec2 v{0.0f};         // m/s, flat velocity
+        float groundSpeed = 1.0f;  // m/s, flat, at least 1
+        float track = 0.0f;        // degrees
+        float slope = 0.0f;        // degrees of flight path
+    };
+    // The bend asked of the path, m/s^2 across the velocity: to the right and up.
+    struct Bend {
+        float side = 0.0f, up = 0.0f;
+    };
+    // The stages of a frame, in order.
+    Motion observe(const AircraftPose& pose, const AttitudeHold& hold, float dt);  // and the limits
+    void meetRing(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead);  // a new one
+    void aim(const AircraftPose& pose, const Motion& m, const std::vector<PilotView::Checkpoint>& ahead,
+             bool lookAgain, float dt);
+    void climbToRing(const AircraftPose& pose, const Motion& m, const PilotView::Checkpoint& ring);
+    // The fastest (m/s) the corners at the next rings allow.
+    float cornerSpeed(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead) const;
+    void cruise(const AircraftPose& pose, const Motion& m, bool lookAgain);
+    // The slope wanted, within the limits and over the ground ahead.
+    void limitSlope(const AircraftPose& pose, const Motion& m, bool toCheckpoint);
+    Bend turnAndClimb(const AircraftPose& pose, const Motion& m, bool toCheckpoint, float dt);
+    PilotCommand steer(const AircraftPose& pose, const Motion& m, const Bend& bend, AttitudeHold& hold,
+                       float dt);
+    // Flaps, gear and the lever.
+    void setPower(const AircraftPose& pose, float planSpeed, PilotCommand& c);
+
     void chooseLimits(const AttitudeHold& hold, float speed);
     glm::vec3 aimPoint(const AircraftPose& pose, const PilotView::Checkpoint& ring, bool placedNext) const;
     // True while the ring lies inside the circle that the tightest turn towards it would fly.
@@ -80,7 +108,8 @@ class RoutePilot {
         return class_.kind == PilotClass::Kind::Airliner || class_.kind == PilotClass::Kind::StrongAirliner;
     }
     bool bigJet() const {
-        return class_.kind == PilotClass::Kind::BigJet || (class_.kind == PilotClass::Kind::Fighter && !fighter_);
+        return class_.kind == PilotClass::Kind::BigJet ||
+               (class_.kind == PilotClass::Kind::Fighter && !fighter_);
     }
 
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
@@ -94,6 +123,7 @@ class RoutePilot {
     bool passing_ = false;                          // in the last moments before a ring
     float timeToRing_ = 0.0f, nextBearing_ = 0.0f;  // s; degrees, from the ring to the next
     float distanceToRing_ = 0.0f;                   // m, flat, to the next ring
+    float aimError_ = 0.0f;                         // degrees, from the track to the aim
     float nextSlope_ = 0.0f;                        // degrees, from the ring to the next
     float nextLeg_ = 0.0f;                          // m, flat, from the ring to the next
     bool haveBearing_ = false;
