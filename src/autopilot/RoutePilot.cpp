@@ -102,6 +102,8 @@ constexpr float kLineClimbMargin = 5.0f;
 
 // Speeds below this (m/s) count as this where a speed divides.
 constexpr float kSlowest = 1.0f;
+// A lift-off speed (m/s) under the first was not measured: the second stands in (a light aircraft's).
+constexpr float kLeastLiftOff = 10.0f, kUnknownLiftOff = 30.0f;
 // A slow aircraft climbs only gently (degrees); from this many times the lift-off speed, over this
 // span of it, the climb angle grows to the limit.
 constexpr float kGentleClimb = 3.0f;
@@ -168,6 +170,36 @@ constexpr float kCapFullBelow = 0.95f, kCapSlowAbove = 0.9f;
 constexpr float kSlowJetFullBelow = 1.2f, kSlowJetLever = 0.6f, kSlowJetLeverPerSpeed = 0.05f,
                 kSlowJetLeverPerClimb = 0.03f;
 
+// Near the most the wing and the lean give, a careful pilot asks this share of it.
+constexpr float kBendShare = 0.9f;
+// Near the stall: from this many times the lift-off speed, over this span of it, the bank limit grows
+// from this (degrees) to the full limit; under this many times it, no climb.
+constexpr float kStallFrom = 1.05f, kStallSpan = 0.2f, kStallBank = 30.0f, kNoClimbUnder = 1.15f;
+// A ring closer than this (m, flat) is made for directly; a low ring's too.
+constexpr float kRingClose = 20.0f, kLowRingClose = 50.0f;
+// A low ring's gate lies between these (m) out on the line; from this far past the gate (m), inside a
+// cone this wide (m) and widening by this share of the distance, the aircraft makes for the ring.
+constexpr float kLowRingGateMin = 300.0f, kLowRingGateMax = 1500.0f;
+constexpr float kGatePast = 100.0f, kGateConeWidth = 30.0f, kGateConeSlope = 0.15f;
+// A corner: straight on over this cosine; gentle over this (about 40 degrees); the leg after it
+// counted at least this long (m), and turned after the ring within this share of the load limit. A
+// corner is lined up for from a point short of the ring by this share of the distance, at most this
+// many turn radii.
+constexpr float kStraightOn = 0.999f, kGentleCorner = 0.77f, kShortestLeg = 50.0f, kAfterBendShare = 0.5f;
+constexpr float kCornerLeadShare = 0.2f, kCornerLeadRadii = 0.5f;
+// A ring within this share of the turning circle's radius of its centre is inside the turn (once
+// extending: the whole radius).
+constexpr float kInsideTurnShare = 0.85f;
+// The ground is looked at this many seconds of flight ahead; within this (m) of a ring, or of a low
+// ring kLowRingFinal, the clearance is the ring's own less this (m), never under this (m).
+constexpr float kGroundLooks[] = {0.0f, 1.5f, 3.0f, 5.0f, 8.0f};
+constexpr float kRingGround = 250.0f, kUnderRing = 8.0f, kLeastClearance = 5.0f;
+// A new line needs this many seconds of flight to the ring; the line's curve is followed this many
+// seconds ahead (the wings take that long to roll into it).
+constexpr float kShortestNewLine = 2.0f, kRollInTime = 0.6f;
+// A ring passed closer than this (m) and behind counts as missed in the trace.
+constexpr float kMissRange = 150.0f;
+
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
 }
@@ -182,7 +214,7 @@ float rad(float degrees) {
 
 void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, const PilotClass& aircraft) {
     floor_ = floor;
-    liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
+    liftOffSpeed_ = liftOffSpeed > kLeastLiftOff ? liftOffSpeed : kUnknownLiftOff;
     class_ = aircraft;
     strongLight_ = class_.kind == PilotClass::Kind::StrongAirliner;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
@@ -231,13 +263,13 @@ void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
     // (losing speed fast): a careful pilot keeps that angle small. In a bank the wing's own lift
     // leans into the turn as well, by half the bank.
-    const float wingBend = 0.9f * speed * std::sin(rad(kCarefulWingAngle));
-    const float leanBend = 0.9f * kGravity * std::sin(rad(0.5f * l.maxBank));
+    const float wingBend = kBendShare * speed * std::sin(rad(kCarefulWingAngle));
+    const float leanBend = kBendShare * kGravity * std::sin(rad(0.5f * l.maxBank));
     l.maxLoad = std::min(l.maxLoad, (wingBend + leanBend) / kGravity);
     // Near the stall: the slower, the nearer level the wings, and no climb until the speed is back.
-    const float margin = std::clamp((speed / liftOffSpeed_ - 1.05f) / 0.2f, 0.0f, 1.0f);
-    l.maxBank = std::min(l.maxBank, 30.0f + (l.maxBank - 30.0f) * margin);
-    if (speed < 1.15f * liftOffSpeed_) l.climbAngle = 0.0f;
+    const float margin = std::clamp((speed / liftOffSpeed_ - kStallFrom) / kStallSpan, 0.0f, 1.0f);
+    l.maxBank = std::min(l.maxBank, kStallBank + (l.maxBank - kStallBank) * margin);
+    if (speed < kNoClimbUnder * liftOffSpeed_) l.climbAngle = 0.0f;
     limits_ = l;
 }
 
@@ -257,61 +289,61 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
         // A ring low over a runway: come down to it along its line (the runway's), from whichever
         // end the aircraft is on, where the ground is flat.
         glm::vec2 line = flat(ring.facing);
-        if (const auto runway = PilotView::runwayAt(ring.centre, 20.0f)) line = flat(runway->forward);
+        if (const auto runway = PilotView::runwayAt(ring.centre, kRunwayMargin)) line = flat(runway->forward);
         const glm::vec2 fromRing = flat(p.position - ring.centre);
-        if (glm::length(line) < 0.1f || glm::length(fromRing) < 50.0f) return ring.centre;
+        if (glm::length(line) < kLevelDirection || glm::length(fromRing) < kLowRingClose) return ring.centre;
         line = glm::normalize(line);
         if (glm::dot(line, fromRing) < 0.0f) line = -line;
         if (slowJet_ && fixedEnd_) line = rejoinLine_;
         // The gate: far enough out on the line to come down from the present height at a gentle
         // slope. Past it (on the line, between it and the ring) the aircraft makes for the ring.
         const float above = std::max(p.position.y - ring.centre.y, 0.0f);
-        float out = std::clamp(above / std::tan(rad(kLowRingSlope)), 300.0f, 1500.0f);
+        float out = std::clamp(above / std::tan(rad(kLowRingSlope)), kLowRingGateMin, kLowRingGateMax);
         // A slow big jet's gate stays put: one that slides out as it climbs is circled for ever.
         if (slowJet_) out = kSlowJetGate;
         const float along = glm::dot(fromRing, line);
         const float across = std::abs(line.x * fromRing.y - line.y * fromRing.x);
-        if (along < out + 100.0f && across < 0.15f * along + 30.0f) return ring.centre;
+        if (along < out + kGatePast && across < kGateConeSlope * along + kGateConeWidth) return ring.centre;
         return ring.centre + glm::vec3(line.x, 0.0f, line.y) * out;
     }
     if (!placedNext) return ring.centre;
     glm::vec2 toRing = flat(ring.centre - p.position), onward = flat(ring.facing);
     const float distance = glm::length(toRing);
-    if (distance < 20.0f || glm::length(onward) < 0.1f) return ring.centre;
+    if (distance < kRingClose || glm::length(onward) < kLevelDirection) return ring.centre;
     toRing /= distance;
     onward = glm::normalize(onward);
     // A sharp corner (over 40 degrees) is worth lining up for; so is a gentle one when the aircraft
     // is fast for the leg after it (turning the whole corner after the ring would take more than
     // half its load limit). Otherwise straight at the ring.
     const float corner = glm::dot(toRing, onward);
-    if (corner < 0.0f || corner > 0.999f) return ring.centre;
-    if (corner > 0.77f) {
+    if (corner < 0.0f || corner > kStraightOn) return ring.centre;
+    if (corner > kGentleCorner) {
         const float afterBend =
-            2.0f * p.speed * p.speed * std::sqrt(1.0f - corner * corner) / std::max(nextLeg_, 50.0f);
-        if (afterBend < 0.5f * limits_.maxLoad * kGravity) return ring.centre;
+            2.0f * p.speed * p.speed * std::sqrt(1.0f - corner * corner) / std::max(nextLeg_, kShortestLeg);
+        if (afterBend < kAfterBendShare * limits_.maxLoad * kGravity) return ring.centre;
     }
     // Meet the ring halfway turned between the way in and the way on, so half the corner is flown
     // before it and half after: aim at a point short of the ring on that line, which slides into
     // the ring as the aircraft closes in.
     const glm::vec2 through = glm::normalize(toRing + onward);
     const float turnRadius = p.speed * p.speed / (limits_.maxLoad * kGravity);
-    const float lead = std::min(0.2f * distance, 0.5f * turnRadius);
+    const float lead = std::min(kCornerLeadShare * distance, kCornerLeadRadii * turnRadius);
     return ring.centre - glm::vec3(through.x, 0.0f, through.y) * lead;
 }
 
 bool RoutePilot::insideTurn(const AircraftPose& p, const glm::vec3& ring, float turnSide) const {
     const glm::vec2 v = flat(p.velocity);
     const float speed = glm::length(v);
-    if (speed < 1.0f) return false;
+    if (speed < kSlowest) return false;
     const glm::vec2 along = v / speed, right(along.y, -along.x);
     const float radius = speed * speed / (limits_.maxLoad * kGravity);
     const glm::vec2 centre = flat(p.position) + turnSide * radius * right;
-    return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : 0.85f);
+    return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : kInsideTurnShare);
 }
 
 float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, float beyond) {
     const glm::vec2 v = flat(p.velocity);
-    const float speed = std::max(glm::length(v), 1.0f);
+    const float speed = std::max(glm::length(v), kSlowest);
     const glm::vec2 track = v / speed;
     glm::vec2 toAim = flat(aim_ - p.position);
     toAim = glm::length(toAim) > 1.0f ? glm::normalize(toAim) : track;
@@ -319,7 +351,7 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
     const float ringClearance = ringClearance_;
     float steepest = -90.0f;
     for (const glm::vec2& way : {track, toAim}) {
-        for (float seconds : {0.0f, 1.5f, 3.0f, 5.0f, 8.0f}) {
+        for (float seconds : kGroundLooks) {
             const float distance = std::max(seconds * speed, 1.0f);
             if (distance > beyond) continue;
             const glm::vec2 at = flat(p.position) + way * distance;
@@ -328,11 +360,11 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
             const glm::vec2 offRing = at - flat(ring);
             const bool overStrip = !lowRunwayRing_ || std::abs(offRing.x * rejoinLine_.y -
                                                                offRing.y * rejoinLine_.x) < kRejoinStrip;
-            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
-                clearance = std::min(clearance, std::max(ringClearance - 8.0f, 5.0f));
+            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : kRingGround))
+                clearance = std::min(clearance, std::max(ringClearance - kUnderRing, kLeastClearance));
             if (climbOut_)
                 clearance = std::min(
-                    clearance, std::max(climbOutClearance_ - 8.0f, 5.0f) +
+                    clearance, std::max(climbOutClearance_ - kUnderRing, kLeastClearance) +
                                    glm::length(flat(climbOutFrom_) - at) * std::tan(rad(kClimbOutSlope)));
             const float above = PilotView::groundHeight(at.x, at.y) + clearance - p.position.y;
             steepest = std::max(steepest, std::atan2(above, std::max(distance, 0.5f * speed)) * pilot::kDeg);
@@ -374,7 +406,7 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
                             bool lookAgain) {
     const glm::vec3 ring = ahead.front().centre;
     const glm::vec2 v = flat(p.velocity);
-    const float groundSpeed = std::max(glm::length(v), 1.0f);
+    const float groundSpeed = std::max(glm::length(v), kSlowest);
     const float track = pilot::headingOf(v);
     const float load = kLineLoadShare * limits_.maxLoad * kGravity;
     if (ring != lineRing_) {
@@ -389,7 +421,7 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         if (haveLine_) {
             const glm::vec2 out = flat(passedEnd_.tangent),
                             to = flat(ringEnd_.position - passedEnd_.position);
-            haveLine_ = glm::length(out) > 0.1f && glm::length(to) > 1.0f &&
+            haveLine_ = glm::length(out) > kLevelDirection && glm::length(to) > 1.0f &&
                         glm::dot(glm::normalize(out), glm::normalize(to)) > std::cos(rad(kLineCorner));
         }
         // A sharp corner at the ring is flown as a corner (met halfway turned), not on the line.
@@ -430,7 +462,8 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         const float limit = onLine_ ? load / kLineLoadShare * kLineReplanLoadShare : load;
         // ... and a climb to the ring not much steeper than the aircraft can make at its speed.
         const float climb = std::atan2(ringEnd_.position.y - p.position.y, distance) * pilot::kDeg;
-        if (distance > 2.0f * groundSpeed && fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
+        if (distance > kShortestNewLine * groundSpeed &&
+            fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
             climb < climbAngle_ + kLineClimbMargin) {
             line_ = fromHere;
             haveLine_ = true;
@@ -449,13 +482,13 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
     };
     // Follow: the line's own curve a moment ahead (the wings take that long to roll into it), and a
     // turn back towards it for the distance off and the angle askew.
-    const auto [curveLine, curveT] = further(0.6f);
+    const auto [curveLine, curveT] = further(kRollInTime);
     const float closeIn = -std::atan(lineAcross_ / (kLineCloseIn * groundSpeed));
     lineSide_ = groundSpeed * groundSpeed * curveLine->curvature(curveT) +
                 groundSpeed * (closeIn - rad(lineAskew_)) / kLineTrack;
     // The slope as the line will have it by the time the climb's loop has answered (it closes in
     // 1.5 s), and a slope back to the line's height.
-    const auto [slopeLine, slopeT] = further(1.5f);
+    const auto [slopeLine, slopeT] = further(kSlopeResponse);
     lineSlope_ = slopeLine->slope(slopeT) - std::atan2(lineUp_, kLineCloseIn * groundSpeed) * pilot::kDeg;
 }
 
@@ -802,7 +835,7 @@ void RoutePilot::noteRing(const AircraftPose& p, const PilotView::Checkpoint* ri
     if (!ring) return;
     const glm::vec3 d = p.position - ring->centre;
     const bool ahead = glm::dot(-d, p.velocity) > 0.0f;
-    if (ringAhead_ && !ahead && glm::length(d) < 150.0f)
+    if (ringAhead_ && !ahead && glm::length(d) < kMissRange)
         Log::info(
             "autopilot route missed ring ({:.0f},{:.0f},{:.0f}) by {:.1f} m ({:.1f} m up) at {:.0f} m/s",
             ring->centre.x, ring->centre.y, ring->centre.z, glm::length(d), d.y, p.speed);

@@ -2,15 +2,19 @@
 // The route: through the level's checkpoints in order, at full power, on the shortest line that a
 // careful pilot of this aircraft can fly; with none left, hold the last heading and height.
 //
-// Each frame, in stages:
-//   Aim      the point to make for: a placed ring is met along its line (it faces the next ring),
-//            so the aircraft leaves it already turning for the next; a ring inside the turning
-//            circle is first flown away from (Extend) until a turn can reach it
-//   Turn     the flight path's track swings to the aim, as tight as the aircraft's load limit lets
-//   Climb    the path's slope runs straight at the ring's height, within the climb and dive angles,
-//            and never lower than the terrain ahead allows (the ground under the path, looked at
-//            ahead of the aircraft as a player sees hills coming)
-//   Steer    the bend of the path that Turn and Climb ask for goes to the attitude hold
+// Each frame, in stages (fly calls them in this order):
+//   observe  the motion, and the limits of this aircraft's class for the moment (chooseLimits)
+//   Aim      (meetRing, aim) the point to make for: a placed ring is met along its line (it faces the
+//            next ring), so the aircraft leaves it already turning for the next; a ring inside the
+//            turning circle is first flown away from (Extend) until a turn can reach it; with no ring
+//            left, cruise
+//   Climb    (climbToRing, limitSlope) the path's slope runs straight at the ring's height, within the
+//            climb and dive angles, and never lower than the terrain ahead allows (the ground under
+//            the path, looked at ahead of the aircraft as a player sees hills coming)
+//   Turn     (turnAndClimb) the flight path's track swings to the aim, as tight as the aircraft's load
+//            limit lets once the climb has its share
+//   Steer    (steer) the bend of the path that Turn and Climb ask for goes to the attitude hold
+//   Power    (cornerSpeed, setPower) full power unless the corners ahead want the aircraft slower
 // Degrees, metres, m/s, seconds.
 #include <glm/glm.hpp>
 #include <optional>
