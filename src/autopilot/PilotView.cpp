@@ -5,8 +5,8 @@
 
 #include "autopilot/Angles.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Layers.h"
+#include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the pilot reads from the scene, as a player reads it off the screen: the aircraft (the object
-// tagged "Player") and its type, the level's checkpoints in their order and its finish zone, the runways (objects
-// tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
+// tagged "Player") and its type, the level's checkpoints in their order and its finish zone, the runways
+// (objects tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>

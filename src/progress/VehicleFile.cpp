@@ -39,8 +39,7 @@ Vehicle VehicleFile::parse(const std::string& text, const std::string& path) {
     Fields p = top.table("pilot");
     const std::string kind = p.text("class");
     const auto k = PilotClass::kindNamed(kind);
-    if (!k)
-        p.fail("class", "\"" + kind + "\" is none of light, airliner, strongAirliner, bigJet, fighter");
+    if (!k) p.fail("class", "\"" + kind + "\" is none of light, airliner, strongAirliner, bigJet, fighter");
     v.pilot.kind = *k;
     v.pilot.maxBank = p.positive("maxBank", "degrees");
     if (v.pilot.maxBank > 90.0f) p.fail("maxBank", "must be 90 or less (degrees)");

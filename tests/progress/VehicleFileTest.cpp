@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <vector>
-#include <regex>
 
 #include "ProgressFixture.h"
 #include "progress/VehicleFile.h"
@@ -23,10 +22,12 @@ std::string readText(const std::string& path) {
 // The text with the first line that sets `key` (at the start of a line) set to `value` instead, or,
 // with an empty value, without that line.
 std::string withField(std::string text, const std::string& key, const std::string& value) {
-    const std::regex line("(^|\n)" + key + " = [^\n]*");
-    EXPECT_TRUE(std::regex_search(text, line)) << key;
-    return std::regex_replace(text, line, value.empty() ? "$1" : "$1" + key + " = " + value,
-                              std::regex_constants::format_first_only);
+    const std::string start = "\n" + key + " = ";
+    const size_t at = text.find(start);
+    EXPECT_NE(at, std::string::npos) << key;
+    if (at == std::string::npos) return text;
+    const size_t end = text.find('\n', at + 1);
+    return text.replace(at + 1, end - at - 1, value.empty() ? "" : key + " = " + value);
 }
 
 std::string errorOf(const std::string& text) {
@@ -55,10 +56,18 @@ TEST_F(VehicleFileTest, ReadsTheRowAndThePilotClass) {
 TEST_F(VehicleFileTest, EveryAircraftFliesAsItsClass) {
     using K = PilotClass::Kind;
     const std::map<std::string, K> expected = {
-        {"PLZ 104", K::Light},        {"DHC-2 Beaver", K::Light},       {"Piper PA46", K::Light},
-        {"Cessna 182", K::Light},     {"Airliner7", K::Airliner},       {"Beech Baron", K::Light},
-        {"Airliner ATR 42", K::Airliner}, {"Antonov An-22", K::Airliner}, {"Boeing 777", K::BigJet},
-        {"Amphian", K::StrongAirliner}, {"Airbus A380", K::BigJet},     {"Eurofighter", K::Fighter},
+        {"PLZ 104", K::Light},
+        {"DHC-2 Beaver", K::Light},
+        {"Piper PA46", K::Light},
+        {"Cessna 182", K::Light},
+        {"Airliner7", K::Airliner},
+        {"Beech Baron", K::Light},
+        {"Airliner ATR 42", K::Airliner},
+        {"Antonov An-22", K::Airliner},
+        {"Boeing 777", K::BigJet},
+        {"Amphian", K::StrongAirliner},
+        {"Airbus A380", K::BigJet},
+        {"Eurofighter", K::Fighter},
     };
     for (const auto& v : Vehicles::instance().all()) {
         SCOPED_TRACE(v->name);
@@ -82,7 +91,8 @@ TEST_F(VehicleFileTest, ABrokenRowNamesTheFileAndTheField) {
         {"price", "\"95000\"", "cessna.toml: field 'catalogue.price': expected a whole number (dollars)"},
         {"engine", "1.2", "cessna.toml: field 'catalogue.engine': must be from 0 to 1"},
         {"speed", "nan", "cessna.toml: field 'catalogue.speed': expected a number"},
-        {"contractValueMultiplier", "0", "cessna.toml: field 'catalogue.contractValueMultiplier': must be above 0"},
+        {"contractValueMultiplier", "0",
+         "cessna.toml: field 'catalogue.contractValueMultiplier': must be above 0"},
         {"achievement", "\"\"", "cessna.toml: field 'catalogue.achievement': \"\" must be words"},
         {"class", "\"glider\"", "cessna.toml: field 'pilot.class': \"glider\" is none of light"},
         {"maxBank", "95.0", "cessna.toml: field 'pilot.maxBank': must be 90 or less"},

@@ -13,8 +13,8 @@
 #include "app/envelope/FlightTest.h"
 #include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AircraftTemplates.h"
-#include "progress/Vehicles.h"
 #include "platform/Log.h"
+#include "progress/Vehicles.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Flies each aircraft through the test profile and prints the measured envelope as JSON."};

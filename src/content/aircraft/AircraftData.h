@@ -39,10 +39,10 @@ struct AircraftData {
     std::string name;  // the catalogue name; the template is "Planes/" + name
 
     // Rigid body.
-    float mass = 0.0f;             // kg
-    float drag = 0.0f;             // linear drag of the body, 1/s
-    float angularDrag = 0.0f;      // angular drag of the body, 1/s
-    glm::vec3 inertia{1.0f};  // principal moments about the centre of mass (x pitch, y yaw, z roll), kg*m^2
+    float mass = 0.0f;         // kg
+    float drag = 0.0f;         // linear drag of the body, 1/s
+    float angularDrag = 0.0f;  // angular drag of the body, 1/s
+    glm::vec3 inertia{1.0f};   // principal moments about the centre of mass (x pitch, y yaw, z roll), kg*m^2
     glm::vec3 centerOfMass{0.0f};  // m, aircraft frame
 
     // Colliders: the fuselage is the body collider ("PlaneCollider"); the other parts ("Plane") are

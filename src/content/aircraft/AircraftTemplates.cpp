@@ -6,12 +6,12 @@
 
 #include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AircraftRig.h"
-#include "platform/datafile/AssetFolder.h"
 #include "content/models/AircraftModels.h"
 #include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/datafile/AssetFolder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -120,7 +120,8 @@ void registerAircraftTemplates() {
     // Read every file first, so a broken one leaves nothing half defined.
     std::map<std::string, AircraftData> table;
     const std::vector<std::string> files = AssetFolder::files("aircraft", ".toml");
-    if (files.empty()) throw AircraftDataError(AssetFolder::file("aircraft") + ": no aircraft files (*.toml)");
+    if (files.empty())
+        throw AircraftDataError(AssetFolder::file("aircraft") + ": no aircraft files (*.toml)");
     for (const std::string& path : files) {
         AircraftData d = AircraftFile::load(path);
         if (const auto it = table.find(d.name); it != table.end())

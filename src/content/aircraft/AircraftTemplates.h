@@ -1,7 +1,7 @@
 #pragma once
-// The aircraft templates "Planes/" + name (one per file in assets/aircraft/), physics side: rigid body, colliders, landing gear,
-// centre of mass and the flight model's tuning, built from the files in assets/aircraft/. Visual
-// models are added by the world's content later, on the same objects.
+// The aircraft templates "Planes/" + name (one per file in assets/aircraft/), physics side: rigid body,
+// colliders, landing gear, centre of mass and the flight model's tuning, built from the files in
+// assets/aircraft/. Visual models are added by the world's content later, on the same objects.
 //
 // Object tree of an instance (names are part of the contract with cameras, effects and tests):
 //   <name>            root, tag "Player", layer "Player": Rigidbody, PlaneScript
@@ -27,7 +27,7 @@ class GameObject;
 void registerAircraftTemplates();
 
 class AircraftTemplates {
-public:
+  public:
     // The names of the aircraft read by registerAircraftTemplates, in the order of their file names
     // (the catalogue, progress/Vehicles, has the hangar's order).
     static std::vector<std::string> names();

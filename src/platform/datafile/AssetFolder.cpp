@@ -16,7 +16,9 @@ std::string AssetFolder::path() {
     return dir;
 }
 
-std::string AssetFolder::file(const std::string& relative) { return path() + "/" + relative; }
+std::string AssetFolder::file(const std::string& relative) {
+    return path() + "/" + relative;
+}
 
 std::vector<std::string> AssetFolder::files(const std::string& relative, const std::string& extension) {
     namespace fs = std::filesystem;

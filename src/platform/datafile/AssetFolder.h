@@ -6,7 +6,7 @@
 #include <vector>
 
 class AssetFolder {
-public:
+  public:
     // The folder, without a trailing slash.
     static std::string path();
     // A file inside it: path() + "/" + relative.
