@@ -228,36 +228,34 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, c
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
-    const Limits own{class_.maxBank, class_.maxLoad, class_.climbAngle, class_.diveAngle, class_.clearance};
-    Limits l = own;
+    Limits l{class_.maxBank, class_.maxLoad, class_.climbAngle, class_.diveAngle, class_.clearance};
     // A fighter's nose answers quickly, but not at the slow speed just after lift-off: it flies as
     // gently as a big jet until its nose is seen to answer (and then it stays a fighter: the nose
     // answers the yoke less surely at the slow throttle). Judged on the nose's answer over some
     // seconds.
     fighter_ = fighter_ || (class_.kind == PilotClass::Kind::Fighter && pullAverage_ > kQuickNose);
-    if (airlinerClass()) {
-        if (fighter_ || strongLight_) {
-            // In a bank this steep the path's height answers the pull barely at all, so a fighter
-            // bends no harder than its file's load and slows for the corners that would ask for more.
-        } else if (hold.pullAuthority() > kQuickNose) {
-            // An airliner with a quick nose.
-            l = kQuickNoseLimits;
-        } else {
-            // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
-            // the nose, the firmer the pull the pilot dares, up to the file's load.
-            if (class_.kind == PilotClass::Kind::Fighter) l = kUnprovenFighterLimits;
-            l.maxLoad = std::clamp(hold.pullAuthority() * kLoadPerPull, std::min(kGentleMinLoad, l.maxLoad),
-                                   l.maxLoad);
-            if (turnRound_) {
-                l.maxBank = kTurnRoundBank;
-                l.maxLoad = kTurnRoundLoad;
-            }
-            if (slowJet_) {
-                l.maxBank = ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
-                                ? kSlowJetBank
-                                : kSlowJetClimbBank;
-                l.maxLoad = kSlowJetLoad;
-            }
+    // A light aircraft, a strong airliner and a proven fighter fly by their class's limits as they
+    // are (in a fighter's steep bank the path's height answers the pull barely at all, so it bends no
+    // harder than its class's load and slows for the corners that would ask for more).
+    const bool gentle = airlinerClass() && !fighter_ && !strongLight_;
+    if (gentle && hold.pullAuthority() > kQuickNose) {
+        // An airliner with a quick nose.
+        l = kQuickNoseLimits;
+    } else if (gentle) {
+        // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker the
+        // nose, the firmer the pull the pilot dares, up to the class's load.
+        if (class_.kind == PilotClass::Kind::Fighter) l = kUnprovenFighterLimits;
+        l.maxLoad =
+            std::clamp(hold.pullAuthority() * kLoadPerPull, std::min(kGentleMinLoad, l.maxLoad), l.maxLoad);
+        if (turnRound_) {
+            l.maxBank = kTurnRoundBank;
+            l.maxLoad = kTurnRoundLoad;
+        }
+        if (slowJet_) {
+            l.maxBank = ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
+                            ? kSlowJetBank
+                            : kSlowJetClimbBank;
+            l.maxLoad = kSlowJetLoad;
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply

@@ -14,7 +14,8 @@
 //   Turn     (turnAndClimb) the flight path's track swings to the aim, as tight as the aircraft's load
 //            limit lets once the climb has its share
 //   Steer    (steer) the bend of the path that Turn and Climb ask for goes to the attitude hold
-//   Power    (cornerSpeed, setPower) full power unless the corners ahead want the aircraft slower
+//   Power    (setPower) full power unless the corners ahead want the aircraft slower (planned with
+//            the aim: cornerSpeed)
 // Degrees, metres, m/s, seconds.
 #include <glm/glm.hpp>
 #include <optional>
