@@ -40,6 +40,10 @@ constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // Slowing for a landing ahead: the lower band, where the engine barely pushes.
 constexpr float kCappedThrottle = 0.3f;
+// Cruise with nothing left to fly through (free flight): at least this high (m, over the hills of the
+// islands on the way), and from this far out (m from the map's middle) turned back towards the middle,
+// so the demo flies to and fro across the map instead of off it.
+constexpr float kCruiseHeight = 300.0f, kCruiseTurnBack = 9000.0f;
 // A strong airliner (a light airliner whose engines make about half its weight) climbs and zooms like
 // no other of its class, and its wing at full power lifts the weight even in a steep bank. It banks as
 // steeply as its class's limits say, and for a path well below the one flown (by this many degrees) its
@@ -642,8 +646,12 @@ float RoutePilot::cornerSpeed(const AircraftPose& p, const std::vector<PilotView
 }
 
 void RoutePilot::cruise(const AircraftPose& p, const Motion& m, bool lookAgain) {
-    // Nothing left to fly through; hold the last heading and height.
+    // Nothing left to fly through; hold the last heading and height (at least the cruise height),
+    // turning back towards the map's middle once out at its edge.
     onLine_ = false;
+    holdHeight_ = std::max(holdHeight_, kCruiseHeight);
+    const glm::vec2 at = flat(p.position);
+    if (glm::length(at) > kCruiseTurnBack && glm::dot(at, m.v) > 0.0f) holdHeading_ = pilot::headingOf(-at);
     wantTrack_ = holdHeading_;
     wantSlope_ =
         std::asin(std::clamp(kCruiseHeightGain * (holdHeight_ - p.position.y) / std::max(p.speed, kSlowest),
