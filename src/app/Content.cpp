@@ -23,6 +23,7 @@
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/render/Light.h"
+#include "progress/Vehicles.h"
 #include "session/SessionLauncher.h"
 #include "world/DayTimeModel.h"
 #include "world/ObjectLoader.h"
@@ -38,6 +39,7 @@ void definePlaceholder(const char* name) {
 void registerGameContent() {
     try {
         registerAircraftTemplates();
+        Vehicles::instance();  // the catalogue, from the same files: a broken row is found here
         CrashEffects::define();
         WorldContent::registerAll();
         std::vector<std::string> aircraft;

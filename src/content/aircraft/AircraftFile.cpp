@@ -36,6 +36,24 @@ std::vector<AircraftBox> boxes(Fields& parent, const std::string& key) {
     return out;
 }
 
+glm::vec3 colour(Fields& f, const std::string& key) {
+    const glm::vec3 c = f.vector<3>(key, "linear RGB 0..1");
+    for (int i = 0; i < 3; ++i)
+        if (!(c[i] >= 0.0f && c[i] <= 1.0f)) f.fail(key, "every channel must be from 0 to 1 (linear RGB)");
+    return c;
+}
+
+AircraftStyle::Engines engines(Fields& f, const std::string& key) {
+    using E = AircraftStyle::Engines;
+    const std::string s = f.text(key);
+    if (s == "noseProp") return E::NoseProp;
+    if (s == "wingProps") return E::WingProps;
+    if (s == "wingJets") return E::WingJets;
+    if (s == "topJets") return E::TopJets;
+    if (s == "fighterJets") return E::FighterJets;
+    f.fail(key, "\"" + s + "\" is none of noseProp, wingProps, wingJets, topJets, fighterJets");
+}
+
 }  // namespace
 
 AircraftData AircraftFile::load(const std::string& path) {
@@ -152,6 +170,32 @@ AircraftData AircraftFile::parse(const std::string& text, const std::string& pat
         e.stopDistance = t.positive("stopDistance", "m", 1.0e5);
         t.refuseUnknown();
     }
+    {
+        Fields t = top.table("look");
+        AircraftStyle& s = d.style;
+        s.engines = engines(t, "engines");
+        s.engineCount = t.integer("engineCount", "engines", 1);
+        s.blades = t.integer("blades", "per propeller", 2);
+        s.contraRotating = t.boolean("contraRotating");
+        s.propellerRadius = t.positive("propellerRadius", "m");
+        s.taper = t.positive("taper", "tip chord / root chord");
+        s.sweep = t.number("sweep", "degrees");
+        s.dihedral = t.number("dihedral", "degrees");
+        s.delta = t.boolean("delta");
+        s.twinFins = t.boolean("twinFins");
+        s.hull = t.boolean("hull");
+        s.cabinWindows = t.boolean("cabinWindows");
+        s.pointedNose = t.boolean("pointedNose");
+        s.doubleDeck = t.boolean("doubleDeck");
+        s.base = colour(t, "base");
+        s.stripe = colour(t, "stripe");
+        s.belly = colour(t, "belly");
+        t.refuseUnknown();
+    }
+    // The catalogue row and the autopilot's class are the catalogue's to read and check
+    // (progress/VehicleFile); here they only have to be there.
+    top.table("catalogue");
+    top.table("pilot");
     top.refuseUnknown();
     return d;
 }
