@@ -2,6 +2,9 @@
 add_library(al_flags INTERFACE)
 target_compile_options(al_flags INTERFACE -Wall -Wextra -Wno-unused-parameter)
 target_include_directories(al_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
+if(AEROLARK_WERROR)
+  target_compile_options(al_flags INTERFACE -Werror)
+endif()
 if(AEROLARK_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "AEROLARK_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
@@ -16,11 +19,13 @@ elseif(AEROLARK_SANITIZE)
   target_link_options(al_flags INTERFACE -fsanitize=address,undefined)
 endif()
 
-# aerolark_library(NAME SOURCES ... [LIBS ...]): one static library per subsystem.
+# aerolark_library(NAME SOURCES ... [PUBLIC_LIBS ...] [LIBS ...]): one static library per subsystem.
+# PUBLIC_LIBS are the libraries the subsystem's own headers include (its users need them to compile);
+# LIBS are those only its sources use (linked, but their headers and flags stay inside).
 function(aerolark_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_link_libraries(${name} PUBLIC al_flags ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC al_flags ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
 # aerolark_test(NAME LABEL SOURCES ... [LIBS ...]): one GoogleTest executable per subsystem, labelled.

@@ -6,7 +6,7 @@ AEROLARK_PACKAGES=(
   libbullet-dev libopenal-dev libsqlite3-dev libimgui-dev libglm-dev
   libtomlplusplus-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format clang-tidy
 )
 
 # Installs whatever of AEROLARK_PACKAGES is missing; uses sudo when not root.

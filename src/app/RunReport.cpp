@@ -11,7 +11,6 @@ std::vector<RunReport::Filler>& RunReport::fillers() {
 }
 
 void RunReport::addFiller(Filler filler) { fillers().push_back(std::move(filler)); }
-void RunReport::clearFillers() { fillers().clear(); }
 
 nlohmann::json RunReport::build(nlohmann::json runFields) {
     for (const auto& f : fillers()) f(runFields);

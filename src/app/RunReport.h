@@ -11,7 +11,6 @@ class RunReport {
 public:
     using Filler = std::function<void(nlohmann::json&)>;
     static void addFiller(Filler filler);
-    static void clearFillers();
     // The run's fields plus every filler's.
     static nlohmann::json build(nlohmann::json runFields);
     // Writes the report to a file, or to standard output for "-"; false with a message on failure.

@@ -34,10 +34,6 @@ float AttitudeHold::rollFor(float bankTarget, const AircraftPose& p) const {
     return 0.03f * (bankTarget - p.bank) - 0.008f * bankRate_;
 }
 
-float AttitudeHold::bankForHeading(float heading, const AircraftPose& p, float maxBank) {
-    return std::clamp(1.2f * pilot::wrap180(heading - p.heading), -maxBank, maxBank);
-}
-
 float AttitudeHold::pitchForClimb(float climbRate, const AircraftPose& p, float dt) {
     const float vyError = climbRate - p.velocity.y;
     pitchTrim_ = std::clamp(pitchTrim_ + 0.2f * vyError * dt, -5.0f, 10.0f);

@@ -21,8 +21,6 @@ class AttitudeHold {
     float pitchFor(float pitchTarget, const AircraftPose& pose) const;
     float rollFor(float bankTarget, const AircraftPose& pose) const;
 
-    // The bank that turns the nose to `heading`, at most `maxBank` either way.
-    static float bankForHeading(float heading, const AircraftPose& pose, float maxBank);
     // The pitch that holds the climb rate `climbRate` (m/s, < 0 descends): an integrated trim plus a
     // proportional part, and more nose in a banked turn, where the wing lifts less.
     float pitchForClimb(float climbRate, const AircraftPose& pose, float dt);

@@ -26,7 +26,6 @@ class Autopilot : public Component {
     float cruiseSpeedFactor = 1.35f;  // cruise speed as a multiple of the lift-off speed
 
     Phase phase() const { return phase_; }
-    bool handedBack() const { return handedBack_; }
     // Set AEROLARK_AUTOPILOT_TRACE=1 for a line of the pilot's state every game second.
     bool trace = false;
 

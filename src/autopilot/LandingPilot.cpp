@@ -8,7 +8,6 @@
 #include "autopilot/Angles.h"
 
 namespace {
-constexpr float kG = 9.81f;             // m/s^2
 constexpr float kApproachBank = 30.0f;  // degrees, the turns of the approach
 constexpr float kTransitBank = 35.0f;   // degrees, up to kFastTransitBank when fast
 // Well above the lift-off speed the wing carries the weight in a steep bank too, and the track turns

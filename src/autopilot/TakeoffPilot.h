@@ -41,7 +41,6 @@ class TakeoffPilot {
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& ring, AttitudeHold& hold,
                      float dt);
     bool done() const { return done_; }
-    bool taxiing() const { return taxiing_; }
 
     glm::vec3 startPosition() const { return start_; }
     // Speed when the wheels left the runway (0 before).

@@ -13,8 +13,6 @@ class ActivateTrails : public Component {
   public:
     std::vector<Ref<ParticleEmitter>> emitters;
 
-    bool showing() const { return showing_; }  // the flag as last applied
-
   protected:
     void update() override;
 

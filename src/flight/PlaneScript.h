@@ -126,12 +126,10 @@ class PlaneScript : public Component {
 
     // --- Read-only views for the cockpit, cameras, tools and tests ---
     bool grounded() const { return isGrounded; }
-    float groundedHeight() const { return lastGroundedHeight; }
     bool damaged() const { return isDamaged; }
     DeathReason currentDeathReason() const { return deathReason; }
     float thrustValue() const { return thrust.value(); }
     float backDragValue() const { return relativeBackDrag.value(); }
-    const Sensors* planeSensors() const { return sensors.get(); }
     Rigidbody* body() const { return thisRigidbody; }
     // The torque applied in the latest physics step by the controls and the nose-down assist (N*m).
     const glm::vec3& lastControlTorque() const { return lastControlTorque_; }

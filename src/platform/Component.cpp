@@ -46,12 +46,6 @@ bool Component::callMethod(const std::string& method) {
     return true;
 }
 
-bool Component::hasMethod(const std::string& method) const { return methods_.count(method) != 0; }
-
 void Component::startRoutine(Routine routine) {
     if (gameObject_) gameObject_->world().routines().start(this, std::move(routine));
-}
-
-void Component::stopAllRoutines() {
-    if (gameObject_) gameObject_->world().routines().stopFor(this);
 }

@@ -43,11 +43,9 @@ public:
 
     // Calls a registered method now; false when this class registered no method of that name.
     bool callMethod(const std::string& method);
-    bool hasMethod(const std::string& method) const;
 
     // --- Routines: they run after the frame's scheduled calls and stop with their object ---
     void startRoutine(Routine routine);
-    void stopAllRoutines();
 
 protected:
     // Each class registers the methods that may be called by name (schedules, messages).

@@ -80,13 +80,6 @@ public:
         collectInChildren<T>(this, includeInactive, out);
         return out;
     }
-    // This object and its ancestors.
-    template <typename T>
-    T* getComponentInParent() {
-        for (Transform* t = &transform_; t; t = t->parent())
-            if (T* c = t->gameObject()->getComponent<T>()) return c;
-        return nullptr;
-    }
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     // Calls the named method on every component of this object that registered it. False when none did.
@@ -104,8 +97,6 @@ public:
     // Keeps the object (a root) alive across scene loads.
     static void dontDestroyOnLoad(GameObject* object);
 
-    // Creation order in the world; stable search and update order.
-    uint64_t serial() const { return serial_; }
     int scene() const { return scene_; }
 
 private:

@@ -137,12 +137,6 @@ bool Transform::isChildOf(const Transform* ancestor) const {
     return false;
 }
 
-int Transform::siblingIndex() const {
-    if (!parent_) return 0;
-    const auto& c = parent_->children_;
-    return int(std::find(c.begin(), c.end(), this) - c.begin());
-}
-
 void Transform::detachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
     child->markChanged();

@@ -78,7 +78,6 @@ public:
     // A direct child by name, or a path of names separated by '/'; nullptr when none.
     Transform* find(const std::string& path) const;
     bool isChildOf(const Transform* ancestor) const;
-    int siblingIndex() const;
 
     // Change stamps (main thread only). Every change of a transform's local pose, scale or parent,
     // and of its object's layer, takes the next number of a count kept over the whole run. A cache of

@@ -103,12 +103,3 @@ std::string_view GameSettings::name(InputMode mode) {
 std::string_view GameSettings::name(SpeedType type) {
     return nameOf(kSpeedTypes, type);
 }
-std::optional<GameSettings::TimeMode> GameSettings::timeModeFromName(std::string_view text) {
-    return memberOf(kTimeModes, text);
-}
-std::optional<GameSettings::InputMode> GameSettings::inputModeFromName(std::string_view text) {
-    return memberOf(kInputModes, text);
-}
-std::optional<GameSettings::SpeedType> GameSettings::speedTypeFromName(std::string_view text) {
-    return memberOf(kSpeedTypes, text);
-}

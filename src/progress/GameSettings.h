@@ -37,7 +37,4 @@ class GameSettings {
     static std::string_view name(TimeMode mode);
     static std::string_view name(InputMode mode);
     static std::string_view name(SpeedType type);
-    static std::optional<TimeMode> timeModeFromName(std::string_view text);
-    static std::optional<InputMode> inputModeFromName(std::string_view text);
-    static std::optional<SpeedType> speedTypeFromName(std::string_view text);
 };

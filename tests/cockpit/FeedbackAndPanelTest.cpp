@@ -1,5 +1,7 @@
 // The pilot's warnings (their conditions, colours, times and sound), the cockpit panel's rows in the
 // three speed units and by game mode with its half-second refresh, and the message line's show and hide.
+#include <cmath>
+
 #include "CockpitFixture.h"
 #include "content/sounds/Sounds.h"
 #include "flight/PilotFeedbackScript.h"
@@ -48,7 +50,7 @@ class FeedbackTest : public CockpitTest {
     std::vector<std::string> shownDuring(float seconds) {
         std::vector<std::string> shown;
         std::string last;
-        const int frames = int(seconds * 45.0f + 0.5f);
+        const int frames = int(std::lround(seconds * 45.0f));
         for (int i = 0; i < frames; ++i) {
             frame();
             const std::string now = line.object->activeSelf() ? line.text->text : "";

@@ -101,6 +101,7 @@ TEST_F(WheelTest, SettlesAndStandsStillWithoutHopping) {
         }
     }
     std::vector<glm::vec3> settled;
+    settled.reserve(carts.size());
     for (const Cart& c : carts) settled.push_back(c.body->worldCenterOfMass());
     float worstSpeed = 0.0f;
     for (int step = 0; step < 150; ++step) {  // 3 s more

@@ -62,7 +62,8 @@ TEST_F(SessionTest, AwakeGameBeginsAPlay) {
     game().currentLevel = &odd;
     game().awakeGame();
     ASSERT_NE(GameManager::gameTypeHandler, nullptr);
-    EXPECT_EQ(typeid(*GameManager::gameTypeHandler), typeid(AbstractType));
+    const AbstractType& rule = *GameManager::gameTypeHandler;
+    EXPECT_EQ(typeid(rule), typeid(AbstractType));
     EXPECT_EQ(game().timerTime, 42.0f);
 
     // Free flight leaves the timer and the rule alone.

@@ -17,7 +17,6 @@
 #include "progress/Registry.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
-#include "world/LevelWind.h"
 
 EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings settings) {
     EnvelopeResult failed;
@@ -54,7 +53,7 @@ EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings 
         failed.outcome = "template has no flight model";
         return failed;
     }
-    plane->windSource = std::make_shared<LevelWind>(nullptr);  // free flight's wind (still air here)
+    // No wind source: the profile measures the aircraft in still air, whatever the weather would draw.
     pilot->fly(plane, data, settings);
 
     const int maxFrames = int(settings.timeLimit / kFrameTime) + 10;

@@ -117,8 +117,6 @@ private:
     float lastSpeed_ = 0.0f;
     float settledTime_ = 0.0f;
     float approachSpeedSum_ = 0.0f;
-    float approachSpeedTime_ = 0.0f;
-    float approachRing_[20] = {};
     float rollTestPeak_ = 0.0f;
     float traceTime_ = 0.0f;
 };

@@ -16,7 +16,8 @@
 #include "platform/Log.h"
 #include "progress/Vehicles.h"
 
-int main(int argc, char** argv) {
+namespace {
+int run(int argc, char** argv) {
     CLI::App app{"Flies each aircraft through the test profile and prints the measured envelope as JSON."};
     std::vector<std::string> names;
     TestPilot::Settings settings;
@@ -77,4 +78,15 @@ int main(int argc, char** argv) {
     }
     std::cout << out.dump(2) << std::endl;
     return allLanded ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A fault deep in a flight (a broken template, a full disk) ends the tool with a message, not an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "aerolark-envelope: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,5 +1,6 @@
 #include "content/gameui/GameUI.h"
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -153,7 +154,7 @@ void buildRightControls(Transform* root) {
     readout->label = percent;
     readout->text = [] {
         char buf[16];
-        std::snprintf(buf, sizeof buf, "%d%%", int(InputManager::forward * 100.0f + 0.5f));
+        std::snprintf(buf, sizeof buf, "%d%%", int(std::floor(InputManager::forward * 100.0f + 0.5f)));
         return std::string(buf);
     };
 

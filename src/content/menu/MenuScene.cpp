@@ -57,7 +57,7 @@ glm::vec4 MenuScene::skyReflection() {
 
 std::string MenuScene::shownAircraft() {
     Vehicles& catalogue = Vehicles::instance();
-    const std::string selected = Registry::getSelectedVehicle();
+    std::string selected = Registry::getSelectedVehicle();
     if (catalogue.getByName(selected)) return selected;
     const Vehicle* first = catalogue.getByIndex(0);
     return first ? first->name : std::string();

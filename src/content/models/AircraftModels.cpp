@@ -85,7 +85,6 @@ Frame frameOf(const AircraftData& d) {
 struct Planform {
     WingBuilder::Wing shape;
     glm::vec3 root;  // leading edge at the root
-    float sweepDist() const { return shape.sweep; }
     glm::vec3 leadingEdge(float t) const {
         return root + glm::vec3(shape.span * t, shape.span * t * std::tan(glm::radians(shape.dihedral)),
                                 -shape.sweep * t);
@@ -257,7 +256,7 @@ Mesh legMesh(float strut, float wheelRadius, int wheels) {
 }
 
 void addGear(GameObject* model, Mesh& body, const AircraftData& d, const Frame& f,
-             std::shared_ptr<Material> material) {
+             const std::shared_ptr<Material>& material) {
     const float r = d.wheelRadius;
     const float bottom = f.centreY - f.halfHeight * 0.85f;
     const int wheelsPerLeg = r > 0.55f ? 2 : 1;

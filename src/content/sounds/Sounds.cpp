@@ -76,10 +76,6 @@ bool Sounds::isLoop(const std::string& name) {
     return it != table().end() && it->second.loop;
 }
 
-void Sounds::preloadAll() {
-    for (const auto& [name, entry] : table()) get(name);
-}
-
 void Sounds::resetForTests() {
     cache().clear();
 }

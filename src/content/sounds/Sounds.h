@@ -20,8 +20,6 @@ class Sounds {
     static std::vector<std::string> names();
     // Made to be played with loop on, seamlessly.
     static bool isLoop(const std::string& name);
-    // Builds every clip now (a loading screen may call this so no frame waits for synthesis).
-    static void preloadAll();
     // Tests only: drop the cache.
     static void resetForTests();
 };

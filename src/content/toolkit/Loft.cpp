@@ -30,6 +30,7 @@ Mesh Loft::fuselage(std::vector<Section> sections, int segments) {
     std::stable_sort(sections.begin(), sections.end(),
                      [](const Section& a, const Section& b) { return a.z < b.z; });
     std::vector<std::vector<glm::vec3>> rings;
+    rings.reserve(sections.size());
     for (const auto& s : sections) rings.push_back(outline(s, segments));
     return LoftSurface::build(rings);
 }

@@ -118,16 +118,3 @@ std::shared_ptr<Image> Textures::noise(int size, const glm::vec4& base, float va
     img->markChanged();
     return img;
 }
-
-std::shared_ptr<Image> Textures::checker(int size, int cells, const glm::vec4& a, const glm::vec4& b) {
-    size = std::max(size, 2);
-    cells = std::max(cells, 1);
-    auto img = std::make_shared<Image>(size, size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const bool odd = ((x * cells / size) + (y * cells / size)) % 2 != 0;
-            img->set(x, y, glm::u8vec4(glm::round(glm::clamp(odd ? b : a, 0.0f, 1.0f) * 255.0f)));
-        }
-    img->markChanged();
-    return img;
-}

@@ -19,7 +19,4 @@ class Textures {
     static std::shared_ptr<Image> flareRing(int size = 128);
     // Value noise around a base colour: ground detail (grass, sand). `variation` 0..1; tiles seamlessly.
     static std::shared_ptr<Image> noise(int size, const glm::vec4& base, float variation, int seed = 0);
-    // A checkerboard of `cells` x `cells` squares, for checking uvs.
-    static std::shared_ptr<Image> checker(int size = 64, int cells = 8, const glm::vec4& a = glm::vec4(1.0f),
-                                          const glm::vec4& b = glm::vec4(0.2f, 0.2f, 0.2f, 1.0f));
 };

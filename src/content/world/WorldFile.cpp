@@ -44,7 +44,7 @@ void checkLayout(const WorldData& w) {
     auto fail = [&](const std::string& field, const std::string& what) {
         throw WorldDataError(file + ": field '" + field + "': " + what);
     };
-    if (w.islands.size() < 1) fail("islands", "at least one island is needed");
+    if (w.islands.empty()) fail("islands", "at least one island is needed");
 
     std::set<std::string> islandNames;
     for (size_t i = 0; i < w.islands.size(); ++i) {

@@ -18,7 +18,6 @@ class Animation : public Component {
     // Adds a clip under its own name (or `name` when given), replacing one of that name.
     void addClip(std::shared_ptr<AnimationClip> clip, const std::string& name = "");
     AnimationClip* getClip(const std::string& name) const;
-    int clipCount() const { return int(clips_.size()); }
 
     // Starts a clip from its beginning; the default clip when no name is given. False when there is
     // no such clip (nothing changes then).

@@ -40,10 +40,6 @@ void Animator::setTrigger(const std::string& name) {
     ensureInitialised();
     if (float* v = value(name, true)) *v = 1.0f;
 }
-void Animator::resetTrigger(const std::string& name) {
-    ensureInitialised();
-    if (float* v = value(name, true)) *v = 0.0f;
-}
 void Animator::setBool(const std::string& name, bool b) {
     ensureInitialised();
     if (float* v = value(name, true)) *v = b ? 1.0f : 0.0f;
@@ -59,12 +55,6 @@ void Animator::setFloat(const std::string& name, float f) {
 float Animator::getFloat(const std::string& name) const {
     const float* v = value(name, true);
     return v ? *v : 0.0f;
-}
-void Animator::setInteger(const std::string& name, int i) {
-    setFloat(name, float(i));
-}
-int Animator::getInteger(const std::string& name) const {
-    return int(getFloat(name));
 }
 bool Animator::hasParameter(const std::string& name) const {
     return values_.count(name) != 0;

@@ -24,22 +24,17 @@ class Animator : public Component {
 
     // Unknown names do nothing (and are logged once).
     void setTrigger(const std::string& name);
-    void resetTrigger(const std::string& name);
     void setBool(const std::string& name, bool value);
     bool getBool(const std::string& name) const;
     void setFloat(const std::string& name, float value);
     float getFloat(const std::string& name) const;
-    void setInteger(const std::string& name, int value);
-    int getInteger(const std::string& name) const;
     bool hasParameter(const std::string& name) const;
 
     // Jumps to a state at a normalised time; false when the controller has no such state.
     bool play(const std::string& stateName, float normalizedTime = 0.0f);
 
-    const std::string& currentStateName() const { return stateName_; }
     bool isInState(const std::string& name) const { return stateName_ == name; }
-    // Seconds played in the current state (scaled by the speeds) and that over the clip's length.
-    float stateTime() const { return stateTime_; }
+    // The seconds played in the current state (scaled by the speeds) over the clip's length.
     float normalizedTime() const;
     // True while a non-looping clip has not reached its end.
     bool isPlaying() const;

@@ -41,11 +41,9 @@ const std::string& AnimatorController::entryState() const {
     return states.empty() ? none : states.front().name;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::openClose(const std::string& openTrigger,
-                                                                  std::shared_ptr<AnimationClip> openClip,
-                                                                  const std::string& closeTrigger,
-                                                                  std::shared_ptr<AnimationClip> closeClip,
-                                                                  bool startOpen) {
+std::shared_ptr<AnimatorController> AnimatorController::openClose(
+    const std::string& openTrigger, const std::shared_ptr<AnimationClip>& openClip,
+    const std::string& closeTrigger, const std::shared_ptr<AnimationClip>& closeClip, bool startOpen) {
     auto c = std::make_shared<AnimatorController>();
     using Mode = Condition::Mode;
     c->addParameter(openTrigger, ParameterType::Trigger).addParameter(closeTrigger, ParameterType::Trigger);

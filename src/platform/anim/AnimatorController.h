@@ -60,9 +60,9 @@ class AnimatorController {
     // The animator starts resting in state "Opened" (the end pose of the open clip) or "Closed", so a
     // part that starts where it should plays nothing.
     static std::shared_ptr<AnimatorController> openClose(const std::string& openTrigger,
-                                                         std::shared_ptr<AnimationClip> openClip,
+                                                         const std::shared_ptr<AnimationClip>& openClip,
                                                          const std::string& closeTrigger,
-                                                         std::shared_ptr<AnimationClip> closeClip,
+                                                         const std::shared_ptr<AnimationClip>& closeClip,
                                                          bool startOpen = true);
     // One looping clip, e.g. a propeller whose animator speed follows the throttle.
     static std::shared_ptr<AnimatorController> single(std::shared_ptr<AnimationClip> clip);

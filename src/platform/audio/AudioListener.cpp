@@ -14,9 +14,6 @@ float gVolume = 1.0f;
 AudioListener* AudioListener::active() {
     return gEnabled.empty() ? nullptr : gEnabled.back();
 }
-int AudioListener::enabledCount() {
-    return int(gEnabled.size());
-}
 float AudioListener::volume() {
     return gVolume;
 }

@@ -7,7 +7,6 @@
 class AudioListener : public Component {
   public:
     static AudioListener* active();
-    static int enabledCount();
     // Master volume of everything heard, 0..1.
     static float volume();
     static void setVolume(float volume);

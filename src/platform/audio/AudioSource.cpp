@@ -118,18 +118,8 @@ void AudioSource::setVolume(float volume) {
     applyParams();
 }
 
-void AudioSource::setPitch(float pitch) {
-    pitch_ = std::clamp(pitch, 0.05f, 4.0f);
-    applyParams();
-}
-
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
-    applyParams();
-}
-
-void AudioSource::setMute(bool mute) {
-    mute_ = mute;
     applyParams();
 }
 

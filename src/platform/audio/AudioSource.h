@@ -46,11 +46,9 @@ class AudioSource : public Component {
     float volume() const { return volume_; }
     void setVolume(float volume);  // 0..1
     float pitch() const { return pitch_; }
-    void setPitch(float pitch);  // playback speed factor, 0.05..4
     bool loop() const { return loop_; }
     void setLoop(bool loop);
     bool mute() const { return mute_; }
-    void setMute(bool mute);
     bool spatial() const { return spatial_; }
     void setSpatial(bool spatial);
     float minDistance() const { return minDistance_; }

@@ -41,7 +41,6 @@ class AudioVoice {
     void setParams(const Params& params);
     const Params& params() const { return params_; }
     const std::shared_ptr<AudioClip>& clip() const { return clip_; }
-    bool audible() const { return source_ != 0; }
 
     // Silent voices: advance the playhead by `dt` real seconds.
     void advance(float dt);

@@ -120,7 +120,7 @@ class TomlFields {
     }
     // Non-empty words separated by single spaces: names that code looks up.
     std::string name(const std::string& key) {
-        const std::string s = text(key);
+        std::string s = text(key);
         if (s.empty() || s.front() == ' ' || s.back() == ' ' || s.find("  ") != std::string::npos ||
             s.find_first_of("\t\r\n") != std::string::npos)
             fail(key, "\"" + s + "\" must be words separated by single spaces");

@@ -40,7 +40,6 @@ class DeviceOrientation {
     // An accelerometer reading in screen axes (x right, y up, z out of the screen), m/s², that
     // covers `dt` seconds. The first reading after switching on (or re-centring) is the reference.
     void feedGravity(const glm::vec3& screenAxes, float dt);
-    bool hasSensor() const { return hasSensor_; }
     void setHasSensor(bool has);
     // SDL's accelerometer axes (natural orientation) to screen axes for the display's rotation.
     static glm::vec3 screenFromDevice(const glm::vec3& device, DisplayRotation rotation);

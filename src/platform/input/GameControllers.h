@@ -6,6 +6,8 @@
 #include <vector>
 
 union SDL_Event;
+// SDL's own name for its controller type.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 struct _SDL_GameController;
 
 enum class ControllerAxis { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, Count };

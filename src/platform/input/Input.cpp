@@ -85,10 +85,6 @@ DeviceOrientation::Attitude Input::deviceOrientation() {
     return s ? s->orientation().attitude() : DeviceOrientation::Attitude{};
 }
 
-void Input::recentreOrientation() {
-    if (InputSystem* s = InputSystem::current()) s->orientation().recentre();
-}
-
 glm::ivec2 Input::screenSize() {
     const InputSystem* s = InputSystem::current();
     return s ? s->screenSize() : glm::ivec2(1280, 720);

@@ -42,7 +42,6 @@ class Input {
     static void setGyroEnabled(bool enabled);
     // Device pitch and roll in degrees from the level attitude (0 while the gyroscope is off).
     static DeviceOrientation::Attitude deviceOrientation();
-    static void recentreOrientation();
 
     // The screen (drawable) in pixels.
     static glm::ivec2 screenSize();

@@ -51,7 +51,6 @@ class InputSystem : public EngineSystem {
 
     // --- The app loop ---
     bool quitRequested() const { return quitRequested_; }
-    void requestQuit() { quitRequested_ = true; }
     // Focused, not minimised and not in the background.
     bool hasFocus() const { return focused_ && !minimised_ && !background_; }
     // Reads SDL's queued events now; beginFrame does this itself.
@@ -68,14 +67,12 @@ class InputSystem : public EngineSystem {
     // False with a message naming the file and the field when the script cannot be used.
     bool loadScript(const std::string& path, std::string& error);
     void setScript(InputScript script);
-    bool hasScript() const;
     // Every scripted event has run to its end.
     bool scriptFinished() const;
     void setObjectLocator(ObjectLocator locator) { locator_ = std::move(locator); }
     std::optional<glm::vec2> locateObject(const std::string& name) const;
 
     // --- The screen ---
-    void setScreenSize(glm::ivec2 pixels) { screenSize_ = pixels; }
     glm::ivec2 screenSize() const { return screenSize_; }
 
     // --- Injected input (tests, tools): it takes effect in the next frame, like device input ---

@@ -11,7 +11,6 @@ class BoxCollider : public Collider {
     const glm::vec3& size() const { return size_; }
     void setSize(const glm::vec3& size);
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& center);
 
   protected:
     std::shared_ptr<btCollisionShape> createShape(const glm::vec3& scale, bool onBody) const override;

@@ -12,11 +12,9 @@ class CapsuleCollider : public Collider {
     float radius() const { return radius_; }
     void setRadius(float radius);
     float height() const { return height_; }
-    void setHeight(float height);
     int direction() const { return direction_; }
     void setDirection(int axis);
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& center);
 
   protected:
     std::shared_ptr<btCollisionShape> createShape(const glm::vec3& scale, bool onBody) const override;

@@ -43,11 +43,6 @@ void Collider::setFriction(float friction) {
     shapeChanged();
 }
 
-void Collider::setBounciness(float bounciness) {
-    bounciness_ = bounciness < 0.0f ? 0.0f : (bounciness > 1.0f ? 1.0f : bounciness);
-    shapeChanged();
-}
-
 Rigidbody* Collider::attachedRigidbody() const {
     if (slot_) return slot_->body ? slot_->body->rigidbody : nullptr;
     return nullptr;

@@ -29,7 +29,6 @@ class Collider : public Component {
     float friction() const { return friction_; }
     void setFriction(float friction);
     float bounciness() const { return bounciness_; }
-    void setBounciness(float bounciness);
 
     // The body this collider is part of, or nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;

@@ -28,5 +28,4 @@ struct Collision {
     GameObject* gameObject() const;  // the other collider's object
     Transform* transform() const;
     int contactCount() const { return int(contacts.size()); }
-    const ContactPoint& getContact(int index) const { return contacts.at(size_t(index)); }
 };

@@ -23,10 +23,6 @@ void MeshCollider::setTriangles(std::vector<glm::vec3> vertices, std::vector<uin
     shapeChanged();
 }
 
-void MeshCollider::setMesh(const Mesh& mesh) {
-    setTriangles(mesh.positions, mesh.indices);
-}
-
 std::shared_ptr<btCollisionShape> MeshCollider::createShape(const glm::vec3& scale, bool onBody) const {
     if (vertices_.empty() || indices_.empty()) return nullptr;
     for (uint32_t i : indices_)

@@ -15,7 +15,6 @@ class MeshCollider : public Collider {
 
     // Copies the triangles (indices in threes, counter-clockwise seen from outside).
     void setTriangles(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices);
-    void setMesh(const Mesh& mesh);
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
 

@@ -596,10 +596,6 @@ void PhysicsWorld::setGravity(const glm::vec3& g) {
     impl_->dynamics.setGravity(toBt(g));
 }
 
-void PhysicsWorld::syncTransforms() {
-    impl_->syncAll();
-}
-
 void PhysicsWorld::fixedStep(World& world, float dt) {
     Impl& m = *impl_;
     m.world = &world;
@@ -644,11 +640,6 @@ void PhysicsWorld::sceneUnloading(World& world) {
 
 int PhysicsWorld::bodyCount() const {
     return int(impl_->bodies.size());
-}
-
-int PhysicsWorld::staticColliderCount() const {
-    return int(std::count_if(impl_->slots.begin(), impl_->slots.end(),
-                             [](const auto& s) { return s->kind == SlotKind::Static; }));
 }
 
 int PhysicsWorld::uiColliderCount() const {

@@ -51,12 +51,8 @@ class PhysicsWorld : public EngineSystem {
     bool raycastUI(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, unsigned layerMask,
                    bool includeTriggers, RaycastHit& hit);
 
-    // Brings pending colliders and moved transforms into Bullet now (a step and every query do this).
-    void syncTransforms();
-
     // --- Counts, for tests and the debug overlay ---
     int bodyCount() const;
-    int staticColliderCount() const;
     int uiColliderCount() const;
     int steps() const;
     // True while contact callbacks are being handed out.

@@ -53,11 +53,6 @@ void Rigidbody::setCenterOfMass(const glm::vec3& local) {
     if (physics_) physics_->bodyChanged(this);
 }
 
-void Rigidbody::resetCenterOfMass() {
-    customCenterOfMass_ = false;
-    if (physics_) physics_->bodyChanged(this);
-}
-
 glm::vec3 Rigidbody::worldCenterOfMass() const {
     if (btRigidBody* b = live()) return toGlm(b->getCenterOfMassPosition());
     return transform()->transformPoint(centerOfMass_);
@@ -73,11 +68,6 @@ void Rigidbody::setInertiaTensor(const glm::vec3& moments) {
     if (physics_) physics_->bodyChanged(this);
 }
 
-void Rigidbody::resetInertiaTensor() {
-    customInertia_ = false;
-    if (physics_) physics_->bodyChanged(this);
-}
-
 // --- Damping, gravity, kinematic ---
 
 void Rigidbody::setDrag(float perSecond) {
@@ -85,9 +75,6 @@ void Rigidbody::setDrag(float perSecond) {
 }
 void Rigidbody::setAngularDrag(float perSecond) {
     angularDrag_ = std::max(perSecond, 0.0f);
-}
-void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
-    maxAngularVelocity_ = std::max(radiansPerSecond, 0.0f);
 }
 
 void Rigidbody::setUseGravity(bool use) {
@@ -149,10 +136,6 @@ void Rigidbody::setAngularVelocity(const glm::vec3& w) {
     }
 }
 
-glm::vec3 Rigidbody::getPointVelocity(const glm::vec3& worldPoint) const {
-    return velocity() + glm::cross(angularVelocity(), worldPoint - worldCenterOfMass());
-}
-
 // --- Forces ---
 
 void Rigidbody::addForce(const glm::vec3& force, ForceMode mode) {
@@ -199,10 +182,6 @@ void Rigidbody::addTorque(const glm::vec3& torque, ForceMode mode) {
             break;
         }
     }
-}
-
-void Rigidbody::addRelativeTorque(const glm::vec3& torque, ForceMode mode) {
-    addTorque(transform()->rotation() * torque, mode);
 }
 
 void Rigidbody::addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode) {

@@ -62,27 +62,20 @@ class Rigidbody : public Component {
     // it is the volume-weighted centre of the body's solid colliders.
     glm::vec3 centerOfMass() const;
     void setCenterOfMass(const glm::vec3& local);
-    void resetCenterOfMass();
     glm::vec3 worldCenterOfMass() const;
     // Principal moments about the centre of mass (kg*m^2, body axes). Until set, derived from the solid
     // colliders and the mass.
     glm::vec3 inertiaTensor() const;
     void setInertiaTensor(const glm::vec3& moments);
-    void resetInertiaTensor();
 
     // --- Damping and gravity ---
     float drag() const { return drag_; }
     void setDrag(float perSecond);
     float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float perSecond);
-    bool useGravity() const { return useGravity_; }
     void setUseGravity(bool use);
-    // Angular speed limit (rad/s); 7 by default, as engines do.
-    float maxAngularVelocity() const { return maxAngularVelocity_; }
-    void setMaxAngularVelocity(float radiansPerSecond);
 
     // --- Kinematic bodies follow their transform and push dynamic ones; forces do not move them ---
-    bool isKinematic() const { return kinematic_; }
     void setIsKinematic(bool kinematic);
 
     // --- Motion (world space; see the note at the top about callbacks) ---
@@ -90,15 +83,12 @@ class Rigidbody : public Component {
     void setVelocity(const glm::vec3& metresPerSecond);
     glm::vec3 angularVelocity() const;
     void setAngularVelocity(const glm::vec3& radiansPerSecond);
-    // Velocity of a world point moving with the body.
-    glm::vec3 getPointVelocity(const glm::vec3& worldPoint) const;
 
     // --- Forces; continuous modes act during the next physics step and are then cleared ---
     void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     // A force in the body's local axes.
     void addRelativeForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
     void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
-    void addRelativeTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
     // A force at a world point: a force through the centre of mass plus the torque about it.
     void addForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
                             ForceMode mode = ForceMode::Force);
@@ -109,7 +99,6 @@ class Rigidbody : public Component {
 
     // Bodies never sleep.
     bool isSleeping() const { return false; }
-    void wakeUp() {}
 
   protected:
     void onEnable() override;

@@ -24,11 +24,6 @@ void BoxCollider::setSize(const glm::vec3& size) {
     shapeChanged();
 }
 
-void BoxCollider::setCenter(const glm::vec3& center) {
-    center_ = center;
-    shapeChanged();
-}
-
 std::shared_ptr<btCollisionShape> BoxCollider::createShape(const glm::vec3& scale, bool) const {
     const glm::vec3 half = glm::max(0.5f * glm::abs(size_ * scale), glm::vec3(kMinExtent));
     auto box = std::make_shared<btBoxShape>(toBt(half));
@@ -45,11 +40,6 @@ float BoxCollider::volume(const glm::vec3& scale) const {
 
 void SphereCollider::setRadius(float radius) {
     radius_ = radius;
-    shapeChanged();
-}
-
-void SphereCollider::setCenter(const glm::vec3& center) {
-    center_ = center;
     shapeChanged();
 }
 
@@ -72,18 +62,8 @@ void CapsuleCollider::setRadius(float radius) {
     shapeChanged();
 }
 
-void CapsuleCollider::setHeight(float height) {
-    height_ = height;
-    shapeChanged();
-}
-
 void CapsuleCollider::setDirection(int axis) {
     direction_ = std::clamp(axis, 0, 2);
-    shapeChanged();
-}
-
-void CapsuleCollider::setCenter(const glm::vec3& center) {
-    center_ = center;
     shapeChanged();
 }
 

@@ -12,7 +12,6 @@ class SphereCollider : public Collider {
     float radius() const { return radius_; }
     void setRadius(float radius);
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& center);
 
   protected:
     std::shared_ptr<btCollisionShape> createShape(const glm::vec3& scale, bool onBody) const override;

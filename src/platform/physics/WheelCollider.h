@@ -24,19 +24,14 @@ class WheelCollider : public Collider {
     WheelCollider();
 
     const glm::vec3& center() const { return center_; }
-    void setCenter(const glm::vec3& center) { center_ = center; }
     float radius() const { return radius_; }
     void setRadius(float metres) { radius_ = metres; }
-    float suspensionDistance() const { return suspensionDistance_; }
     void setSuspensionDistance(float metres) { suspensionDistance_ = metres; }
     const JointSpring& suspensionSpring() const { return spring_; }
     void setSuspensionSpring(const JointSpring& spring) { spring_ = spring; }
     // Mass of the wheel (kg); sets its spin inertia (0.5 * m * r^2) for the rpm while airborne.
     float mass() const { return mass_; }
     void setMass(float kilograms) { mass_ = kilograms; }
-    // Spin damping of a wheel in the air (per second).
-    float wheelDampingRate() const { return dampingRate_; }
-    void setWheelDampingRate(float rate) { dampingRate_ = rate; }
 
     // N*m; a positive motor torque drives the wheel forward.
     float motorTorque() const { return motorTorque_; }
@@ -50,8 +45,6 @@ class WheelCollider : public Collider {
 
     const WheelFrictionCurve& forwardFriction() const { return forwardFriction_; }
     void setForwardFriction(const WheelFrictionCurve& curve) { forwardFriction_ = curve; }
-    const WheelFrictionCurve& sidewaysFriction() const { return sidewaysFriction_; }
-    void setSidewaysFriction(const WheelFrictionCurve& curve) { sidewaysFriction_ = curve; }
 
     // --- Results of the latest physics step ---
     bool isGrounded() const { return grounded_; }

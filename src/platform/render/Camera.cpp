@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -38,8 +39,8 @@ Rect Camera::pixelRect() const {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
-int Camera::pixelWidth() const { return int(pixelRect().width + 0.5f); }
-int Camera::pixelHeight() const { return int(pixelRect().height + 0.5f); }
+int Camera::pixelWidth() const { return int(std::floor(pixelRect().width + 0.5f)); }
+int Camera::pixelHeight() const { return int(std::floor(pixelRect().height + 0.5f)); }
 
 float Camera::aspect() const {
     const Rect r = pixelRect();

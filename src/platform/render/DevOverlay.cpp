@@ -24,7 +24,6 @@ bool DevOverlay::visible() { return gVisible; }
 void DevOverlay::setVisible(bool visible) { gVisible = visible; }
 void DevOverlay::toggle() { gVisible = !gVisible; }
 void DevOverlay::setCostSource(const std::string& name, std::function<float()> ms) { sources()[name] = std::move(ms); }
-void DevOverlay::clearCostSources() { sources().clear(); }
 
 void DevOverlay::draw(const RenderStats& stats, float wallFrameMs) {
     if (!gVisible) return;

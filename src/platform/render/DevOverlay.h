@@ -13,7 +13,6 @@ public:
     static void toggle();
     // A named cost in milliseconds per frame ("physics"), read while the overlay shows.
     static void setCostSource(const std::string& name, std::function<float()> milliseconds);
-    static void clearCostSources();
 
     // Draws the overlay inside the renderer's ImGui frame. wallFrameMs: real time between frames.
     static void draw(const RenderStats& stats, float wallFrameMs);

@@ -14,7 +14,8 @@ glm::mat3 Gui::matrix{1.0f};
 namespace {
 ImU32 toImColor(const glm::vec4& c) {
     const glm::vec4 t = glm::clamp(c * Gui::color, 0.0f, 1.0f);
-    return IM_COL32(int(t.x * 255.0f + 0.5f), int(t.y * 255.0f + 0.5f), int(t.z * 255.0f + 0.5f), int(t.w * 255.0f + 0.5f));
+    auto byte = [](float v) { return int(std::floor(v * 255.0f + 0.5f)); };
+    return IM_COL32(byte(t.x), byte(t.y), byte(t.z), byte(t.w));
 }
 ImVec2 apply(const glm::mat3& m, glm::vec2 p) {
     const glm::vec3 q = m * glm::vec3(p, 1.0f);
@@ -57,6 +58,8 @@ void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Image>& image, glm
     const glm::mat3 m = matrix * rotationAbout(rotationDegrees, p);
     const GLuint id = GuiRenderer::current()->texture(image);
     // Textures are stored bottom row first: the picture's top edge is v = 1.
+    // ImGui names a texture by a pointer-sized id; the GL name is stored in it, never dereferenced.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     dl->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), apply(m, {rect.x, rect.y}),
                      apply(m, {rect.xMax(), rect.y}), apply(m, {rect.xMax(), rect.yMax()}), apply(m, {rect.x, rect.yMax()}),
                      ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0), ImVec2(0, 0), toImColor(tint));

@@ -71,6 +71,8 @@ ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
     size_t offset = 0;
     for (int i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(GLuint(i));
+        // GL takes the offset into the bound buffer as a pointer.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
         offset += size_t(sizes[i]) * sizeof(float);
     }
