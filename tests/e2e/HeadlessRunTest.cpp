@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Run.h"
+#include "platform/store/StoreLock.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ TEST(HeadlessRun, ReportsFramesAndKeepsTheStoreInTheDataFolder) {
 
 TEST(HeadlessRun, DurationSetsTheFrameCountAtFortyFivePerSecond) {
     TempDir data;
-    const auto report = reportOf(runGame("--headless --duration 2 --data-dir " + data.quoted() + " --report -"));
+    const auto report =
+        reportOf(runGame("--headless --duration 2 --data-dir " + data.quoted() + " --report -"));
     EXPECT_EQ(report["frames"], 90);
 }
 
@@ -39,11 +41,31 @@ TEST(HeadlessRun, FirstRunSetsUpProgressOnceAcrossRestarts) {
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {
+    TempDir data;
     const std::vector<std::string> bad = {
-        "--no-such-flag", "--frames -3", "--frames many", "--mission 31", "--mission 2 --free",
-        "--scene Scenes/nowhere --headless --frames 1",
+        "--no-such-flag", "--frames -3",        "--frames many",
+        "--mission 31",   "--mission 2 --free", "--scene Scenes/nowhere --headless --frames 1",
     };
-    for (const auto& args : bad) EXPECT_EQ(runGame(args).exitCode, 2) << args;
+    // The one that gets as far as opening the store opens a folder of the test's own.
+    for (const auto& args : bad)
+        EXPECT_EQ(runGame(args + " --data-dir " + data.quoted()).exitCode, 2) << args;
+}
+
+TEST(HeadlessRun, ASecondCopyOnTheSameFolderSaysSoAndSavesNothing) {
+    TempDir data;
+    const std::string args = "--headless --frames 1 --data-dir " + data.quoted() + " --report -";
+    ASSERT_EQ(runGame(args).exitCode, 0);            // the first run's set-up
+    auto running = StoreLock::acquire(data.path());  // a copy that is still playing
+    ASSERT_EQ(running->state(), StoreLock::State::Held);
+    const RunResult second = runGame(args);
+    EXPECT_EQ(second.exitCode, 0);
+    const auto report = reportOf(second);
+    ASSERT_TRUE(report.is_object()) << second.out;
+    EXPECT_EQ(report["money"], 50000);  // the saved progress is shown
+    EXPECT_NE(report.value("notSaved", "").find("another copy of the game"), std::string::npos) << second.out;
+    EXPECT_NE(runGame(args, true).out.find("another copy of the game"), std::string::npos);
+    running.reset();  // that copy ends: the next run saves again
+    EXPECT_FALSE(reportOf(runGame(args)).contains("notSaved"));
 }
 
 TEST(HeadlessRun, HelpAndVersionExitCleanly) {
