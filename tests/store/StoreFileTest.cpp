@@ -203,6 +203,7 @@ TEST(StoreFile, AnUnusableFolderFallsBackToMemory) {
     Log::clearRecent();
     EXPECT_FALSE(Store::open(notADir));
     EXPECT_TRUE(Log::recentContains("kept in memory only"));
+    EXPECT_NE(Store::notSavedReason().find("cannot be made"), std::string::npos) << Store::notSavedReason();
     Store::setInt("k", 4);  // the game goes on
     EXPECT_EQ(Store::getInt("k"), 4);
     EXPECT_EQ(readAll(notADir), "plain file");

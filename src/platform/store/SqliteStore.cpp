@@ -119,7 +119,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, std::string
         if (r == OpenResult::Failed && cannotWrite(store->lastRc_) && !isPermission(store->readErrno_))
             readOnlyReason = cannotWriteWhy(store->lastRc_, store->lastErrno_, file);
     }
-    if (r != OpenResult::Ok && !readOnlyReason.empty()) {
+    std::error_code ec;
+    if (r != OpenResult::Ok && !readOnlyReason.empty() && !fs::exists(file, ec)) {
+        reason = readOnlyReason;  // nothing saved there yet to read
+    } else if (r != OpenResult::Ok && !readOnlyReason.empty()) {
         // Readable but not writable: read it as it is, and write nothing.
         std::string roReason;
         r = store->tryOpenReadOnly(roReason, false);

@@ -38,6 +38,10 @@ bool Store::open(const fs::path& dataDir) {
     close();
     std::error_code ec;
     fs::create_directories(dataDir, ec);
+    if (ec && !fs::is_directory(dataDir)) {
+        openUnsaved("the save folder " + dataDir.string() + " cannot be made (" + ec.message() + ")");
+        return false;
+    }
     if (ec) Log::error("store: cannot create the data folder {}: {}", dataDir.string(), ec.message());
     const fs::path file = dataDir / kFileName;
 
