@@ -68,6 +68,27 @@ TEST(HeadlessRun, ASecondCopyOnTheSameFolderSaysSoAndSavesNothing) {
     EXPECT_FALSE(reportOf(runGame(args)).contains("notSaved"));
 }
 
+TEST(HeadlessRun, AWindowRunWithoutADisplaySaysToUseHeadless) {
+    // SDL would find a console's graphics card here and might take the screen over.
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a graphics device is present";
+    TempDir data;
+    const std::string noDisplay = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ";
+    const std::string cmd = noDisplay + "'" + (binaryDir() / "aerolark").string() +
+                            "' --frames 2 --data-dir " + data.quoted() + " 2>&1 >/dev/null";
+    std::string log;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) log.append(buf, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << log;
+    EXPECT_NE(log.find("no display to open a window on"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+    // Asked for by name, the offscreen driver is a window run without a window, as the tests use it.
+    EXPECT_EQ(runGame("--frames 2 --data-dir " + data.quoted()).exitCode, 0);
+}
+
 TEST(HeadlessRun, HelpAndVersionExitCleanly) {
     EXPECT_EQ(runGame("--help").exitCode, 0);
     const RunResult v = runGame("--version");
