@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/PilotPanelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -26,6 +28,7 @@
 #include "progress/Registry.h"
 #include "progress/TrainingLevels.h"
 #include "progress/Vehicles.h"
+#include "session/FlightEventListener.h"
 #include "session/GameManager.h"
 #include "session/SessionPages.h"
 #include "session/SessionSounds.h"
@@ -96,6 +99,8 @@ inline void resetSessionSingletons() {
     Registry::resetForTests();
     GameManager::resetForTests();
     PilotPanelScript::resetForTests();
+    AircraftState::resetForTests();
+    FlightEvents::clear();
 }
 
 class SessionTest : public ::testing::Test {
@@ -103,6 +108,7 @@ class SessionTest : public ::testing::Test {
     SessionTest() {
         Log::setQuiet(true);
         physics = world.addSystem(std::make_unique<PhysicsWorld>());
+        world.addSystem(std::make_unique<FlightEventListener>());  // as the game adds it
     }
 
     void SetUp() override {
