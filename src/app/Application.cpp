@@ -8,7 +8,9 @@
 #include "app/CommandLine.h"
 #include "app/Content.h"
 #include "app/RunReport.h"
+#include "app/SaveNotice.h"
 #include "autopilot/Autopilot.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scenes.h"
@@ -53,17 +55,26 @@ Application::~Application() {
 
 int Application::setUp() {
     if (options_.seed) Random::seed(*options_.seed);
-    const auto dataDir =
+    const std::optional<std::filesystem::path> dataDir =
         options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
-    Store::open(dataDir);
+    if (dataDir)
+        Store::open(*dataDir);
+    else
+        Store::openUnsaved(
+            "there is no folder for saves (neither HOME nor XDG_DATA_HOME is set; --data-dir "
+            "names one)");
     if (!options_.inputMode.empty())
-        GameSettings::instance().setInputMode(options_.inputMode == "gyroscope" ? GameSettings::InputMode::GYROSCOPE
-                                                                                : GameSettings::InputMode::UI);
+        GameSettings::instance().setInputMode(options_.inputMode == "gyroscope"
+                                                  ? GameSettings::InputMode::GYROSCOPE
+                                                  : GameSettings::InputMode::UI);
     if (options_.wind.size() == 3)
         DayTimeModel::instance().setWindForTests({options_.wind[0], options_.wind[1], options_.wind[2]});
 
     Content::registerAll();
-    RunReport::addFiller([](nlohmann::json& report) { report.update(progressReport()); });
+    RunReport::addFiller([](nlohmann::json& report) {
+        report.update(progressReport());
+        if (const std::string why = Store::notSavedReason(); !why.empty()) report["notSaved"] = why;
+    });
     if (!Scenes::exists(options_.scene)) {
         Log::error("no scene \"{}\"; scenes are: {}", options_.scene, joined(Scenes::names()));
         return CommandLine::kUsageError;
@@ -86,6 +97,10 @@ int Application::setUp() {
             break;
     }
     if (options_.autopilot) Autopilot::engage();
+    // The player hears why progress is not saved from the banner, whatever scene is up.
+    GameObject* notice = GameObject::create("SaveNotice");
+    notice->addComponent<SaveNotice>();
+    world_->dontDestroyOnLoad(notice);
     return 0;
 }
 

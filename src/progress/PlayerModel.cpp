@@ -43,7 +43,30 @@ void PlayerModel::resetForTests() {
 }
 
 PlayerModel::PlayerModel() {
-    if (Store::getInt(Keys::kPlayerFirstRun) == 0) firstRunSetUp();
+    if (Store::getInt(Keys::kPlayerFirstRun) == 1) return;
+    if (!holdsProgress()) {
+        firstRunSetUp();
+        return;
+    }
+    // The flag is missing or unreadable (an edited or half-restored save) but the progress is there:
+    // the set-up would take the money back to its start and move the install date, so it is not run.
+    Log::warn(
+        "player: the first-run flag reads as not set in a store that holds progress; keeping the "
+        "progress and marking the first run done");
+    Store::setInt(Keys::kPlayerFirstRun, 1);
+}
+
+bool PlayerModel::holdsProgress() {
+    // The keys the first run writes and those play adds to (settings, and the flag itself, are not
+    // progress).
+    for (std::string_view key : {Keys::kGameStartDatetime, Keys::kOwnMoney, Keys::kPlayerAchievedMission,
+                                 Keys::kPlayerRank, Keys::kPlayerSavedPosition})
+        if (Store::hasKey(key)) return true;
+    for (int id = 0; id < kMaxVehicleIds; ++id)
+        if (Store::hasKey(Keys::vehicleIsBought(id))) return true;
+    for (int id = 0; id < kMaxAchievedMission; ++id)
+        if (Store::hasKey(Keys::levelStarsCount(id))) return true;
+    return false;
 }
 
 void PlayerModel::firstRunSetUp() {
@@ -137,6 +160,16 @@ glm::vec3 PlayerModel::getSavedPosition() const {
     if (!textToVector(text, p)) {
         static std::string lastLogged;
         warnUnreadable("position", text, lastLogged);
+        return glm::vec3(0.0f);
+    }
+    // Homes stand on islands: a point beyond the map's edge or below the sea cannot be one, and a free
+    // flight started there would never meet ground or water.
+    if (std::abs(p.x) > kMapHalfSize || std::abs(p.z) > kMapHalfSize || p.y < kLowestSavedHeight) {
+        static std::string lastLogged;
+        if (text != lastLogged)
+            Log::warn("player: saved position \"{}\" is off the map or under the sea; starting without one",
+                      text);
+        lastLogged = text;
         return glm::vec3(0.0f);
     }
     return p + glm::vec3(0.0f, 1.0f, 0.0f);

@@ -21,8 +21,16 @@ class PlayerModel {
     static constexpr int kMaxTrainingProgress = 4;
     static constexpr int kMaxAchievedMission = 30;
     static constexpr int kMaxStars = 3;
+    // The map spans +-10000 m in x and z around the origin (the world file's rule); the sea is at y = 0.
+    static constexpr float kMapHalfSize = 10000.0f;
+    // m: a saved position lower than this is under the sea (an aircraft standing at sea level keeps its
+    // root a little below the ground it stands on).
+    static constexpr float kLowestSavedHeight = -2.0f;
+    // Aircraft ids looked at when telling a store with progress from a new one (the catalogue has 12).
+    static constexpr int kMaxVehicleIds = 32;
 
-    // The shared instance; its first creation on a new installation does the first-run set-up.
+    // The shared instance; its first creation on a new installation (a store without any progress) does
+    // the first-run set-up.
     static PlayerModel& instance();
     // Drops the shared instance (the store is untouched), as a new start of the game would. Tests only.
     static void resetForTests();
@@ -41,8 +49,8 @@ class PlayerModel {
 
     // Stores the position, the rotation (as Euler angles) and the home's name together.
     void savePosition(const glm::vec3& position, const glm::quat& rotation, const std::string& positionName);
-    // The saved position one unit above the stored point, or (0, 0, 0) when none is saved or the stored
-    // text does not hold three finite numbers.
+    // The saved position one unit above the stored point, or (0, 0, 0) when none is saved, the stored
+    // text does not hold three finite numbers, or the point lies off the map or under the sea.
     glm::vec3 getSavedPosition() const;
     // The saved rotation, or the identity when none is saved or the stored text is unreadable.
     glm::quat getSavedRotation() const;
@@ -69,6 +77,8 @@ class PlayerModel {
     PlayerModel();
 
   private:
+    // True when the store holds any of the player's progress (a new installation holds none).
+    static bool holdsProgress();
     void firstRunSetUp();
 
     int _money = -1;            // -1: not yet read

@@ -96,11 +96,13 @@ TEST_F(FeedbackTest, FlapsHintThenHeightReminderInRed) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "Use FLAPS for TAKEOFF and LANDING");
     EXPECT_EQ(line.text->color, PilotFeedbackScript::kGreen);
-    // The gear reminder at 40 s, red.
+    EXPECT_EQ(voice->playingOneShots(), 0);  // a hint, silent
+    // The gear reminder at 40 s, red, with the warning sound.
     shown = shownDuring(38.0f);
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), "Raise landing GEAR\n");
     EXPECT_EQ(line.text->color, PilotFeedbackScript::kRed);
+    EXPECT_EQ(voice->playingOneShots(), 1);
 }
 
 TEST_F(FeedbackTest, AltitudeWarningOnlyAtOrBelowMaxHeight) {
@@ -118,8 +120,9 @@ TEST_F(FeedbackTest, AltitudeWarningOnlyAtOrBelowMaxHeight) {
         frame();
         warnings += !before && line.object->activeSelf();
     }
-    // Every 0.5 s, shown for 0.25 s each: four in two seconds.
+    // Every 0.5 s, shown for 0.25 s each: four in two seconds, each with the warning sound.
     EXPECT_EQ(warnings, 4);
+    EXPECT_GE(voice->playingOneShots(), 1);
     EXPECT_EQ(line.text->text, "Altitide warning");
     EXPECT_EQ(line.text->color, PilotFeedbackScript::kRed);
 }

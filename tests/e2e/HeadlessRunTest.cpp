@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Run.h"
+#include "platform/store/StoreLock.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ TEST(HeadlessRun, ReportsFramesAndKeepsTheStoreInTheDataFolder) {
 
 TEST(HeadlessRun, DurationSetsTheFrameCountAtFortyFivePerSecond) {
     TempDir data;
-    const auto report = reportOf(runGame("--headless --duration 2 --data-dir " + data.quoted() + " --report -"));
+    const auto report =
+        reportOf(runGame("--headless --duration 2 --data-dir " + data.quoted() + " --report -"));
     EXPECT_EQ(report["frames"], 90);
 }
 
@@ -39,11 +41,52 @@ TEST(HeadlessRun, FirstRunSetsUpProgressOnceAcrossRestarts) {
 }
 
 TEST(HeadlessRun, BadArgumentsExitWithTwo) {
+    TempDir data;
     const std::vector<std::string> bad = {
-        "--no-such-flag", "--frames -3", "--frames many", "--mission 31", "--mission 2 --free",
-        "--scene Scenes/nowhere --headless --frames 1",
+        "--no-such-flag", "--frames -3",        "--frames many",
+        "--mission 31",   "--mission 2 --free", "--scene Scenes/nowhere --headless --frames 1",
     };
-    for (const auto& args : bad) EXPECT_EQ(runGame(args).exitCode, 2) << args;
+    // The one that gets as far as opening the store opens a folder of the test's own.
+    for (const auto& args : bad)
+        EXPECT_EQ(runGame(args + " --data-dir " + data.quoted()).exitCode, 2) << args;
+}
+
+TEST(HeadlessRun, ASecondCopyOnTheSameFolderSaysSoAndSavesNothing) {
+    TempDir data;
+    const std::string args = "--headless --frames 1 --data-dir " + data.quoted() + " --report -";
+    ASSERT_EQ(runGame(args).exitCode, 0);            // the first run's set-up
+    auto running = StoreLock::acquire(data.path());  // a copy that is still playing
+    ASSERT_EQ(running->state(), StoreLock::State::Held);
+    const RunResult second = runGame(args);
+    EXPECT_EQ(second.exitCode, 0);
+    const auto report = reportOf(second);
+    ASSERT_TRUE(report.is_object()) << second.out;
+    EXPECT_EQ(report["money"], 50000);  // the saved progress is shown
+    EXPECT_NE(report.value("notSaved", "").find("another copy of the game"), std::string::npos) << second.out;
+    EXPECT_NE(runGame(args, true).out.find("another copy of the game"), std::string::npos);
+    running.reset();  // that copy ends: the next run saves again
+    EXPECT_FALSE(reportOf(runGame(args)).contains("notSaved"));
+}
+
+TEST(HeadlessRun, AWindowRunWithoutADisplaySaysToUseHeadless) {
+    // SDL would find a console's graphics card here and might take the screen over.
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a graphics device is present";
+    TempDir data;
+    const std::string noDisplay = "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ";
+    const std::string cmd = noDisplay + "'" + (binaryDir() / "aerolark").string() +
+                            "' --frames 2 --data-dir " + data.quoted() + " 2>&1 >/dev/null";
+    std::string log;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) log.append(buf, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << log;
+    EXPECT_NE(log.find("no display to open a window on"), std::string::npos) << log;
+    EXPECT_NE(log.find("--headless"), std::string::npos) << log;
+    // Asked for by name, the offscreen driver is a window run without a window, as the tests use it.
+    EXPECT_EQ(runGame("--frames 2 --data-dir " + data.quoted()).exitCode, 0);
 }
 
 TEST(HeadlessRun, HelpAndVersionExitCleanly) {

@@ -18,11 +18,12 @@ struct RunResult {
 
 inline std::filesystem::path binaryDir() { return AEROLARK_BINARY_DIR; }
 
-// `args` is passed through the shell; tests quote their own paths. With `captureLog` the result holds
+// `args` is passed through the shell; tests quote their own paths (the binary's is quoted here, so a
+// build folder whose path holds a space works). With `captureLog` the result holds
 // what the game logged (standard error) instead of what it printed.
 inline RunResult runGame(const std::string& args, bool captureLog = false) {
-    const std::string cmd =
-        (binaryDir() / "aerolark").string() + " " + args + (captureLog ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    const std::string cmd = "'" + (binaryDir() / "aerolark").string() + "' " + args +
+                            (captureLog ? " 2>&1 >/dev/null" : " 2>/dev/null");
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;

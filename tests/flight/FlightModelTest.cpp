@@ -84,16 +84,40 @@ TEST_F(FlightModelTest, NoseDownLineEveryStepTheAssistActs) {
 TEST_F(FlightModelTest, ThrustOnTheGroundAndTheLowThrottleCut) {
     PlaneScript* p = makePlane({0.0f, 0.0f, 0.0f});
     ASSERT_TRUE(p->grounded());
-    InputManager::forward = 0.2f;
-    EXPECT_EQ(glm::length(p->getThrustForce()), 0.0f);
-    EXPECT_EQ(p->thrustValue(), 0.0f);  // untouched, not pulled towards 0
     InputManager::forward = 0.3f;
     world.frame(Time::kFixedDeltaTime);
-    EXPECT_GT(p->thrustValue(), 0.0f);
+    const float thrust = p->thrustValue();
+    EXPECT_GT(thrust, 0.0f);
+    // Below 0.25 on the ground only the wheels drive: no thrust force, and the smoothed thrust stays
+    // where it was (started away from 0, so a pull towards 0 shows).
+    InputManager::forward = 0.2f;
+    EXPECT_EQ(glm::length(p->getThrustForce()), 0.0f);
+    EXPECT_EQ(p->thrustValue(), thrust);  // untouched, not pulled towards 0
+    ASSERT_TRUE(p->grounded());
     // Below 0.07 the shared throttle is cut to 0 by the first physics step.
     InputManager::forward = 0.05f;
     world.frame(Time::kFixedDeltaTime);
     EXPECT_EQ(InputManager::forward, 0.0f);
+}
+
+TEST_F(FlightModelTest, AFixedGearIsAlwaysDown) {
+    for (const bool retractable : {false, true}) {
+        SCOPED_TRACE(retractable ? "retractable gear" : "fixed gear");
+        PlaneOptions o;
+        o.hasLandingGear = retractable;
+        PlaneScript* p = makePlane({0.0f, 0.0f, 0.0f}, o);
+        takeToAir(p, {0.0f, 300.0f, 0.0f});
+        InputManager::landingGear = false;  // GEAR pressed
+        world.frame(Time::kFixedDeltaTime);
+        EXPECT_EQ(InputManager::landingGear, !retractable);
+        // The gear that is down drags: side drag x1.5 with it.
+        body->setVelocity({4.0f, 0.0f, 0.0f});
+        EXPECT_NEAR(p->getRelativeSideForce().x, -4.0f * body->mass() * 0.7f * (retractable ? 1.0f : 1.5f),
+                    1e-2f);
+        GameObject::destroy(p->gameObject());
+        world.flushDestroys();
+        InputManager::landingGear = true;
+    }
 }
 
 TEST_F(FlightModelTest, ThrustFadesWithHeightAndSpeedAndRampsFromStandstill) {
@@ -153,20 +177,26 @@ TEST_F(FlightModelTest, VerticalDampingSideAndBackDrag) {
     // Side drag: gear down (x1.5) in the air.
     body->setVelocity({4.0f, 0.0f, 0.0f});
     EXPECT_NEAR(p->getRelativeSideForce().x, -4.0f * m * 0.7f * 1.5f, 1e-2f);
-    // Back drag: standing or backward, none and the coefficient keeps its value.
-    body->setVelocity({0.0f, 0.0f, -3.0f});
-    EXPECT_EQ(glm::length(p->getRelativeBackForce()), 0.0f);
-    EXPECT_EQ(p->backDragValue(), 0.0f);
-    // Flaps and gear down, airborne: coefficient 0.001 x m x 1.5 x 1.25, followed at 0.05/s, so one
-    // physics step takes 0.05 x 0.02 of it.
+    // Back drag, flaps and gear down, airborne: coefficient 0.001 x m x 1.5 x 1.25, followed at 0.05/s,
+    // so one physics step takes 0.05 x 0.02 of it.
     InputManager::flaps = -1.0f;
     pace->velocity = {0.0f, 0.0f, 50.0f};
     pace->active = true;
     world.frame(Time::kFixedDeltaTime);
+    pace->active = false;
     EXPECT_NEAR(p->backDragValue(), 0.001f * m * 1.5f * 1.25f * 0.05f * 0.02f, 1e-7f);
     body->setVelocity({0.0f, 0.0f, 50.0f});
     const glm::vec3 back = p->getRelativeBackForce();
     EXPECT_NEAR(back.z, -0.2f * p->backDragValue() * 2500.0f, 1e-4f);
+    // Standing or backward: none, and the coefficient keeps its value (away from 0 by now, so a pull
+    // towards 0 shows).
+    const float drag = p->backDragValue();
+    ASSERT_GT(drag, 0.0f);
+    for (const glm::vec3& v : {glm::vec3(0.0f, 0.0f, -3.0f), glm::vec3(0.0f)}) {
+        body->setVelocity(v);
+        EXPECT_EQ(glm::length(p->getRelativeBackForce()), 0.0f);
+        EXPECT_EQ(p->backDragValue(), drag);
+    }
 }
 
 TEST_F(FlightModelTest, WindIsAForceAndATorqueFortyTimesInTheAirAFiftiethOfThatOnTheGround) {

@@ -107,10 +107,18 @@ TEST_F(GroundAndCrashTest, DetectorVolumeNeitherCrashesNorGrounds) {
     takeToAir(plane, {0.0f, 3.0f, 0.0f});
     pace->velocity = {0.0f, -9.0f, 70.0f};  // beyond every touch-down limit
     pace->active = true;
-    world.simulate(1.0f, Time::kFixedDeltaTime);
+    // Looked at after every step: a wrong grounding shows in the step the aircraft enters the volume
+    // (the sink ends any grounding soon after, so a look at the end would miss it).
+    int stepsInside = 0;
+    for (int step = 0; step < 50; ++step) {
+        world.frame(Time::kFixedDeltaTime);
+        const float z = plane->transform()->position().z;
+        stepsInside += z > 25.0f && z < 55.0f;
+        ASSERT_FALSE(plane->grounded()) << "step " << step << " at z " << z;
+        ASSERT_FALSE(plane->damaged()) << "step " << step << " at z " << z;
+    }
+    EXPECT_GT(stepsInside, 0);
     EXPECT_GT(plane->transform()->position().z, 60.0f);  // through and out again
-    EXPECT_FALSE(plane->damaged());
-    EXPECT_FALSE(plane->grounded());
     EXPECT_EQ(plane->gameObject()->layerName(), "Player");
 }
 
@@ -145,6 +153,41 @@ TEST_F(GroundAndCrashTest, BuildingHitsInTheAirAndOnTheGround) {
         else
             EXPECT_EQ(lines, 0);
         EXPECT_EQ(countObjects("CrashEffect"), c.crash ? 1 : 0);
+        for (GameObject* o : world.objects()) GameObject::destroy(o);
+        world.flushDestroys();
+        Log::clearRecent();
+        pace = GameObject::create("Pace")->addComponent<Pace>();
+    }
+}
+
+TEST_F(GroundAndCrashTest, ASinkBeyondTheLimitCrashesTheBodySlowOrNot) {
+    // The body meets flat ground at 5 m/s forward: far below both hit speeds (28 m/s in the air, 40 on
+    // the ground), so only the sink (limit 8 m/s) decides, in the air and on the ground.
+    struct Case {
+        bool grounded;  // grounded just above the ground, so the grounding lasts to the hit
+        float sink;     // m/s
+        bool crash;
+        Reason reason;
+    };
+    const Case cases[] = {{false, 10.0f, true, Reason::HIT_CRASH_IN_AIR},
+                          {false, 6.0f, false, Reason::UNKOWN},
+                          {true, 10.0f, true, Reason::HIT_CRASH_ON_GROUND},
+                          {true, 6.0f, false, Reason::UNKOWN}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.grounded ? "grounded, sink " : "in the air, sink ") << c.sink);
+        makeGround("Ground", "Default", {0.0f, -0.5f, 0.0f}, {400.0f, 1.0f, 400.0f});
+        plane = makePlane({0.0f, 100.0f, 0.0f});
+        // The body's underside is 1.5 m above the root: 4 m clear of the ground, or 0.3 m with the gear
+        // volume in the ground already.
+        plane->transform()->setPosition({0.0f, c.grounded ? -1.2f : 2.5f, 0.0f});
+        body->setVelocity(glm::vec3(0.0f));
+        if (c.grounded) plane->setIsGrounded();
+        pace->velocity = {0.0f, -c.sink, 5.0f};
+        pace->active = true;
+        stepUntil([&] { return plane->damaged() || countLog("plane collision") > 0; }, 60);
+        world.simulate(0.1f, Time::kFixedDeltaTime);
+        EXPECT_EQ(plane->damaged(), c.crash);
+        EXPECT_EQ(plane->currentDeathReason(), c.reason);
         for (GameObject* o : world.objects()) GameObject::destroy(o);
         world.flushDestroys();
         Log::clearRecent();

@@ -67,51 +67,10 @@ TEST_F(PlayerModelTest, NoSecondSetUpAfterARealRestart) {
     EXPECT_FALSE(Log::recentContains("first run set up"));
 }
 
-// The store file, with the process killed at its n-th write, as a phone may end the game at any moment.
-class KilledAtWrite : public StoreBackend {
-  public:
-    KilledAtWrite(std::unique_ptr<SqliteStore> file, int n) : file_(std::move(file)), n_(n) {}
-    std::optional<int> getInt(std::string_view k) override { return file_->getInt(k); }
-    std::optional<std::string> getString(std::string_view k) override { return file_->getString(k); }
-    bool hasKey(std::string_view k) override { return file_->hasKey(k); }
-    void setInt(std::string_view k, int v) override {
-        file_->setInt(k, v);
-        count();
-    }
-    void setString(std::string_view k, std::string_view v) override {
-        file_->setString(k, v);
-        count();
-    }
-    void save() override { file_->save(); }
-    void begin() override { file_->begin(); }
-    void commit() override { file_->commit(); }
-    void rollback() override { file_->rollback(); }
-    std::string describe() const override { return file_->describe(); }
-
-  private:
-    void count() {
-        if (++writes_ == n_) kill(getpid(), SIGKILL);
-    }
-    std::unique_ptr<SqliteStore> file_;
-    int n_;
-    int writes_ = 0;
-};
-
 TEST_F(PlayerModelTest, AFirstRunKilledHalfWayLeavesNothingAndIsDoneAgainWhole) {
     for (int n = 1; n <= 5; ++n) {
         TempDir dir;
-        const auto file = dir.path() / Store::kFileName;
-        Store::close();
-        resetProgressSingletons();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            Log::setQuiet(true);
-            Store::setBackend(std::make_shared<KilledAtWrite>(SqliteStore::open(file), n));
-            PlayerModel::instance();
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const int status = runKilledAtWrite(dir.path(), n, [] { PlayerModel::instance(); });
         ASSERT_TRUE(WIFSIGNALED(status)) << n;
         ASSERT_TRUE(Store::open(dir.path()));
         for (auto key : {Keys::kPlayerFirstRun, Keys::kGameStartDatetime, Keys::kOwnMoney})
@@ -121,6 +80,90 @@ TEST_F(PlayerModelTest, AFirstRunKilledHalfWayLeavesNothingAndIsDoneAgainWhole) 
         EXPECT_EQ(PlayerModel::instance().money(), 50000);
         EXPECT_EQ(Store::getInt(Keys::vehicleIsBought(1)), 1);
         EXPECT_EQ(Store::getInt(Keys::kPlayerFirstRun), 1);
+    }
+}
+
+TEST_F(PlayerModelTest, TheFirstRunSetUpNeverRunsOverProgress) {
+    // A store that holds progress keeps it, whatever its first-run flag reads: missing, text, or 0.
+    const std::function<void()> flags[] = {
+        [] {},
+        [] { Store::setString(Keys::kPlayerFirstRun, "yes"); },
+        [] { Store::setInt(Keys::kPlayerFirstRun, 0); },
+    };
+    const std::function<void()> progress[] = {
+        [] { Store::setInt(Keys::kOwnMoney, 1234); },
+        [] { Store::setString(Keys::kGameStartDatetime, "2025-06-01 10:00:00"); },
+        [] { Store::setInt(Keys::vehicleIsBought(7), 1); },
+        [] { Store::setInt(Keys::levelStarsCount(3), 2); },
+        [] { Store::setInt(Keys::kPlayerAchievedMission, 4); },
+    };
+    int n = 0;
+    for (const auto& flag : flags) {
+        for (const auto& held : progress) {
+            SCOPED_TRACE(++n);
+            Store::openMemory();
+            restartGame();
+            held();
+            flag();
+            Log::clearRecent();
+            PlayerModel& p = PlayerModel::instance();
+            EXPECT_FALSE(Log::recentContains("first run set up"));
+            EXPECT_TRUE(Log::recentContains("holds progress"));
+            EXPECT_NE(p.money(), PlayerModel::kFirstRunMoney);
+            EXPECT_NE(Store::getString(Keys::kGameStartDatetime), "2026-12-23 14:05:09");
+            EXPECT_EQ(Store::getInt(Keys::kPlayerFirstRun), 1);  // mended, so the next start is quiet
+            restartGame();
+            Log::clearRecent();
+            PlayerModel::instance();
+            EXPECT_FALSE(Log::recentContains("holds progress"));
+        }
+    }
+    // Settings are not progress: a store with only them (and a flag of 0) is a new installation.
+    Store::openMemory();
+    restartGame();
+    Store::setString(Keys::kCurrentInputMode, "GYROSCOPE");
+    Store::setInt(Keys::kPlayerFirstRun, 0);
+    EXPECT_EQ(PlayerModel::instance().money(), PlayerModel::kFirstRunMoney);
+    EXPECT_EQ(Store::getString(Keys::kGameStartDatetime), "2026-12-23 14:05:09");
+}
+
+TEST_F(PlayerModelTest, ASavedPositionOffTheMapOrUnderTheSeaMeansNone) {
+    PlayerModel& p = PlayerModel::instance();
+    for (const char* text : {"10000.5 40 0", "0 40 -10001", "-25000 40 25000", "3.4e38 1 1", "100 -2.5 100",
+                             "-5500 -300 -5700"}) {
+        Store::setString(Keys::kPlayerSavedPosition, text);
+        Log::clearRecent();
+        EXPECT_TRUE(math::isZero(p.getSavedPosition())) << text;
+        EXPECT_TRUE(Log::recentContains("off the map or under the sea")) << text;
+    }
+    // The map's very edge and the sea's surface still count.
+    Store::setString(Keys::kPlayerSavedPosition, "10000 -1.5 -10000");
+    EXPECT_EQ(p.getSavedPosition(), glm::vec3(10000, -0.5f, -10000));
+}
+
+TEST_F(PlayerModelTest, APositionSaveKilledHalfWayKeepsTheOldOneWhole) {
+    for (int n = 1; n <= 4; ++n) {
+        TempDir dir;
+        ASSERT_TRUE(Store::open(dir.path()));
+        PlayerModel::instance().savePosition({100, 20, 300}, math::euler(0, 90, 0), "Meteor Station");
+        const int status = runKilledAtWrite(dir.path(), n, [] {
+            PlayerModel::instance().savePosition({-4000, 55, 1200}, math::euler(0, 270, 0), "Capital Island");
+        });
+        // Three writes: a kill at any of them leaves the old save; a fourth is never reached.
+        EXPECT_EQ(WIFSIGNALED(status), n <= 3) << n;
+        ASSERT_TRUE(Store::open(dir.path()));
+        PlayerModel& p = PlayerModel::instance();
+        if (n <= 3) {
+            EXPECT_EQ(p.getSavedPosition(), glm::vec3(100, 21, 300)) << n;
+            EXPECT_EQ(p.getSavedHomeName(), "Meteor Station") << n;
+            EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 90, 0)), 1e-3f) << n;
+        } else {
+            EXPECT_EQ(p.getSavedPosition(), glm::vec3(-4000, 56, 1200));
+            EXPECT_EQ(p.getSavedHomeName(), "Capital Island");
+            EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 270, 0)), 1e-3f);
+        }
+        Store::close();
+        resetProgressSingletons();
     }
 }
 
@@ -187,8 +230,8 @@ TEST_F(PlayerModelTest, ASavedPositionReadsBackOneUnitHigher) {
     EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 90, 0)), 1e-3f);
     EXPECT_TRUE(Log::recentContains("analytics event: home_save_Meteor Station"));
 
-    // Every float comes back exactly, however many digits it needs.
-    const glm::vec3 awkward{-1234.5677f, 0.1f, 3.4028235e38f};
+    // Every float comes back exactly, however many digits it needs (on the map: within +-10000 m).
+    const glm::vec3 awkward{-1234.5677f, 0.1f, 9999.999f};
     p.savePosition(awkward, math::kIdentity, "Capital Island");
     EXPECT_EQ(p.getSavedPosition(), awkward + glm::vec3(0, 1, 0));
 }
@@ -229,8 +272,8 @@ TEST_F(PlayerModelTest, AnUnreadableSavedPositionMeansNone) {
     // More than three parts: the first three count.
     Store::setString(Keys::kPlayerSavedPosition, "1 2 3 4");
     EXPECT_EQ(p.getSavedPosition(), glm::vec3(1, 3, 3));
-    Store::setString(Keys::kPlayerSavedPosition, "1e3 -2.5E-1 0");
-    EXPECT_EQ(p.getSavedPosition(), glm::vec3(1000, 0.75f, 0));
+    Store::setString(Keys::kPlayerSavedPosition, "1e3 2.5E-1 -0");
+    EXPECT_EQ(p.getSavedPosition(), glm::vec3(1000, 1.25f, 0));
 }
 
 TEST_F(PlayerModelTest, TheInstallDateFallsBackTo1970) {

@@ -18,6 +18,7 @@
 #include "progress/Vehicles.h"
 
 #include "../support/TempDir.h"
+#include "KilledAtWrite.h"
 
 inline void resetProgressSingletons() {
     PlayerModel::resetForTests();
@@ -26,6 +27,10 @@ inline void resetProgressSingletons() {
     TrainingLevels::resetForTests();
     GameSettings::resetForTests();
     Registry::resetForTests();
+}
+
+inline int runKilledAtWrite(const std::filesystem::path& dir, int n, const std::function<void()>& act) {
+    return runKilledAtWrite(dir, n, act, resetProgressSingletons);
 }
 
 class ProgressTest : public ::testing::Test {

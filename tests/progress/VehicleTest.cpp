@@ -30,6 +30,33 @@ TEST_F(VehicleTest, BuyingSpendsThePriceEvenPastZero) {
     EXPECT_TRUE(Log::recentContains("achievement achievement_eurofigher"));
 }
 
+TEST_F(VehicleTest, APurchaseKilledHalfWayTakesNoMoneyAndGivesNoAircraft) {
+    int writes = 0;  // how many store writes a whole purchase makes
+    for (int n = 1;; ++n) {
+        TempDir dir;
+        ASSERT_TRUE(Store::open(dir.path()));
+        PlayerModel::instance();  // first run: 50000 dollars
+        const int status =
+            runKilledAtWrite(dir.path(), n, [] { Vehicles::instance().getByName("Beech Baron")->buy(); });
+        ASSERT_TRUE(Store::open(dir.path()));
+        const int money = PlayerModel::instance().money();
+        const bool owned = Vehicles::instance().getByName("Beech Baron")->isBought();
+        Store::close();
+        resetProgressSingletons();
+        if (!WIFSIGNALED(status)) {
+            // The purchase ran to its end: it all landed.
+            EXPECT_TRUE(owned);
+            EXPECT_LT(money, 50000);
+            writes = n - 1;
+            break;
+        }
+        EXPECT_FALSE(owned) << "killed at write " << n;
+        EXPECT_EQ(money, 50000) << "killed at write " << n;
+        ASSERT_LT(n, 10);
+    }
+    EXPECT_GE(writes, 2);  // the money and the aircraft, at least
+}
+
 TEST_F(VehicleTest, ThePiperIsLockedForFiveHoursAfterTheFirstStart) {
     PlayerModel::instance();  // first run at t0
     EXPECT_EQ(piper().getRemainingSecondsToUnlock(), 18000.0f);

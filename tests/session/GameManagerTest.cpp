@@ -89,6 +89,61 @@ TEST_F(SessionTest, TheFirstOutcomeOfAPlayStands) {
     EXPECT_EQ(game().lastDeathReason(), GameManager::DeathReason::TIME);
 }
 
+// How many times the log asked for an interstitial since it was last cleared.
+int interstitialRequests() {
+    int n = 0;
+    for (const auto& line : Log::recent()) n += line.find("interstitial requested") != std::string::npos;
+    return n;
+}
+
+TEST_F(SessionTest, AWinAndADeathSayItInTheirColourAndAskForOneInterstitial) {
+    const glm::vec4 green{0.01f, 0.9f, 0.01f, 1.0f}, red{0.9f, 0.01f, 0.01f, 1.0f};
+    struct Case {
+        bool win;
+        const char* text;
+        glm::vec4 color;
+        const char* page;
+    };
+    for (const Case& c : {Case{true, "COMPLETED!!!", green, "openWinMenu 1"},
+                          Case{false, "Game Over", red, "openDeathMenu 7"}}) {
+        SCOPED_TRACE(c.text);
+        sounds.musicPauses = 0;
+        beginMission(0);
+        EXPECT_EQ(sounds.musicPauses, 1);  // the menu's music stops when the play begins
+        Log::clearRecent();
+        pages.messages.clear();
+        pages.calls.clear();
+        if (c.win)
+            game().doWinAction();
+        else
+            game().doDeathAction(GameManager::DeathReason::WATER);
+        const auto* m = pages.message(c.text);
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(m->color.has_value());
+        EXPECT_EQ(*m->color, c.color);
+        EXPECT_FALSE(m->seconds.has_value());
+        EXPECT_TRUE(pages.has(c.page));
+        EXPECT_EQ(interstitialRequests(), 1);
+        // The play is over: later outcomes ask for nothing more.
+        game().doWinAction();
+        game().doDeathAction(GameManager::DeathReason::HIT_CRASH_IN_AIR);
+        EXPECT_EQ(interstitialRequests(), 1);
+        EXPECT_EQ(pages.messages.size(), 1u);
+    }
+}
+
+TEST_F(SessionTest, TryModeRefusalsShowForFourSeconds) {
+    game().gameMode = GameManager::GameMode::Try;
+    GameObject* jobObject = GameObject::create("Job");
+    game().enterJobPositionEvent(jobObject->addComponent<JobPosition>());
+    const auto* m = pages.message("You cant take contract in FREE MODE");
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->seconds.has_value());
+    EXPECT_EQ(*m->seconds, 4.0f);
+    EXPECT_FALSE(m->color.has_value());
+    EXPECT_EQ(sounds.count(SessionSounds::buttonClickFail), 1);
+}
+
 TEST_F(SessionTest, DeathEventsNameTheModeAndTheSubject) {
     beginLesson("LANDING", 2);
     Registry::setSelectedVehicle("Cessna 182");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,9 +49,26 @@ class PageLog : public SessionPages {
     void invokeMethod(const std::string& method, float delay) override {
         calls.push_back(method + " " + std::to_string(int(delay)));
     }
-    void showMessage(const std::string& text, float seconds) override { calls.push_back("message " + text); }
-    void showMessage(const std::string& text, const glm::vec4&) override {
+    // Each message line with how it was asked for: a time in seconds, or a colour.
+    struct Message {
+        std::string text;
+        std::optional<float> seconds;
+        std::optional<glm::vec4> color;
+    };
+    std::vector<Message> messages;
+    void showMessage(const std::string& text, float seconds) override {
         calls.push_back("message " + text);
+        messages.push_back({text, seconds, std::nullopt});
+    }
+    void showMessage(const std::string& text, const glm::vec4& color) override {
+        calls.push_back("message " + text);
+        messages.push_back({text, std::nullopt, color});
+    }
+    // The latest message with that text, or none.
+    const Message* message(const std::string& text) const {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it)
+            if (it->text == text) return &*it;
+        return nullptr;
     }
     bool has(const std::string& call) const {
         for (const auto& c : calls)
@@ -63,7 +81,8 @@ class SoundLog : public SessionSounds {
   public:
     std::vector<std::string> clips;
     void playSound(const std::string& clip) override { clips.push_back(clip); }
-    void pauseMusic() override {}
+    int musicPauses = 0;
+    void pauseMusic() override { ++musicPauses; }
     int count(const std::string& clip) const {
         int n = 0;
         for (const auto& c : clips) n += c == clip;

@@ -140,14 +140,34 @@ TEST_F(SessionTest, WhenTheRulesLoseOnTime) {
 }
 
 TEST_F(SessionTest, TheBaseRuleReactsToNothing) {
-    AbstractType base;
-    base.gameStart();
-    base.registerCheckpoint();
-    base.enterPositionEvent("checkpoint");
-    base.enterPositionEvent("finish");
-    base.timerFinished();
-    EXPECT_EQ(base.calculateLevelStars(), 3);
+    // A play in progress, with the base rule in charge: every event reaches it through GameManager, as
+    // the checkpoints, finish zones and timer send them; a rule that wrongly won, lost or restarted the
+    // play would show in the outcome, the counts and the timer.
+    beginMission(0);
+    GameManager::gameTypeHandler = std::make_unique<AbstractType>();
+    game().timerTime = 12.5f;
+    pages.calls.clear();
+    auto fireEverything = [&] {
+        GameManager::gameTypeHandler->gameStart();
+        GameManager::gameTypeHandler->checkWin();
+        game().registerCheckpoint();
+        game().enterPositionEvent("checkpoint");
+        game().enterPositionEvent("finish");
+        game().timerFinished();
+    };
+    fireEverything();
+    EXPECT_EQ(GameManager::gameTypeHandler->calculateLevelStars(), 3);
     EXPECT_FALSE(game().isGameFinished);
+    EXPECT_EQ(game().winCount(), 0);
+    EXPECT_EQ(game().deathCount(), 0);
+    EXPECT_EQ(game().timerTime, 12.5f);
+    EXPECT_TRUE(pages.calls.empty());
+    // A finished play stays finished, with its one outcome.
+    game().doWinAction();
+    fireEverything();
+    EXPECT_TRUE(game().isGameFinished);
+    EXPECT_EQ(game().winCount(), 1);
+    EXPECT_EQ(game().deathCount(), 0);
 }
 
 // --- The level timer ---

@@ -1,6 +1,8 @@
 // The store's file: restarts, killed processes, damaged and unusable files.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include "platform/Log.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLock.h"
+#include "platform/store/StoreTransaction.h"
 
 namespace fs = std::filesystem;
 
@@ -199,9 +203,195 @@ TEST(StoreFile, AnUnusableFolderFallsBackToMemory) {
     Log::clearRecent();
     EXPECT_FALSE(Store::open(notADir));
     EXPECT_TRUE(Log::recentContains("kept in memory only"));
+    EXPECT_NE(Store::notSavedReason().find("cannot be made"), std::string::npos) << Store::notSavedReason();
     Store::setInt("k", 4);  // the game goes on
     EXPECT_EQ(Store::getInt("k"), 4);
     EXPECT_EQ(readAll(notADir), "plain file");
+    Store::close();
+}
+
+// A saved game with money and an owned aircraft, written and closed as a normal run leaves it.
+void writeSave(const fs::path& dir) {
+    ASSERT_TRUE(Store::open(dir));
+    Store::setInt("own_money", 73000);
+    Store::setInt("vehicle_is_bought_4", 1);
+    Store::close();
+}
+
+// File rights only bind a process that is not root: a test run as root plays the child as "nobody".
+void becomeAnOrdinaryUser() {
+    if (getuid() != 0) return;
+    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(90);
+}
+
+// Lets an ordinary user into the temp folder (mkdtemp makes it private).
+void openUp(const fs::path& dir) {
+    chmod(dir.c_str(), 0777);
+}
+
+// What a child found, as its exit code: 0 when every check held, else the number of the first that did
+// not (so a failure names its check).
+struct ChildChecks {
+    int failed = 0;
+    int n = 0;
+    void operator()(bool ok) {
+        ++n;
+        if (!ok && failed == 0) failed = n;
+    }
+};
+
+int exitCodeOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+TEST(StoreFile, AStoreThatCannotBeWrittenIsReadAndWritesNothing) {
+    struct Case {
+        const char* name;
+        mode_t folderMode, fileMode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"read-only folder", 0555, 0666, "may not be written"},
+        {"read-only file", 0777, 0444, "may not be written"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        openUp(dir.path());
+        const fs::path data = dir.path() / "data";
+        writeSave(data);
+        const fs::path file = data / Store::kFileName;
+        const std::string before = readAll(file);
+        chmod(file.c_str(), c.fileMode);
+        chmod(data.c_str(), c.folderMode);
+        const int status = inChild([&] {
+            becomeAnOrdinaryUser();
+            ChildChecks check;
+            Log::clearRecent();
+            check(!Store::open(data));                                           // 1: says it is not writing
+            check(Store::getInt("own_money") == 73000);                          // 2: the progress is shown
+            check(Store::getInt("vehicle_is_bought_4") == 1);                    // 3
+            check(Store::notSavedReason().find(c.reason) != std::string::npos);  // 4: and why
+            check(Log::recentContains("cannot be written"));                     // 5: the log says so too
+            Store::setInt("own_money", 70000);  // this run plays on in memory
+            Store::transaction([] { Store::setInt("vehicle_is_bought_5", 1); });
+            check(Store::getInt("own_money") == 70000);        // 6
+            check(Store::getInt("vehicle_is_bought_5") == 1);  // 7
+            Store::close();
+            _exit(check.failed);
+        });
+        EXPECT_EQ(exitCodeOf(status), 0) << c.name;
+        chmod(data.c_str(), 0777);
+        chmod(file.c_str(), 0666);
+        EXPECT_EQ(readAll(file), before) << c.name;  // nothing reached the file
+        EXPECT_TRUE(setAsideFiles(data).empty()) << c.name;
+        ASSERT_TRUE(Store::open(data));
+        EXPECT_EQ(Store::getInt("own_money"), 73000) << c.name;
+        EXPECT_FALSE(Store::hasKey("vehicle_is_bought_5")) << c.name;
+        Store::close();
+    }
+}
+
+TEST(StoreFile, AFileTheUserMayNotReadIsLeftWhereItIs) {
+    TempDir dir;
+    openUp(dir.path());
+    const fs::path data = dir.path() / "data";
+    writeSave(data);
+    const fs::path file = data / Store::kFileName;
+    const std::string before = readAll(file);
+    chmod(data.c_str(), 0777);
+    chmod(file.c_str(), 0000);
+    const int status = inChild([&] {
+        becomeAnOrdinaryUser();
+        ChildChecks check;
+        check(!Store::open(data));                                                      // 1
+        check(Store::notSavedReason().find("permission denied") != std::string::npos);  // 2
+        check(Log::recentContains("permission denied"));                                // 3
+        check(!Log::recentContains("is damaged"));                                      // 4
+        Store::setInt("own_money", 1);                                                  // kept in memory
+        check(Store::getInt("own_money") == 1);                                         // 5
+        Store::close();
+        _exit(check.failed);
+    });
+    EXPECT_EQ(exitCodeOf(status), 0);
+    chmod(file.c_str(), 0644);
+    EXPECT_TRUE(setAsideFiles(data).empty());  // never renamed as damaged
+    EXPECT_EQ(readAll(file), before);
+    // With the rights mended the progress is found again.
+    ASSERT_TRUE(Store::open(data));
+    EXPECT_EQ(Store::getInt("own_money"), 73000);
+    Store::close();
+}
+
+TEST(StoreFile, AFullDiskTurnsTheStoreReadOnlyWithoutLosingTheRun) {
+    TempDir dir;
+    writeSave(dir.path());
+    const fs::path file = dir.path() / Store::kFileName;
+    const int status = inChild([&] {
+        ChildChecks check;
+        check(Store::open(dir.path()));  // 1
+        Store::setInt("level_stars_count_0", 2);
+        // From here no file may grow by a byte, as on a full disk.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{0, RLIM_INFINITY};
+        check(setrlimit(RLIMIT_FSIZE, &full) == 0);  // 2
+        for (int i = 0; i < 200; ++i) Store::setString("filler_" + std::to_string(i), std::string(500, 'x'));
+        {
+            StoreTransaction outer;
+            Store::setInt("own_money", 23000);
+            {
+                StoreTransaction dropped;
+                Store::setInt("vehicle_is_bought_7", 1);
+            }
+            Store::setInt("vehicle_is_bought_6", 1);
+            outer.commit();
+        }
+        check(!Store::notSavedReason().empty());  // 3
+        // A real full disk says "full"; the size limit that stands in for one here is an I/O error.
+        check(Store::notSavedReason().find(Store::kFileName) != std::string::npos);  // 4
+        check(Store::getInt("own_money") == 23000);        // 5: the run goes on in memory
+        check(Store::getInt("vehicle_is_bought_6") == 1);  // 6
+        check(!Store::hasKey("vehicle_is_bought_7"));      // 7: a rolled-back level stays undone
+        check(Store::getString("filler_199") == std::string(500, 'x'));  // 8
+        check(Store::getInt("level_stars_count_0") == 2);                // 9
+        _exit(check.failed);
+    });
+    EXPECT_EQ(exitCodeOf(status), 0);
+    EXPECT_TRUE(setAsideFiles(dir.path()).empty());
+    ASSERT_TRUE(Store::open(dir.path()));
+    EXPECT_EQ(Store::getInt("own_money"), 73000);  // what was saved before is whole
+    EXPECT_EQ(Store::getInt("vehicle_is_bought_4"), 1);
+    EXPECT_EQ(Store::getInt("level_stars_count_0"), 2);  // and so is what was written before the disk filled
+    EXPECT_FALSE(Store::hasKey("vehicle_is_bought_6"));
+    Store::close();
+}
+
+TEST(StoreFile, ASecondCopyOfTheGameReadsAndWritesNothing) {
+    TempDir dir;
+    writeSave(dir.path());
+    {
+        // The first copy holds the folder.
+        auto first = StoreLock::acquire(dir.path());
+        ASSERT_EQ(first->state(), StoreLock::State::Held);
+        Log::clearRecent();
+        EXPECT_FALSE(Store::open(dir.path()));
+        EXPECT_NE(Store::notSavedReason().find("another copy of the game"), std::string::npos);
+        EXPECT_TRUE(Log::recentContains("another copy of the game"));
+        EXPECT_EQ(Store::getInt("own_money"), 73000);
+        Store::setInt("own_money", 99999);
+        EXPECT_EQ(Store::getInt("own_money"), 99999);
+        Store::close();
+    }
+    // The first copy ended: the folder is free again, and the second copy's money never landed.
+    EXPECT_TRUE(Store::open(dir.path()));
+    EXPECT_TRUE(Store::notSavedReason().empty());
+    EXPECT_EQ(Store::getInt("own_money"), 73000);
+    // The lock is the process's: a copy killed while holding it leaves nothing behind.
+    const int status = inChild([&] {
+        Store::open(dir.path());
+        kill(getpid(), SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(Store::open(dir.path()));
     Store::close();
 }
 

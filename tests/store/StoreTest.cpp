@@ -139,6 +139,27 @@ INSTANTIATE_TEST_SUITE_P(Backends, StoreContract,
                          ::testing::Values(BackendCase{"Memory", false}, BackendCase{"Sqlite", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Store, TheDefaultDataFolderNeverFallsBackToTheStartFolder) {
+    const std::string home = getenv("HOME") ? getenv("HOME") : "",
+                      xdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", "/data/x", 1);
+    EXPECT_EQ(Store::defaultDataDir(), std::filesystem::path("/data/x/aerolark"));
+    setenv("XDG_DATA_HOME", "relative/x", 1);  // not absolute: ignored, as the base directory rules say
+    setenv("HOME", "/home/pilot", 1);
+    EXPECT_EQ(Store::defaultDataDir(), std::filesystem::path("/home/pilot/.local/share/aerolark"));
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    // The account's home folder from the password database, never the current folder.
+    const auto dir = Store::defaultDataDir();
+    if (dir) {
+        EXPECT_TRUE(dir->is_absolute());
+        EXPECT_EQ(dir->filename(), "aerolark");
+        EXPECT_NE(dir->parent_path(), std::filesystem::current_path());
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+}
+
 TEST(Store, UsedBeforeOpeningKeepsValuesInMemory) {
     Store::close();
     Store::setInt("early", 3);

@@ -9,8 +9,8 @@
 namespace {
 
 int run(const std::string& args, std::string& log) {
-    const std::string cmd =
-        std::string(AEROLARK_BINARY_DIR) + "/aerolark --headless --width 160 --height 90 " + args + " 2>&1";
+    const std::string cmd = "'" + std::string(AEROLARK_BINARY_DIR) +
+                            "/aerolark' --headless --width 160 --height 90 " + args + " 2>&1";
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return -1;
     char buf[4096];

@@ -102,6 +102,10 @@ void AudioSource::stop() {
 bool AudioSource::isPlaying() const {
     return main_ && main_->playing();
 }
+int AudioSource::playingOneShots() const {
+    return int(std::count_if(oneShots_.begin(), oneShots_.end(),
+                             [](const OneShot& s) { return s.voice->playing(); }));
+}
 bool AudioSource::isPaused() const {
     return main_ && main_->paused();
 }

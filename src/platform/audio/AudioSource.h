@@ -38,6 +38,8 @@ class AudioSource : public Component {
     void stop();
     // The clip (not the one-shots) is playing; false while paused.
     bool isPlaying() const;
+    // How many one-shots are sounding now (paused ones not counted).
+    int playingOneShots() const;
     bool isPaused() const;
     // Playhead of the clip in seconds.
     float time() const;

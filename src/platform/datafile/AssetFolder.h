@@ -1,7 +1,8 @@
 #pragma once
-// Where the authored data lives at run time: the environment variable AEROLARK_ASSETS_DIR when it is
-// set and not empty, otherwise the assets/ folder of the source tree this binary was built from (a
-// compile definition). A packaged build sets the variable, or installs next to the same path.
+// Where the authored data lives at run time, first found of: the installed copy beside the binary's
+// prefix (<prefix>/share/aerolark for <prefix>/bin/aerolark, as `cmake --install` and the .deb lay it
+// out), the environment variable AEROLARK_ASSETS_DIR when it is set and not empty, and the assets/
+// folder of the source tree this binary was built from (a compile definition; a developer build).
 #include <string>
 #include <vector>
 

@@ -23,6 +23,14 @@ GraphicsContext::GraphicsContext(const Options& options) : offscreen_(options.of
     static const bool keepVideo = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
     (void)keepVideo;
     const char* driver = SDL_GetCurrentVideoDriver();
+    const bool noWindowDriver =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    // Without a display SDL falls back to a driver that opens no window; a window run would then play
+    // on unseen. Unless that driver was asked for by name, say so and stop.
+    if (!options.offscreen && noWindowDriver && !std::getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error(
+            "there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY "
+            "leads to one); run with --headless to play without a window");
     if (driver && std::strcmp(driver, "offscreen") == 0) offscreen_ = true;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,16 @@ class Store {
   public:
     static constexpr const char* kFileName = "store.sqlite3";
 
-    // Opens <dataDir>/store.sqlite3, creating the folder and the file as needed. A damaged file is set
-    // aside and a fresh store started. When no file can be used the store falls back to memory (logged)
-    // and this returns false; the game goes on either way.
+    // Opens <dataDir>/store.sqlite3, creating the folder and the file as needed, and locks the folder
+    // for this process. A damaged file is set aside and a fresh store started. A file that can be read
+    // but not written (a read-only folder or file, a full disk, another copy of the game holding the
+    // folder) is opened read-only; when no file can be read at all the store falls back to memory. Both
+    // are logged, notSavedReason() says why, and this returns false; the game goes on either way.
     static bool open(const std::filesystem::path& dataDir);
     // A fresh, empty store in memory.
     static void openMemory();
+    // A store in memory for a run that has no data folder; `reason` says why, for the player.
+    static void openUnsaved(const std::string& reason);
     static void setBackend(std::shared_ptr<StoreBackend> backend);
     // Drops the current store (its file is closed); the next use starts an empty memory store.
     static void close();
@@ -30,8 +35,12 @@ class Store {
     static std::shared_ptr<StoreBackend> backend();
     // The store's file, or an empty path for a memory store.
     static std::filesystem::path filePath();
-    // $XDG_DATA_HOME/aerolark, or ~/.local/share/aerolark when that is not set.
-    static std::filesystem::path defaultDataDir();
+    // Why this run's progress is not being saved (read-only, full disk, another copy, no folder), in
+    // words for the player; empty while every write reaches the file (or for a plain memory store).
+    static std::string notSavedReason();
+    // $XDG_DATA_HOME/aerolark, or ~/.local/share/aerolark (HOME, or the account's home folder when
+    // HOME is not set); none when neither says where the home folder is.
+    static std::optional<std::filesystem::path> defaultDataDir();
 
     static void setInt(std::string_view key, int value);
     static int getInt(std::string_view key, int defaultValue = 0);

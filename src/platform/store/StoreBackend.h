@@ -25,4 +25,6 @@ class StoreBackend {
 
     // A short description for log lines ("memory", the file path).
     virtual std::string describe() const = 0;
+    // Why this run's writes are not saved, in words for the player; empty while they are.
+    virtual std::string readOnlyReason() const { return {}; }
 };
