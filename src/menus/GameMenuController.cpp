@@ -85,6 +85,9 @@ void GameMenuController::update() {
 
 void GameMenuController::handleClick(const std::string& name) {
     if (name == "PauseButton") {
+        // Only from the flight display: a key or a controller presses the button by name even while a
+        // page hides it, and a pause page over the win or death page would resume a finished play.
+        if (pages.gameUI && !shown(pages.gameUI)) return;
         openPauseMenu();
         sounds().playSound(SessionSounds::pauseSound);
         sounds().resumeMusic();

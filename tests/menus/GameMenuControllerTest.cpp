@@ -125,6 +125,9 @@ TEST_F(GameMenuControllerTest, TheDeathPageComesSevenSecondsAfterTheCrashAndItsB
     EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_TRUE(sounds.musicPlaying);
     EXPECT_TRUE(shown("Header"));
+    click("PauseButton");  // the pause key: no pause page over the death page
+    EXPECT_EQ(pages().shownPage(), "Death");
+    EXPECT_FALSE(shown("PauseMenu"));
     click("BackButton");
     EXPECT_EQ(menuLoads, 0);
     frame();
