@@ -13,6 +13,7 @@
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
+#include "session/SessionPlayFeed.h"
 #include "session/SessionScene.h"
 
 namespace {
@@ -34,6 +35,8 @@ std::optional<std::string> headlessOutcome(World& world) {
 }  // namespace
 
 void SessionHooks::registerAll() {
+    // The flight display and the aircraft's sounds learn about the play from the session.
+    SessionPlayFeed::install();
     const std::string gameScene = GameSettings::instance().gameScene;
     std::shared_ptr<LevelContent> content;
     try {
