@@ -35,11 +35,13 @@ void HeaderView::build(Transform* parent, GameMenuController& c) {
     GameObject* header = PageKit::page("Header", parent);
     Transform* h = header->transform();
 
-    GameObject* band = PageKit::sprite("Band", h, {0.0f, kY, PageKit::kBackZ}, {1.0f, kHeight}, nullptr,
-                                       glm::vec4(0.03f, 0.05f, 0.10f, 0.85f));
+    // Well behind the lamps and labels: transparent cards draw far to near from the camera, and the
+    // lamps at a wide screen's edge lie nearly as far from it as the band's centre.
+    GameObject* band = PageKit::sprite("Band", h, {0.0f, kY, PageKit::kBackZ + 0.25f}, {1.0f, kHeight},
+                                       nullptr, glm::vec4(0.03f, 0.05f, 0.10f, 0.85f));
     band->addComponent<ScreenAnchor>()->widthFraction = 1.0f;
     // The band's picture is stretched; a hairline under it keeps the edge crisp.
-    GameObject* line = PageKit::sprite("Line", h, {0.0f, kY - kHeight * 0.5f, PageKit::kBackZ - 0.02f},
+    GameObject* line = PageKit::sprite("Line", h, {0.0f, kY - kHeight * 0.5f, PageKit::kBackZ + 0.23f},
                                        {1.0f, 0.004f}, nullptr, glm::vec4(1.0f, 0.8f, 0.3f, 0.7f));
     line->addComponent<ScreenAnchor>()->widthFraction = 1.0f;
 

@@ -9,7 +9,7 @@
 #include "platform/render/TextMesh.h"
 
 const glm::vec4 PageKit::kPlateFill{0.05f, 0.08f, 0.14f, 0.78f};
-const glm::vec4 PageKit::kRim{1.0f, 1.0f, 1.0f, 0.55f};
+const glm::vec4 PageKit::kRim{1.0f, 1.0f, 1.0f, 0.28f};
 const glm::vec4 PageKit::kText{1.0f, 1.0f, 1.0f, 0.97f};
 const glm::vec4 PageKit::kSoftText{0.80f, 0.88f, 1.0f, 0.95f};
 const glm::vec4 PageKit::kGold{1.0f, 0.80f, 0.30f, 1.0f};
