@@ -4,11 +4,11 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
-#include "content/aircraft/AssetFolder.h"
 #include "menus/GameMenuController.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
+#include "platform/datafile/AssetFolder.h"
 #include "platform/input/InputSystem.h"
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
