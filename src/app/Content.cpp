@@ -13,6 +13,7 @@
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuContent.h"
 #include "content/models/CrashEffects.h"
+#include "content/pages/GamePages.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
@@ -116,6 +117,8 @@ void Content::registerAll() {
     SessionHooks::registerAll();
     // The flight display joins the game scene after the world and the session.
     GameUI::addToScene(WorldContent::kSceneName);
+    // The pages after the display: their controller reads each frame's click after the input component.
+    GamePages::addToScene(WorldContent::kSceneName);
     if (!menuBuilt) startFreeFlightWithoutMenu();
     SandboxScene::define();
 }

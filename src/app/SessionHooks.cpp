@@ -4,10 +4,12 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
+#include "menus/GameMenuController.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/datafile/AssetFolder.h"
+#include "platform/input/InputSystem.h"
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
@@ -16,8 +18,21 @@
 #include "session/SessionScene.h"
 
 namespace {
-// A headless run ends with the play's win or death; a windowed one goes on to the death or win page.
+// A headless run ends with the play's win (once the win page has settled the rewards and counted the
+// stars) or death; a windowed one goes on to the death or win page. While an input script has taps
+// left to play, the run goes on past the outcome: the script may press the pages' buttons.
 bool gHeadless = false;
+
+std::optional<std::string> headlessOutcome(World& world) {
+    const std::optional<std::string> outcome = SessionLauncher::outcome();
+    if (!outcome) return std::nullopt;
+    if (const InputSystem* input = world.system<InputSystem>();
+        input && input->hasScript() && !input->scriptFinished())
+        return std::nullopt;
+    if (const GameMenuController* pages = GameMenuController::instance())
+        if (*outcome == "win" && !pages->winPageSettled()) return std::nullopt;
+    return outcome;
+}
 }  // namespace
 
 void SessionHooks::registerAll() {
@@ -55,9 +70,12 @@ void SessionHooks::registerAll() {
         w.loadScene(gameScene);
         return AppHooks::Start::Started;
     });
-    AppHooks::addRunEnd([](World&) { return gHeadless ? SessionLauncher::outcome() : std::nullopt; });
+    AppHooks::addRunEnd([](World& w) { return gHeadless ? headlessOutcome(w) : std::nullopt; });
     RunReport::addFiller([gameScene](nlohmann::json& report) {
         const World* w = World::currentOrNull();
         if (w && w->sceneName() == gameScene) report.update(SessionLauncher::report());
+        // The page on the screen when the run ended; none outside the game scene's pages.
+        const GameMenuController* pages = GameMenuController::instance();
+        report["page"] = pages ? nlohmann::json(pages->shownPage()) : nlohmann::json(nullptr);
     });
 }

@@ -39,6 +39,8 @@ void PlayerUIMessageScript::show(const std::string& message, const glm::vec4& co
         textMesh->text = message;
         textMesh->color = color;
     }
+    // The earlier message's hide goes with it, so this message keeps its whole time.
+    cancelInvoke("hide");
     invoke("hide", showingTime);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The one-line message over the flight display ("Use FLAPS for TAKEOFF and LANDING", "COMPLETED!!!").
 // It hides its own object before the first frame; show() puts a text up in a colour (black when none is
-// given) and schedules hide() after the showing time (2 s when none is given). A new message does not
-// cancel the hide an earlier one scheduled, so an earlier message's time can cut a later one short.
+// given) and schedules hide() after the showing time (2 s when none is given). A new message cancels
+// the hide an earlier one scheduled, so every message keeps its own time.
 #include <string>
 
 #include <glm/glm.hpp>

@@ -201,7 +201,8 @@ DateTime PlayerModel::getInstallDate() const {
 }
 
 void PlayerModel::setStars(int levelId, int star) {
-    Store::setInt(Keys::levelStarsCount(levelId), star);
+    // Held in range here as well as on reading, so this run and the next read the same stars.
+    Store::setInt(Keys::levelStarsCount(levelId), std::clamp(star, 0, kMaxStars));
 }
 
 int PlayerModel::getStars(int levelId) const {
@@ -213,7 +214,7 @@ int PlayerModel::getTrainingCurrentLevelByGroup(std::string_view groupName) cons
 }
 
 void PlayerModel::setTrainingCurrentLevelByGroup(std::string_view groupName, int value) {
-    Store::setInt(Keys::trainingCurrentLevelFor(groupName), value);
+    Store::setInt(Keys::trainingCurrentLevelFor(groupName), std::clamp(value, 0, kMaxTrainingProgress));
 }
 
 int PlayerModel::achievedMission() {
@@ -223,8 +224,8 @@ int PlayerModel::achievedMission() {
 }
 
 void PlayerModel::setAchievedMission(int value) {
-    _achievedMission = value;
-    Store::setInt(Keys::kPlayerAchievedMission, value);
+    _achievedMission = std::clamp(value, 0, kMaxAchievedMission);
+    Store::setInt(Keys::kPlayerAchievedMission, _achievedMission);
 }
 
 int PlayerModel::playerRank() {
@@ -233,7 +234,16 @@ int PlayerModel::playerRank() {
 }
 
 void PlayerModel::setPlayerRank(int value) {
-    if (value < 0 || value > kMaxRank) return;
-    _playerRank = value;
-    Store::setInt(Keys::kPlayerRank, value);
+    _playerRank = std::clamp(value, 0, kMaxRank);
+    Store::setInt(Keys::kPlayerRank, _playerRank);
+}
+
+void PlayerModel::transaction(const std::function<void()>& changes) {
+    try {
+        Store::transaction(changes);
+    } catch (...) {
+        // The store rolled back; the cached values may hold what was not kept, so read them again.
+        _money = _achievedMission = _playerRank = -1;
+        throw;
+    }
 }

@@ -5,6 +5,7 @@
 // the cache and the store together, so the two never differ while the process runs.
 //
 // The model only stores and reads; the rules that decide when progress changes belong to its callers.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,7 @@ class PlayerModel {
     // The first run's local date and time; 1970-01-01 00:00:00 when the stored text is empty or unreadable.
     DateTime getInstallDate() const;
 
+    // Setters hold their values inside the ranges above, as reads do, so a run and the next agree.
     void setStars(int levelId, int star);
     int getStars(int levelId) const;                                       // 0..3
     int getTrainingCurrentLevelByGroup(std::string_view groupName) const;  // 0..4
@@ -66,8 +68,11 @@ class PlayerModel {
     int achievedMission();  // 0..30
     void setAchievedMission(int value);
     int playerRank();  // 0..4
-    // Only 0..4 is kept; any other value is ignored.
     void setPlayerRank(int value);
+
+    // Runs `changes` (calls of this model) as one store transaction: all of them are kept, or none
+    // when the process ends half-way or `changes` throws (the exception goes on).
+    void transaction(const std::function<void()>& changes);
 
     // Text forms of the saved position and rotation: three numbers joined by single spaces, each in the
     // shortest form that reads back to the same float, whatever the locale.

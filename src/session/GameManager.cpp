@@ -112,6 +112,7 @@ void GameManager::awakeGame() {
     SessionSounds::current().pauseMusic();
     Time::setTimeScale(1.0f);
     isGameFinished = false;
+    playWon_ = false;
     checkPointInfo.clear();
     goalPosition = glm::vec3(0.0f);
 
@@ -147,6 +148,7 @@ void GameManager::doWinAction() {
     NativeController::trackEvent(std::string("win_") + name(gameMode) + "_" +
                                  (level ? std::to_string(level->id) : selectedVehicleName()));
     isGameFinished = true;
+    playWon_ = true;
     ++winCount_;
     SessionPages::current().showMessage("COMPLETED!!!", kWinColor);
     SessionPages::current().invokeMethod("openWinMenu", 1.0f);

@@ -88,6 +88,8 @@ class GameManager {
     // The number of deaths and wins that counted, and the latest death reason, for tests and tools.
     int deathCount() const { return deathCount_; }
     int winCount() const { return winCount_; }
+    // The current play (since the latest awakeGame) was won; false while it goes on or after a loss.
+    bool playWon() const { return playWon_; }
     DeathReason lastDeathReason() const { return lastDeathReason_; }
 
     static const char* name(DeathReason reason);
@@ -99,5 +101,6 @@ class GameManager {
 
     int deathCount_ = 0;
     int winCount_ = 0;
+    bool playWon_ = false;
     DeathReason lastDeathReason_ = DeathReason::UNKOWN;
 };

@@ -82,7 +82,7 @@ bool SessionLauncher::apply(const Request& r, std::string& error) {
 std::optional<std::string> SessionLauncher::outcome() {
     const GameManager& game = GameManager::instance();
     if (!game.isGameFinished) return std::nullopt;
-    return game.winCount() > 0 ? "win" : "death";
+    return game.playWon() ? "win" : "death";
 }
 
 nlohmann::json SessionLauncher::report() {
@@ -93,11 +93,13 @@ nlohmann::json SessionLauncher::report() {
     out["level"] = level ? nlohmann::json(level->name) : nlohmann::json(nullptr);
     const Transform* vehicle = game.currentVehicleTransform.get();
     out["aircraft"] = vehicle ? nlohmann::json(vehicle->gameObject()->name()) : nlohmann::json(nullptr);
-    out["deathReason"] = game.deathCount() > 0 ? nlohmann::json(GameManager::name(game.lastDeathReason()))
-                                               : nlohmann::json(nullptr);
+    // Of the play the run ended in: a run may go on from a won level into the next one.
+    const bool lost = game.isGameFinished && !game.playWon();
+    out["deathReason"] =
+        lost ? nlohmann::json(GameManager::name(game.lastDeathReason())) : nlohmann::json(nullptr);
     // The stars the win page would award; none without a win.
     const AbstractType* rule = level ? GameManager::gameTypeHandler.get() : nullptr;
-    out["stars"] = game.winCount() > 0 && rule
+    out["stars"] = game.playWon() && rule
                        ? nlohmann::json(GameManager::gameTypeHandler->calculateLevelStars())
                        : nlohmann::json(0);
     out["levelTime"] = level ? nlohmann::json(std::round(double(game.timerTime) * 1000.0) / 1000.0)

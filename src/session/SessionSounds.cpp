@@ -24,3 +24,6 @@ void SessionSounds::playSound(const std::string& clip) {
 void SessionSounds::pauseMusic() {
     Log::info("sound: menu music paused");
 }
+void SessionSounds::resumeMusic() {
+    Log::info("sound: menu music resumed");
+}

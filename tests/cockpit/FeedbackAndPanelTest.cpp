@@ -138,7 +138,7 @@ TEST_F(FeedbackTest, EnginesLowOnlyWhileMoving) {
     EXPECT_EQ(shown[0], "Engines LOW");
 }
 
-TEST_F(CockpitTest, MessageLineEarlierHideCutsALaterMessage) {
+TEST_F(CockpitTest, MessageLineANewMessageKeepsItsOwnTime) {
     MessageLine m = makeMessageLine();
     frame();
     EXPECT_FALSE(m.object->activeSelf());
@@ -147,10 +147,12 @@ TEST_F(CockpitTest, MessageLineEarlierHideCutsALaterMessage) {
     EXPECT_EQ(m.text->color, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));  // black when no colour is given
     world.simulate(3.0f);
     m.script->show("second", glm::vec4(1.0f), 4.0f);
-    world.simulate(0.9f);
+    world.simulate(1.1f);
+    EXPECT_TRUE(m.object->activeSelf());  // the first message's hide went with it
+    world.simulate(2.8f);
     EXPECT_TRUE(m.object->activeSelf());
     world.simulate(0.2f);
-    EXPECT_FALSE(m.object->activeSelf());  // the first message's hide fell due
+    EXPECT_FALSE(m.object->activeSelf());  // the second's own 4 s are over
     m.script->show("default time");
     world.simulate(1.9f);
     EXPECT_TRUE(m.object->activeSelf());

@@ -2,9 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "ProgressFixture.h"
 #include "platform/MathUtil.h"
@@ -293,10 +295,58 @@ TEST_F(PlayerModelTest, StarsTrainingAndRank) {
     EXPECT_EQ(p.getTrainingCurrentLevelByGroup("takeoff"), 3);
     EXPECT_EQ(Store::getInt("training_current_level_for_takeoff"), 3);
     p.setPlayerRank(2);
-    p.setPlayerRank(5);
-    p.setPlayerRank(-1);
     EXPECT_EQ(p.playerRank(), 2);
     EXPECT_EQ(Store::getInt(Keys::kPlayerRank), 2);
+}
+
+TEST_F(PlayerModelTest, SettersHoldTheSameRangesAsReadsSoARunAndTheNextAgree) {
+    struct Case {
+        const char* what;
+        std::function<void(PlayerModel&, int)> set;
+        std::function<int(PlayerModel&)> get;
+        int low, high;
+    };
+    const Case cases[] = {
+        {"achieved mission", [](PlayerModel& p, int v) { p.setAchievedMission(v); },
+         [](PlayerModel& p) { return p.achievedMission(); }, 0, 30},
+        {"stars", [](PlayerModel& p, int v) { p.setStars(3, v); },
+         [](PlayerModel& p) { return p.getStars(3); }, 0, 3},
+        {"rank", [](PlayerModel& p, int v) { p.setPlayerRank(v); },
+         [](PlayerModel& p) { return p.playerRank(); }, 0, 4},
+        {"training progress", [](PlayerModel& p, int v) { p.setTrainingCurrentLevelByGroup("FLIGHT", v); },
+         [](PlayerModel& p) { return p.getTrainingCurrentLevelByGroup("FLIGHT"); }, 0, 4},
+    };
+    for (const Case& c : cases) {
+        for (int value : {-7, -1, c.low, 2, c.high, c.high + 1, 99, INT_MAX, INT_MIN}) {
+            const int expected = std::clamp(value, c.low, c.high);
+            c.set(PlayerModel::instance(), value);
+            EXPECT_EQ(c.get(PlayerModel::instance()), expected) << c.what << " " << value << " this run";
+            restartGame();
+            EXPECT_EQ(c.get(PlayerModel::instance()), expected) << c.what << " " << value << " next run";
+        }
+    }
+}
+
+TEST_F(PlayerModelTest, ATransactionThatThrowsKeepsNothingAndTheCacheFollowsTheStore) {
+    PlayerModel& p = PlayerModel::instance();
+    p.setAchievedMission(3);
+    EXPECT_THROW(p.transaction([&] {
+        p.setAchievedMission(4);
+        p.earnMoney(1000);
+        p.setPlayerRank(2);
+        throw std::runtime_error("half-way");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(p.achievedMission(), 3);
+    EXPECT_EQ(p.money(), 50000);
+    EXPECT_EQ(p.playerRank(), 0);
+    p.transaction([&] {
+        p.setAchievedMission(4);
+        p.earnMoney(1000);
+    });
+    restartGame();
+    EXPECT_EQ(PlayerModel::instance().achievedMission(), 4);
+    EXPECT_EQ(PlayerModel::instance().money(), 51000);
 }
 
 TEST_F(PlayerModelTest, StoredIndexesAreHeldInsideTheirTables) {

@@ -243,10 +243,12 @@ GameObject* GameUI::build() {
     if (GameObject* main = GameObject::find("Main Camera"))
         if (auto* c = main->getComponent<Camera>()) c->cullingMask &= ~(1u << ui);
 
+    // On the camera, created before the display, so each frame's touches are settled before the controls
+    // read them, and still read while the display is hidden behind a page.
+    cameraObject->addComponent<InputManager>();
+
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, kUiY, 0.0f});
-    // First on the display, so each frame's touches are settled before the controls read them.
-    root->addComponent<InputManager>();
     buildYoke(root->transform());
     buildRightControls(root->transform());
     buildRudder(root->transform());

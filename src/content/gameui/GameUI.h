@@ -2,8 +2,10 @@
 // The flight display ("gameUI") of the game scene: the on-screen controls a thumb or a mouse flies
 // with, seen by the orthographic camera "UICamera" and hit by its click ray in the UI collision world.
 //
-//   UICamera             Camera: orthographic, 1 unit high, looks along +z, depth 10, UI layer only
-//   gameUI               InputManager (first of the display, so it runs before the controls read it)
+//   UICamera             Camera: orthographic, 1 unit high, looks along +z, depth 10, UI layer only;
+//                        InputManager (before the display, so it runs before the controls read it, and
+//                        on while a page hides the display)
+//   gameUI
 //     LeftControls       GameUIAnchor left: the yoke's base and "YokeJoystick" (YokeJoystickScript)
 //     RightControls      GameUIAnchor right: "ThrottleBack" (track) and "ThrottleStick"
 //                        (ThrottleStickScript); "Flaps" (with "FlapsIndicator", FlapsScript),

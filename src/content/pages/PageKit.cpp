@@ -1,0 +1,103 @@
+#include "content/pages/PageKit.h"
+
+#include "content/gameui/UiArt.h"
+#include "content/pages/ScreenAnchor.h"
+#include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+
+const glm::vec4 PageKit::kPlateFill{0.05f, 0.08f, 0.14f, 0.78f};
+const glm::vec4 PageKit::kRim{1.0f, 1.0f, 1.0f, 0.28f};
+const glm::vec4 PageKit::kText{1.0f, 1.0f, 1.0f, 0.97f};
+const glm::vec4 PageKit::kSoftText{0.80f, 0.88f, 1.0f, 0.95f};
+const glm::vec4 PageKit::kGold{1.0f, 0.80f, 0.30f, 1.0f};
+const glm::vec4 PageKit::kRed{1.0f, 0.38f, 0.30f, 1.0f};
+
+namespace {
+const glm::vec4 kNormalFill{0.10f, 0.15f, 0.25f, 0.90f};
+const glm::vec4 kPrimaryFill{0.12f, 0.56f, 0.30f, 0.95f};
+const glm::vec4 kDangerFill{0.62f, 0.16f, 0.12f, 0.92f};
+
+std::shared_ptr<Material> spriteMaterial(std::shared_ptr<Image> image, const glm::vec4& tint) {
+    auto m = Material::makeUnlit(tint);
+    m->mainTexture = std::move(image);
+    m->transparent = true;
+    m->doubleSided = true;
+    return m;
+}
+}  // namespace
+
+GameObject* PageKit::page(const std::string& name, Transform* parent) {
+    GameObject* o = GameObject::create(name, parent);
+    o->setActive(false);
+    return o;
+}
+
+GameObject* PageKit::sprite(const std::string& name, Transform* parent, glm::vec3 at, glm::vec2 size,
+                            std::shared_ptr<Image> image, const glm::vec4& tint) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform()->setLocalPosition(at);
+    auto* r = o->addComponent<MeshRenderer>(UiArt::quad(size), spriteMaterial(std::move(image), tint));
+    r->castShadows = false;
+    r->receiveShadows = false;
+    return o;
+}
+
+GameObject* PageKit::plate(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
+                           const glm::vec4& fill, const glm::vec4& rim) {
+    const float corner = std::min(0.22f, 0.035f / std::max(0.01f, std::min(size.x, size.y)));
+    return sprite(name, parent, {at.x, at.y, kBackZ}, size, UiArt::panel(size, fill, rim, corner));
+}
+
+TextMesh* PageKit::text(const std::string& name, Transform* parent, glm::vec2 at, const std::string& content,
+                        float height, const glm::vec4& color, TextAnchor anchor) {
+    GameObject* o = GameObject::create(name, parent);
+    o->transform()->setLocalPosition({at.x, at.y, kLabelZ});
+    auto* t = o->addComponent<TextMesh>();
+    t->text = content;
+    t->characterSize = height;
+    t->anchor = anchor;
+    t->alignment = anchor == TextAnchor::MiddleLeft    ? TextAlignment::Left
+                   : anchor == TextAnchor::MiddleRight ? TextAlignment::Right
+                                                       : TextAlignment::Center;
+    t->color = color;
+    return t;
+}
+
+GameObject* PageKit::button(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
+                            const std::string& label, Style style, float labelHeight) {
+    GameObject* b = GameObject::create(name, parent);
+    b->transform()->setLocalPosition({at.x, at.y, kControlZ});
+    // A little deeper than flat, so the click ray always meets it.
+    b->addComponent<BoxCollider>(glm::vec3(size, 0.05f));
+    const glm::vec4 fill = style == Style::Primary  ? kPrimaryFill
+                           : style == Style::Danger ? kDangerFill
+                                                    : kNormalFill;
+    const float corner = std::min(0.3f, 0.04f / std::max(0.01f, std::min(size.x, size.y)));
+    sprite("Panel", b->transform(), {0.0f, 0.0f, 0.02f}, size,
+           UiArt::panel(size, fill, glm::vec4(0.0f), corner));
+    sprite("Rim", b->transform(), {0.0f, 0.0f, 0.01f}, size,
+           UiArt::panel(size, glm::vec4(0.0f), glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), corner));
+    if (!label.empty()) {
+        TextMesh* t = text("Label", b->transform(), {0.0f, 0.0f}, label, labelHeight);
+        t->gameObject()->transform()->setLocalPosition({0.0f, 0.0f, kLabelZ - kControlZ});
+    }
+    return b;
+}
+
+GameObject* PageKit::dim(Transform* parent, const glm::vec4& color) {
+    GameObject* o = sprite("Dim", parent, {0.0f, 0.0f, 0.9f}, {1.0f, 1.0f}, nullptr, color);
+    ScreenAnchor* a = o->addComponent<ScreenAnchor>();
+    a->widthFraction = 1.0f;
+    a->margin = -0.02f;  // a hair wider than the screen, so no edge shows
+    return o;
+}
+
+ScreenAnchor* PageKit::anchor(GameObject* object, float edge, float offset) {
+    ScreenAnchor* a = object->addComponent<ScreenAnchor>();
+    a->edge = edge;
+    a->offset = offset;
+    return a;
+}

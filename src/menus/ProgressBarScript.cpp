@@ -1,0 +1,31 @@
+#include "menus/ProgressBarScript.h"
+
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
+void ProgressBarScript::awake() {
+    children.clear();
+    collect(transform());
+}
+
+void ProgressBarScript::collect(Transform* t) {
+    if (t->gameObject()->name() == ProgressIconName) children.push_back(t);
+    for (Transform* c : t->children()) collect(c);
+}
+
+void ProgressBarScript::setProgressStatus(float percent) {
+    const float n = float(children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+        // A NaN (0 over 0) compares false and shows nothing.
+        children[i]->gameObject()->setActive(n / 100.0f * percent > float(i));
+}
+
+void ProgressBarScript::setProgressStatus(float currentValue, float maxValue) {
+    setProgressStatus(currentValue * 100.0f / maxValue);
+}
+
+int ProgressBarScript::shownIcons() const {
+    int shown = 0;
+    for (const Transform* t : children) shown += t->gameObject()->activeSelf() ? 1 : 0;
+    return shown;
+}
