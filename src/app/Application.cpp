@@ -7,6 +7,7 @@
 #include "app/AppHooks.h"
 #include "app/CommandLine.h"
 #include "app/Content.h"
+#include "app/ProcessStats.h"
 #include "app/RunReport.h"
 #include "autopilot/Autopilot.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/CostMeter.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "progress/GameSettings.h"
@@ -32,6 +34,12 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr double kResumeFrameTime = 1.0 / 60.0;
 // How long a window in the background waits for events before looking again (milliseconds).
 constexpr int kBackgroundWaitMs = 100;
+
+#if defined(__ANDROID__)
+constexpr bool kPhone = true;
+#else
+constexpr bool kPhone = false;
+#endif
 
 int framesFor(double seconds) {
     return std::max(1, int(std::ceil(seconds / AppOptions::kHeadlessFrameTime - 1e-9)));
@@ -57,8 +65,9 @@ int Application::setUp() {
         options_.dataDir.empty() ? Store::defaultDataDir() : std::filesystem::path(options_.dataDir);
     Store::open(dataDir);
     if (!options_.inputMode.empty())
-        GameSettings::instance().setInputMode(options_.inputMode == "gyroscope" ? GameSettings::InputMode::GYROSCOPE
-                                                                                : GameSettings::InputMode::UI);
+        GameSettings::instance().setInputMode(options_.inputMode == "gyroscope"
+                                                  ? GameSettings::InputMode::GYROSCOPE
+                                                  : GameSettings::InputMode::UI);
     if (options_.wind.size() == 3)
         DayTimeModel::instance().setWindForTests({options_.wind[0], options_.wind[1], options_.wind[2]});
 
@@ -97,6 +106,34 @@ std::optional<int> Application::frameLimit() const {
     if (options_.frames) limit = *options_.frames;
     if (options_.duration) limit = std::min(limit.value_or(INT32_MAX), framesFor(*options_.duration));
     return limit;
+}
+
+void Application::noteFrameSplit() {
+    const World::PhaseCosts& c = world_->lastPhaseCosts();
+    const float physics = systems_.physicsCost ? systems_.physicsCost->lastFrameMs() : 0.0f;
+    frameStats_.partCost("input", c.input);
+    frameStats_.partCost("fixedSteps", c.fixedSteps);
+    frameStats_.partCost("physics", physics);
+    frameStats_.partCost("components", c.fixedSteps - physics + c.update + c.scheduled);
+    frameStats_.partCost("render", c.render);
+    frameStats_.partCost("gui", c.gui);
+    frameStats_.partCost("present", c.endFrame);
+    const RenderStats& r = systems_.renderer->stats();
+    frameStats_.count("drawCalls", r.drawCalls);
+    frameStats_.count("triangles", r.triangles);
+    if (r.passTiming) {
+        frameStats_.partCost("passShadow", r.shadowMs);
+        frameStats_.partCost("passOpaque", r.opaqueMs);
+        frameStats_.partCost("passWater", r.waterMs);
+        frameStats_.partCost("passSky", r.skyMs);
+        frameStats_.partCost("passTransparent", r.transparentMs);
+        frameStats_.partCost("passGui", r.guiMs);
+    }
+}
+
+int Application::pacedFrameRate() const {
+    if (options_.fps) return *options_.fps;
+    return kPhone ? Time::targetFrameRate() : 0;
 }
 
 std::optional<std::string> Application::endedByHook() {
@@ -171,6 +208,13 @@ int Application::runWindowed() {
         away = false;
         world_->frame(float(dt));
         ++frames;
+        const auto shown = WallClock::now();
+        frameStats_.frameShown(shown);
+        if (frames > 1) noteFrameSplit();
+        if (frames == 1) {
+            worldReadySeconds_ = ProcessStats::secondsSinceStart();
+            if (firstFrameSeconds_ == 0.0) firstFrameSeconds_ = worldReadySeconds_;
+        }
         if (auto ended = endedByHook()) {
             outcome = *ended;
             break;
@@ -179,8 +223,9 @@ int Application::runWindowed() {
             outcome = "time-up-of-run";
             break;
         }
-        // Without vsync the target frame rate paces the loop.
-        if (const int fps = Time::targetFrameRate(); fps > 0) {
+        // --fps paces the loop with vsync off (0: no limit). Without it a desktop follows the display's
+        // refresh through vsync, and a phone keeps to the game's target frame rate.
+        if (const int fps = pacedFrameRate(); fps > 0) {
             const auto due = now + std::chrono::duration_cast<WallClock::duration>(
                                        std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(due);
@@ -199,6 +244,12 @@ int Application::finish(const std::string& outcome) {
         {"simSeconds", std::round(world_->time().time * 1e6) / 1e6},
         {"wallSeconds", wallSeconds_},
         {"scene", world_->sceneName()},
+        {"peakMemoryMiB", std::round(ProcessStats::peakResidentMiB() * 10.0) / 10.0},
     };
+    if (!options_.headless) {
+        frameStats_.addTo(run);
+        run["firstFrameSeconds"] = std::round(firstFrameSeconds_ * 1000.0) / 1000.0;
+        run["worldReadySeconds"] = std::round(worldReadySeconds_ * 1000.0) / 1000.0;
+    }
     return RunReport::write(RunReport::build(run), options_.report) ? 0 : 1;
 }

@@ -15,7 +15,8 @@ std::optional<AppOptions> CommandLine::parse(int argc, char** argv, int& exitCod
     app.add_option("--seed", o.seed, "Seed of the random source, for repeatable runs");
     auto* scene = app.add_option("--scene", o.scene, "Scene to start: Scenes/menu (default), Scenes/world");
 
-    auto* mission = app.add_option("--mission", o.mission, "Play mission N (1 to 30)")->check(CLI::Range(1, 30));
+    auto* mission =
+        app.add_option("--mission", o.mission, "Play mission N (1 to 30)")->check(CLI::Range(1, 30));
     auto* lesson = app.add_option("--lesson", o.lesson, "Play a training lesson, GROUP:N (e.g. LANDING:4)");
     auto* freeFlight = app.add_flag("--free", o.freeFlight, "Free flight");
     auto* tryIt = app.add_option("--try", o.tryAircraft, "Test-fly an aircraft");
@@ -46,6 +47,8 @@ std::optional<AppOptions> CommandLine::parse(int argc, char** argv, int& exitCod
     app.add_option("--record-audio", o.recordAudio, "Record the sound mix to a WAV file");
     app.add_option("--width", o.width, "Picture width in pixels")->check(CLI::Range(16, 7680));
     app.add_option("--height", o.height, "Picture height in pixels")->check(CLI::Range(16, 4320));
+    app.add_option("--fps", o.fps, "Frames per second a window aims at, vsync off (0: no limit)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write a JSON report when the run ends (FILE or -)");
 
     app.add_option("--view", o.view, "Content viewer: look at a named object");

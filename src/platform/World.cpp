@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/Log.h"
@@ -14,7 +15,9 @@ World* gCurrent = nullptr;
 constexpr int kAsyncLoadFrames = 3;
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     // Destroy every object while the world is still current, so components can reach it. Index loop:
@@ -28,13 +31,26 @@ World::~World() {
     gCurrent = previous_;
 }
 
-World& World::current() { return *gCurrent; }
-World* World::currentOrNull() { return gCurrent; }
+World& World::current() {
+    return *gCurrent;
+}
+World* World::currentOrNull() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The frame
 
 void World::frame(float realDeltaTime) {
+    using Clock = std::chrono::steady_clock;
+    auto mark = Clock::now();
+    // Milliseconds since the previous mark, which moves on.
+    const auto lap = [&mark] {
+        const auto now = Clock::now();
+        const float ms = std::chrono::duration<float, std::milli>(now - mark).count();
+        mark = now;
+        return ms;
+    };
     inFrame_ = true;
     const float dt = std::clamp(realDeltaTime, 0.0f, Time::kMaxFrameTime);
     time_.frameCount++;
@@ -46,23 +62,30 @@ void World::frame(float realDeltaTime) {
 
     // 1. Input first, so a click is seen in the frame it happens.
     for (auto& s : systems_) s->beginFrame(*this, dt);
+    phaseCosts_.input = lap();
     // 2. Fixed steps: as many as the scaled time asks, at most kMaxFixedStepsPerFrame.
     runFixedSteps();
+    phaseCosts_.fixedSteps = lap();
     // 3. Starts, then every frame's update.
     runStarts();
     runUpdates();
+    phaseCosts_.update = lap();
     // 4. Scheduled calls that fell due, then routines.
     scheduler_.run(time_.time);
     routines_.run(time_);
+    phaseCosts_.scheduled = lap();
     // 5. Cameras, then the immediate-mode pass.
     for (auto& s : systems_) s->render(*this);
+    phaseCosts_.render = lap();
     runGUI();
+    phaseCosts_.gui = lap();
     // 6. Destroys, background loads, scene loads.
     for (auto& t : timedDestroys_)
         if (t.object && t.at <= time_.time) destroy(t.object.get());
-    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
-                                        [&](const TimedDestroy& t) { return !t.object || t.at <= time_.time; }),
-                         timedDestroys_.end());
+    timedDestroys_.erase(
+        std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                       [&](const TimedDestroy& t) { return !t.object || t.at <= time_.time; }),
+        timedDestroys_.end());
     flushDestroys();
     processAsyncLoads();
     if (!pendingScene_.empty()) {
@@ -71,6 +94,7 @@ void World::frame(float realDeltaTime) {
         performSceneLoad(name);
     }
     for (auto& s : systems_) s->endFrame(*this);
+    phaseCosts_.endFrame = lap();
     inFrame_ = false;
 }
 
@@ -285,10 +309,12 @@ void World::flushDestroys() {
     deadToSweep_ = false;
     for (auto& o : objects_) {
         auto& list = o->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }),
+                   list.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+        objects_.end());
 }
 
 void World::destroyNow(Component* c) {
@@ -309,7 +335,8 @@ void World::destroyNow(GameObject* object) {
     // The object goes inactive first, then its components and children are destroyed.
     const auto components = object->components_;
     for (const auto& c : components) destroyNow(c.get());
-    for (Transform* child : std::vector<Transform*>(object->transform_.children_)) destroyNow(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(object->transform_.children_))
+        destroyNow(child->gameObject());
     object->destroyed_ = true;
     object->activeInHierarchy_ = false;
     liveChanged_ = deadToSweep_ = true;
@@ -367,7 +394,9 @@ bool World::loadScene(const std::string& name) {
     return true;
 }
 
-std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) { return loadAsync(name, true); }
+std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) {
+    return loadAsync(name, true);
+}
 
 std::shared_ptr<AsyncOperation> World::loadAsync(const std::string& path, bool isScene) {
     auto op = std::make_shared<AsyncOperation>(path);

@@ -22,7 +22,7 @@
 #include "platform/TimeState.h"
 
 class World {
-public:
+  public:
     // The new world becomes the current one; the previous one is current again after it is gone.
     World();
     World(const World&) = delete;
@@ -38,6 +38,11 @@ public:
     // Runs frames of `frameTime` until `seconds` of real time have passed; returns the frames run.
     int simulate(float seconds, float frameTime = 1.0f / 45.0f);
     bool inFrame() const { return inFrame_; }
+    // Wall milliseconds of each phase of the latest frame, for the run's report and benchmarks.
+    struct PhaseCosts {
+        float input = 0, fixedSteps = 0, update = 0, scheduled = 0, render = 0, gui = 0, endFrame = 0;
+    };
+    const PhaseCosts& lastPhaseCosts() const { return phaseCosts_; }
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -92,7 +97,7 @@ public:
     void activeChanged(GameObject* object);
     void refreshEnabled(Component* component);
 
-private:
+  private:
     struct TimedDestroy {
         Ref<GameObject> object;
         double at;
@@ -128,6 +133,7 @@ private:
     uint64_t buildStartSerial_ = 0;
     uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
+    PhaseCosts phaseCosts_;
     // The components of active objects, in creation order, and whether it must be gathered afresh.
     mutable std::vector<Component*> live_;
     mutable bool liveChanged_ = true;

@@ -16,10 +16,14 @@
 namespace {
 Renderer* gCurrent = nullptr;
 using Clock = std::chrono::steady_clock;
-float msSince(Clock::time_point t) { return std::chrono::duration<float, std::milli>(Clock::now() - t).count(); }
+float msSince(Clock::time_point t) {
+    return std::chrono::duration<float, std::milli>(Clock::now() - t).count();
+}
 }  // namespace
 
-Renderer* Renderer::current() { return gCurrent; }
+Renderer* Renderer::current() {
+    return gCurrent;
+}
 
 Renderer::Renderer(const Options& options) {
     context_ = std::make_unique<GraphicsContext>(options);
@@ -44,7 +48,9 @@ Renderer::~Renderer() {
     context_.reset();
 }
 
-bool Renderer::offscreen() const { return context_->offscreen(); }
+bool Renderer::offscreen() const {
+    return context_->offscreen();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Window
@@ -58,14 +64,23 @@ void Renderer::handleEvent(const SDL_Event& event) {
                 context_->refreshSize();
                 Screen::setSize(context_->width(), context_->height());
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused_ = false;
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimized_ = true;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
-            default: break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimized_ = false;
+                break;
+            default:
+                break;
         }
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         const SDL_Keycode key = event.key.keysym.sym;
@@ -75,7 +90,9 @@ void Renderer::handleEvent(const SDL_Event& event) {
     }
 }
 
-bool Renderer::windowActive() const { return context_->offscreen() || (focused_ && !minimized_); }
+bool Renderer::windowActive() const {
+    return context_->offscreen() || (focused_ && !minimized_);
+}
 
 void Renderer::setFullscreen(bool fullscreen) {
     context_->setFullscreen(fullscreen);
@@ -83,7 +100,9 @@ void Renderer::setFullscreen(bool fullscreen) {
     Screen::setFullScreen(context_->fullscreen());
 }
 
-void Renderer::toggleFullscreen() { setFullscreen(!context_->fullscreen()); }
+void Renderer::toggleFullscreen() {
+    setFullscreen(!context_->fullscreen());
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Pictures
@@ -93,7 +112,9 @@ void Renderer::requestScreenshot(const std::string& path, float atSeconds) {
     screenshotAt_ = atSeconds;
 }
 
-Image Renderer::capture() const { return context_->readPixels(); }
+Image Renderer::capture() const {
+    return context_->readPixels();
+}
 
 bool Renderer::writePng(const Image& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
@@ -110,7 +131,8 @@ bool Renderer::writePng(const Image& image, const std::string& path) {
 void Renderer::render(World& world) {
     const auto start = Clock::now();
     context_->makeCurrent();
-    if (context_->refreshSize() || Screen::width() != context_->width() || Screen::height() != context_->height())
+    if (context_->refreshSize() || Screen::width() != context_->width() ||
+        Screen::height() != context_->height())
         Screen::setSize(context_->width(), context_->height());
     building_ = RenderStats{};
     cache_->applyQuality();
@@ -132,7 +154,9 @@ void Renderer::render(World& world) {
 }
 
 void Renderer::beginGUI(World& world) {
+    if (ScenePass::passTiming()) glFinish();
     const auto start = Clock::now();
+    guiStart_ = start;
     gui_->beginFrame(context_->width(), context_->height());
     Gui::beginPass();
     renderMs_ += msSince(start);
@@ -143,6 +167,10 @@ void Renderer::endGUI(World& world) {
     Gui::endPass();
     DevOverlay::draw(stats_, wallFrameMs_);
     gui_->endFrame();
+    if (ScenePass::passTiming()) {
+        glFinish();
+        building_.guiMs = msSince(guiStart_);
+    }
     renderMs_ += msSince(start);
     building_.renderMs = renderMs_;
     stats_ = building_;

@@ -21,7 +21,7 @@ class GuiRenderer;
 class ScenePass;
 
 class Renderer : public EngineSystem {
-public:
+  public:
     using Options = GraphicsContext::Options;
 
     // Opens the window or the offscreen context; throws std::runtime_error with a clear message when
@@ -64,7 +64,7 @@ public:
     void endGUI(World& world) override;
     void endFrame(World& world) override;
 
-private:
+  private:
     std::unique_ptr<GraphicsContext> context_;
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<ScenePass> scene_;
@@ -82,4 +82,5 @@ private:
     float renderMs_ = 0.0f;
     float wallFrameMs_ = 0.0f;
     std::chrono::steady_clock::time_point lastEnd_{};
+    std::chrono::steady_clock::time_point guiStart_{};
 };

@@ -1,7 +1,10 @@
 #include "platform/render/ScenePass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -71,7 +74,8 @@ ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
     size_t offset = 0;
     for (int i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(GLuint(i));
-        glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
         offset += size_t(sizes[i]) * sizeof(float);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIbo_);
@@ -87,6 +91,26 @@ ScenePass::~ScenePass() {
     if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
     if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
     if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pass timing (a developer's measure)
+
+bool ScenePass::passTiming() {
+    static const bool on = [] {
+        const char* v = std::getenv("AEROLARK_PASS_TIMING");
+        return v && *v && std::string(v) != "0";
+    }();
+    return on;
+}
+
+float ScenePass::passLap() {
+    if (!passTiming()) return 0.0f;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    const float ms = std::chrono::duration<float, std::milli>(now - passMark_).count();
+    passMark_ = now;
+    return ms;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -121,7 +145,8 @@ void ScenePass::gather(World& world) {
                 item.layerBit = layerBit;
                 item.castShadows = r->castShadows;
                 item.receiveShadows = r->receiveShadows;
-                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
+                                      item.worldMax);
                 items_.push_back(std::move(item));
             } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
                 const GpuMesh* gpu = cache_.mesh(t->mesh());
@@ -133,7 +158,8 @@ void ScenePass::gather(World& world) {
                 item.layerBit = layerBit;
                 item.castShadows = false;
                 item.receiveShadows = false;
-                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
+                                      item.worldMax);
                 items_.push_back(std::move(item));
             } else if (auto* w = dynamic_cast<WaterSurface*>(component)) {
                 waters_.push_back({w, layerBit, o->transform()->position().y});
@@ -159,11 +185,15 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     eyeViewProj_ = camera.viewProjectionFromEye();
     cameraPosition_ = camera.transform()->position();
     const Frustum frustum(viewProj_);
+    stats.passTiming = passTiming();
+    passLap();
 
     // 1. The sun's shadow map, over the near part of this camera's view.
-    const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ && sun_->shadows != Light::Shadows::None &&
-                         sun_->intensity > 0.0f && !camera.orthographic;
+    const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ &&
+                         sun_->shadows != Light::Shadows::None && sun_->intensity > 0.0f &&
+                         !camera.orthographic;
     if (shadows) drawShadowCasters(camera, mask, stats);
+    stats.shadowMs += passLap();
 
     // 2. Target, clear, shared uniforms.
     bool resolving = false;
@@ -192,16 +222,20 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             opaque.push_back(&item);
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     mesh_->use();
     for (const Item* item : opaque) drawItem(*item, stats);
+    stats.opaqueMs += passLap();
     for (const Water& w : waters_)
         if (w.layerBit & mask) drawWater(camera, w, stats);
+    stats.waterMs += passLap();
 
     // 4. The sky behind everything drawn so far.
     if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox) drawSky(camera, stats);
+    stats.skyMs += passLap();
 
     // 5. Transparent meshes, text and particles, far to near.
     for (size_t i = 0; i < particles_.size(); ++i) {
@@ -234,6 +268,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDisable(GL_BLEND);
     if (resolving) resolveTarget(camera, screenHeight);
     glDisable(GL_SCISSOR_TEST);
+    stats.transparentMs += passLap();
     stats.cameras++;
 }
 
@@ -244,7 +279,8 @@ void ScenePass::bindTarget(Camera& camera, int width, int height, bool& resolvin
     int samples = GraphicsQuality::antiAliasing;
     // Cameras that keep the picture below them draw straight into it.
     resolving = samples > 1 && camera.allowMSAA &&
-                (camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor);
+                (camera.clearFlags == Camera::ClearFlags::Skybox ||
+                 camera.clearFlags == Camera::ClearFlags::SolidColor);
     if (resolving) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -300,8 +336,11 @@ void ScenePass::clear(Camera& camera) {
             glClearColor(bg.x, bg.y, bg.z, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::ClearFlags::Nothing: break;
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
     }
 }
 
@@ -309,18 +348,21 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     mesh_->use();
     mesh_->set("uViewProj", eyeViewProj_);
     const glm::vec3 sunDir = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
-    const glm::vec3 sunColor = sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
+    const glm::vec3 sunColor =
+        sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
     mesh_->set("uSunDirection", sunDir);
     mesh_->set("uSunColor", sunColor);
     mesh_->set("uAmbient", glm::vec3(RenderSettings::ambientLight));
     const int fogMode = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
-    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                              RenderSettings::fogEndDistance);
     mesh_->set("uFogMode", fogMode);
     mesh_->set("uFogColor", RenderSettings::fogColor);
     mesh_->set("uFogParams", fogParams);
-    const int shadowMode = !shadows ? 0
-                           : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
-                                                                                                                    : 1;
+    const int shadowMode =
+        !shadows                                                                                    ? 0
+        : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
+                                                                                                    : 1;
     mesh_->set("uShadows", shadowMode);
     mesh_->set("uShadowStrength", sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f);
     mesh_->set("uShadowTexel", shadowMap_->texel());
@@ -381,10 +423,13 @@ void ScenePass::drawItem(const Item& item, RenderStats& stats) {
 }
 
 void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats) {
-    const float shadowFar = std::min(camera.farClipPlane, std::max(GraphicsQuality::shadowDistance, camera.nearClipPlane + 1.0f));
-    const glm::mat4 slice = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
-                            camera.worldToCameraMatrix();
-    const glm::mat4 lightViewProj = shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
+    const float shadowFar =
+        std::min(camera.farClipPlane, std::max(GraphicsQuality::shadowDistance, camera.nearClipPlane + 1.0f));
+    const glm::mat4 slice =
+        glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
+        camera.worldToCameraMatrix();
+    const glm::mat4 lightViewProj =
+        shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
     const Frustum lightFrustum(lightViewProj);
     depth_->use();
     depth_->set("uViewProj", lightViewProj);
@@ -431,7 +476,8 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
         centre.x = cameraPosition_.x;
         centre.z = cameraPosition_.z;
     }
-    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(s.size, 1.0f, s.size));
+    const glm::mat4 model =
+        glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(s.size, 1.0f, s.size));
     // What the water's reflection and refraction cameras would clear to: the viewing camera's
     // background, darkened towards night.
     const float keep = 1.0f - WaterSurface::darkness();
@@ -458,7 +504,8 @@ void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats
     if (quads == 0) return;
     glBindVertexArray(dynamicVao_);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
     if (quads * 6 > dynamicIndexCapacity_) {
         dynamicIndexCapacity_ = std::max(quads * 6, dynamicIndexCapacity_ * 2);
         std::vector<uint32_t> indices;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the scene for one camera: clear, shadows, opaque meshes near to far, water, sky, transparent
 // meshes, text and particles far to near, then the sun's flare. The scene is gathered once a frame.
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,7 +22,7 @@ class World;
 struct Material;
 
 class ScenePass {
-public:
+  public:
     explicit ScenePass(GpuCache& cache);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
@@ -30,8 +31,10 @@ public:
     // Collects this frame's renderers, lights, water and particles.
     void gather(World& world);
     void drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats);
+    // AEROLARK_PASS_TIMING=1 in the environment: every pass is waited for and timed (RenderStats).
+    static bool passTiming();
 
-private:
+  private:
     struct Item {
         glm::mat4 model{1.0f};
         const GpuMesh* gpu = nullptr;
@@ -52,6 +55,8 @@ private:
         unsigned layerBit;
     };
 
+    // Milliseconds since the previous lap, after the driver finished everything so far; 0 when off.
+    float passLap();
     void bindTarget(Camera& camera, int width, int height, bool& resolving);
     void resolveTarget(Camera& camera, int screenHeight);
     void clear(Camera& camera);
@@ -93,6 +98,7 @@ private:
     };
     std::unordered_map<const Camera*, FlareQuery> flareQueries_;
 
+    std::chrono::steady_clock::time_point passMark_{};
     std::vector<Item> items_;
     std::vector<Water> waters_;
     std::vector<Particles> particles_;
