@@ -22,6 +22,7 @@
 #include "platform/store/Store.h"
 #include "progress/GameSettings.h"
 #include "progress/ProgressReport.h"
+#include "services/QualityManager.h"
 #include "world/DayTimeModel.h"
 
 namespace {
@@ -80,6 +81,8 @@ int Application::setUp() {
     world_ = std::make_unique<World>();
     int exitCode = 0;
     if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    // The stored quality mode (or the default) from the first frame on.
+    QualityManager::setQualitySettings();
     if (!options_.screenshot.empty() && systems_.renderer)
         systems_.renderer->requestScreenshot(options_.screenshot, float(options_.screenshotAt.value_or(0.0)));
 
