@@ -114,8 +114,11 @@ void World::runFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         runStarts();
-        for (Component* c : liveComponents())
-            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        for (Component* c : phaseComponents(kFixedUpdate))
+            if (c->started_ && c->isActiveAndEnabled()) {
+                c->fixedUpdate();
+                if (c->noFixedUpdate_) phaseStale_ = true;
+            }
         for (auto& s : systems_) s->fixedStep(*this, Time::kFixedDeltaTime);
         time_.inFixedStep = false;
         ++steps;
@@ -142,14 +145,20 @@ void World::runStarts() {
 }
 
 void World::runUpdates() {
-    for (Component* c : liveComponents())
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    for (Component* c : phaseComponents(kUpdate))
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->update();
+            if (c->noUpdate_) phaseStale_ = true;
+        }
 }
 
 void World::runGUI() {
     for (auto& s : systems_) s->beginGUI(*this);
-    for (Component* c : liveComponents())
-        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
+    for (Component* c : phaseComponents(kGUI))
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->onGUI();
+            if (c->noGUI_) phaseStale_ = true;
+        }
     for (auto& s : systems_) s->endGUI(*this);
 }
 
@@ -168,6 +177,21 @@ std::vector<Component*> World::liveComponents() const {
     return live_;
 }
 
+std::vector<Component*> World::phaseComponents(Phase phase) {
+    if (liveChanged_) phaseStale_ = true;
+    if (phaseStale_) {
+        const std::vector<Component*> live = liveComponents();
+        for (auto& list : phaseLists_) list.clear();
+        for (Component* c : live) {
+            if (!c->noFixedUpdate_) phaseLists_[kFixedUpdate].push_back(c);
+            if (!c->noUpdate_) phaseLists_[kUpdate].push_back(c);
+            if (!c->noGUI_) phaseLists_[kGUI].push_back(c);
+        }
+        phaseStale_ = false;
+    }
+    return phaseLists_[phase];
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Objects and their lifecycle
 
@@ -177,7 +201,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
     raw->serial_ = nextSerial_++;
     raw->scene_ = sceneId_;
     objects_.push_back(std::move(object));
-    liveChanged_ = true;
+    objectsChanged();
     if (parent) raw->transform_.setParent(parent, false);
     raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     return raw;
@@ -191,15 +215,37 @@ std::vector<GameObject*> World::objects() const {
 }
 
 GameObject* World::find(const std::string& name) const {
+    if (searchEpoch_ != objectsEpoch_) {
+        byName_.clear();
+        byTag_.clear();
+        searchEpoch_ = objectsEpoch_;
+    }
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
-    return nullptr;
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) {
+            found = o.get();
+            break;
+        }
+    byName_.emplace(name, found);
+    return found;
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
+    if (searchEpoch_ != objectsEpoch_) {
+        byName_.clear();
+        byTag_.clear();
+        searchEpoch_ = objectsEpoch_;
+    }
+    if (auto it = byTag_.find(tag); it != byTag_.end()) return it->second;
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
-    return nullptr;
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) {
+            found = o.get();
+            break;
+        }
+    byTag_.emplace(tag, found);
+    return found;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
@@ -210,7 +256,7 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
 }
 
 void World::attached(GameObject* object, Component* component) {
-    liveChanged_ = true;
+    objectsChanged();
     if (object->activeInHierarchy_ && !building()) activate(object);
 }
 
@@ -224,7 +270,7 @@ void World::setHierarchyActive(GameObject* object, bool parentActive) {
     const bool now = parentActive && object->activeSelf_ && !object->destroyed_;
     const bool was = object->activeInHierarchy_;
     object->activeInHierarchy_ = now;
-    if (now != was) liveChanged_ = true;
+    if (now != was) objectsChanged();
     // Parent first on the way up, children first on the way down, as the hierarchy reads.
     if (now && !was && !building()) activate(object);
     if (!now && was && !building()) deactivate(object);
@@ -325,7 +371,8 @@ void World::destroyNow(Component* c) {
     }
     if (c->awoken_) c->onDestroy();
     c->destroyed_ = true;
-    liveChanged_ = deadToSweep_ = true;
+    objectsChanged();
+    deadToSweep_ = true;
     scheduler_.cancel(c, nullptr);
     routines_.stopFor(c);
 }
@@ -339,7 +386,8 @@ void World::destroyNow(GameObject* object) {
         destroyNow(child->gameObject());
     object->destroyed_ = true;
     object->activeInHierarchy_ = false;
-    liveChanged_ = deadToSweep_ = true;
+    objectsChanged();
+    deadToSweep_ = true;
     if (object->transform_.parent_) {
         object->transform_.parent_->detachChild(&object->transform_);
         object->transform_.parent_ = nullptr;

@@ -9,6 +9,7 @@
 //   scene loads -> systems' endFrame
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -96,6 +97,7 @@ class World {
     void attached(GameObject* object, Component* component);
     void activeChanged(GameObject* object);
     void refreshEnabled(Component* component);
+    void namesChanged() { objectsChanged(); }
 
   private:
     struct TimedDestroy {
@@ -115,6 +117,16 @@ class World {
     void destroyNow(GameObject* object);
     void destroyNow(Component* component);
     std::vector<Component*> liveComponents() const;
+    // Which hook a frame phase calls.
+    enum Phase { kFixedUpdate, kUpdate, kGUI, kPhases };
+    // The live components of a phase (those whose class may have the hook), a copy: the frame's
+    // work may change the lists.
+    std::vector<Component*> phaseComponents(Phase phase);
+    // Something came, went, was renamed, retagged or changed its active state.
+    void objectsChanged() {
+        liveChanged_ = true;
+        ++objectsEpoch_;
+    }
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -137,6 +149,12 @@ class World {
     // The components of active objects, in creation order, and whether it must be gathered afresh.
     mutable std::vector<Component*> live_;
     mutable bool liveChanged_ = true;
+    std::vector<Component*> phaseLists_[kPhases];
+    bool phaseStale_ = true;  // a hook was found empty, or live_ changed
+    // Searches by name and tag remember their answers until an object changes (objectsEpoch_).
+    uint64_t objectsEpoch_ = 0;
+    mutable uint64_t searchEpoch_ = ~uint64_t(0);
+    mutable std::unordered_map<std::string, GameObject*> byName_, byTag_;
     bool deadToSweep_ = false;  // something was destroyed since flushDestroys last swept the lists
     World* previous_ = nullptr;
 };

@@ -21,7 +21,16 @@ fs::path& currentFile() {
 }
 }  // namespace
 
+namespace {
+uint64_t gChanges = 0;
+}
+
+uint64_t Store::changes() {
+    return gChanges;
+}
+
 bool Store::open(const fs::path& dataDir) {
+    ++gChanges;
     close();
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -39,16 +48,19 @@ bool Store::open(const fs::path& dataDir) {
 }
 
 void Store::openMemory() {
+    ++gChanges;
     current() = std::make_shared<MemoryStore>();
     currentFile().clear();
 }
 
 void Store::setBackend(std::shared_ptr<StoreBackend> backend) {
+    ++gChanges;
     current() = std::move(backend);
     currentFile().clear();
 }
 
 void Store::close() {
+    ++gChanges;
     current().reset();
     currentFile().clear();
 }
@@ -70,6 +82,7 @@ fs::path Store::defaultDataDir() {
 }
 
 void Store::setInt(std::string_view key, int value) {
+    ++gChanges;
     backend()->setInt(key, value);
 }
 
@@ -78,6 +91,7 @@ int Store::getInt(std::string_view key, int defaultValue) {
 }
 
 void Store::setString(std::string_view key, std::string_view value) {
+    ++gChanges;
     backend()->setString(key, value);
 }
 
@@ -95,6 +109,10 @@ void Store::save() {
 }
 
 void Store::transaction(const std::function<void()>& writes) {
+    // A rolled-back transaction puts old values back: that is a change too.
+    struct Changed {
+        ~Changed() { ++gChanges; }
+    } changed;
     StoreTransaction tx;
     writes();
     tx.commit();
