@@ -36,6 +36,11 @@ class Dice {
     uint32_t state_;
 };
 
+// The terrain's stand-ins: grid cells along a side, and metres from the camera from which each is drawn.
+constexpr std::pair<int, float> kTerrainLods[] = {{64, 1800.0f}, {32, 3600.0f}, {16, 7000.0f}};
+// Rocks and trees (a few metres across) are under a pixel beyond this many metres.
+constexpr float kSmallObstacleCullDistance = 5000.0f;
+
 glm::mat4 place(glm::vec3 p, float yawDeg = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
     m = glm::rotate(m, glm::radians(yawDeg), glm::vec3(0, 1, 0));
@@ -53,11 +58,13 @@ struct ObstacleSet {
     std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // size, centre (island-local)
     void addBox(glm::vec3 size, glm::vec3 centre) { boxes.emplace_back(size, centre); }
     GameObject* make(const char* name, GameObject* parent, std::shared_ptr<Material> material,
-                     bool collide = true) {
+                     bool collide = true, float cullDistance = 0.0f) {
         if (mesh.positions.empty()) return nullptr;
         GameObject* o = GameObject::create(name, parent->transform());
         MeshOps::finish(mesh);
-        o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+        auto* renderer =
+            o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+        renderer->cullDistance = cullDistance;
         if (collide)
             for (const auto& [size, centre] : boxes) o->addComponent<BoxCollider>(size, centre);
         return o;
@@ -121,6 +128,15 @@ void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
     material->mainTextureScale = glm::vec2(side / 40.0f);
     auto* renderer = terrain->addComponent<MeshRenderer>(mesh, material);
     renderer->castShadows = false;
+    // Coarser grids over the same heights for the view from afar: a cell stays within a few pixels
+    // of the full grid's at 1280x720 (the farthest is 16 x 16 cells, 512 triangles).
+    for (const auto& [lodCells, from] : kTerrainLods) {
+        if (lodCells >= cells) continue;
+        TerrainBuilder::Grid coarse = grid;
+        coarse.cellsX = coarse.cellsZ = lodCells;
+        renderer->lods.push_back(
+            {std::make_shared<Mesh>(TerrainBuilder::grid(coarse, table, colours)), from});
+    }
     auto* collider = terrain->addComponent<TerrainCollider>();
     collider->setHeights(n, n, std::move(heights), glm::vec2(cell));
 }
@@ -141,7 +157,7 @@ void addRocks(GameObject* root, const Scatter& s, Dice& dice, int count) {
         const float r = std::max(scale.x, scale.z) * 0.75f;
         set.addBox({r, scale.y, r}, p + glm::vec3(0, scale.y * 0.25f, 0));
     }
-    set.make("Rocks", root, Material::makeLit());
+    set.make("Rocks", root, Material::makeLit(), true, kSmallObstacleCullDistance);
 }
 
 void addTrees(GameObject* root, const Scatter& s, Dice& dice, int count) {
@@ -163,7 +179,7 @@ void addTrees(GameObject* root, const Scatter& s, Dice& dice, int count) {
                             place(p + glm::vec3(0, h * 0.65f, 0), 0.0f, {1.0f, 0.85f, 1.0f}));
         set.addBox({h * 0.3f, h, h * 0.3f}, p + glm::vec3(0, h * 0.5f, 0));
     }
-    set.make("Trees", root, Material::makeLit());
+    set.make("Trees", root, Material::makeLit(), true, kSmallObstacleCullDistance);
 }
 
 void addBuildings(GameObject* root, const Scatter& s, Dice& dice, int count, const std::string& kind) {

@@ -141,6 +141,7 @@ void ScenePass::gather(World& world) {
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
+                item.renderer = r;
                 item.material = r->material;
                 item.layerBit = layerBit;
                 item.castShadows = r->castShadows;
@@ -214,6 +215,14 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             stats.culled++;
             continue;
         }
+        // Distance to the nearest point of the bounds (0 inside them).
+        const float nearest = glm::length(glm::max(
+            glm::max(item.worldMin - cameraPosition_, cameraPosition_ - item.worldMax), glm::vec3(0.0f)));
+        if (item.renderer && item.renderer->cullDistance > 0.0f && nearest > item.renderer->cullDistance) {
+            stats.culled++;
+            continue;
+        }
+        items_[i].drawn = levelOfDetail(item, nearest);
         const float d = glm::length((item.worldMin + item.worldMax) * 0.5f - cameraPosition_);
         if (item.material && item.material->transparent) {
             transparent.push_back({d, int(i)});
@@ -227,7 +236,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     mesh_->use();
-    for (const Item* item : opaque) drawItem(*item, stats);
+    for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
     for (const Water& w : waters_)
         if (w.layerBit & mask) drawWater(camera, w, stats);
@@ -255,7 +264,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             mesh_->use();
-            drawItem(item, stats);
+            drawItem(item, *item.drawn, stats);
         } else {
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
         }
@@ -393,7 +402,17 @@ glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
     return m;
 }
 
-void ScenePass::drawItem(const Item& item, RenderStats& stats) {
+const GpuMesh* ScenePass::levelOfDetail(const Item& item, float distance) {
+    if (!item.renderer) return item.gpu;
+    const GpuMesh* chosen = item.gpu;
+    for (const MeshRenderer::Lod& lod : item.renderer->lods) {
+        if (distance < lod.fromDistance) break;
+        if (const GpuMesh* gpu = cache_.mesh(lod.mesh)) chosen = gpu;
+    }
+    return chosen;
+}
+
+void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats) {
     static const Material kDefault;
     const Material& m = item.material ? *item.material : kDefault;
     mesh_->set("uModel", fromEye(item.model));
@@ -415,11 +434,11 @@ void ScenePass::drawItem(const Item& item, RenderStats& stats) {
     // A mirroring scale turns the winding over.
     const bool mirrored = glm::determinant(linear) < 0.0f;
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    GpuCache::bind(*item.gpu);
-    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    GpuCache::bind(gpu);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     glFrontFace(GL_CW);
     stats.drawCalls++;
-    stats.triangles += item.gpu->indexCount / 3;
+    stats.triangles += gpu.indexCount / 3;
 }
 
 void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats) {

@@ -16,6 +16,7 @@
 
 class Camera;
 class Light;
+class MeshRenderer;
 class ParticleRenderer;
 class WaterSurface;
 class World;
@@ -38,12 +39,14 @@ class ScenePass {
     struct Item {
         glm::mat4 model{1.0f};
         const GpuMesh* gpu = nullptr;
+        const MeshRenderer* renderer = nullptr;  // for its stand-ins and cull distance; none for text
         std::shared_ptr<Material> material;
         glm::vec3 worldMin{0.0f}, worldMax{0.0f};
         unsigned layerBit = 1;
         bool castShadows = true;
         bool receiveShadows = true;
         float sortKey = 0.0f;
+        const GpuMesh* drawn = nullptr;  // this camera's choice of mesh
     };
     struct Water {
         WaterSurface* surface;
@@ -63,7 +66,9 @@ class ScenePass {
     void setFrameUniforms(Camera& camera, bool shadows);
     // A model matrix that places the mesh relative to the camera being drawn (see viewProjectionFromEye).
     glm::mat4 fromEye(const glm::mat4& model) const;
-    void drawItem(const Item& item, RenderStats& stats);
+    // The mesh to draw for the camera at `distance` metres: the item's own or a coarser stand-in.
+    const GpuMesh* levelOfDetail(const Item& item, float distance);
+    void drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats);
     void drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats);
     void drawSky(Camera& camera, RenderStats& stats);
     void drawWater(Camera& camera, const Water& water, RenderStats& stats);
