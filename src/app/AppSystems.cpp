@@ -24,6 +24,7 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
         ro.height = o.height;
         ro.offscreen = o.headless;
         ro.vsync = !o.fps;  // an asked-for rate paces the loop itself
+        ro.loadingPicture = !o.headless;
         try {
             window = std::make_unique<Renderer>(ro);
         } catch (const std::exception& e) {

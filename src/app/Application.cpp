@@ -72,15 +72,18 @@ int Application::setUp() {
     if (options_.wind.size() == 3)
         DayTimeModel::instance().setWindForTests({options_.wind[0], options_.wind[1], options_.wind[2]});
 
+    // The window comes first and shows a loading picture at once; the content is built behind it.
+    world_ = std::make_unique<World>();
+    int exitCode = 0;
+    if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    if (systems_.renderer && systems_.renderer->loadingShownAt().time_since_epoch().count() != 0)
+        firstFrameSeconds_ = ProcessStats::secondsAt(systems_.renderer->loadingShownAt());
     Content::registerAll();
     RunReport::addFiller([](nlohmann::json& report) { report.update(progressReport()); });
     if (!Scenes::exists(options_.scene)) {
         Log::error("no scene \"{}\"; scenes are: {}", options_.scene, joined(Scenes::names()));
         return CommandLine::kUsageError;
     }
-    world_ = std::make_unique<World>();
-    int exitCode = 0;
-    if (!systems_.install(*world_, options_, exitCode)) return exitCode;
     // The stored quality mode (or the default) from the first frame on.
     QualityManager::setQualitySettings();
     if (!options_.screenshot.empty() && systems_.renderer)

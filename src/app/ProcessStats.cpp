@@ -29,6 +29,10 @@ double ProcessStats::secondsSinceStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - startTime()).count();
 }
 
+double ProcessStats::secondsAt(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(t - startTime()).count();
+}
+
 double ProcessStats::peakResidentMiB() {
     return statusMiB("VmHWM");
 }

@@ -8,6 +8,7 @@ class ProcessStats {
     // Called first thing in main; the clock starts there.
     static void markStart();
     static double secondsSinceStart();
+    static double secondsAt(std::chrono::steady_clock::time_point t);
     // The peak resident set (VmHWM) in MiB, 0 where the system does not say.
     static double peakResidentMiB();
     // The resident set now (VmRSS) in MiB.

@@ -1,7 +1,11 @@
 #include "platform/render/Renderer.h"
 
 #include <epoxy/gl.h>
+#include <imgui.h>
 #include <stb_image_write.h>
+
+#include <algorithm>
+#include <cfloat>
 
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -28,8 +32,10 @@ Renderer* Renderer::current() {
 Renderer::Renderer(const Options& options) {
     context_ = std::make_unique<GraphicsContext>(options);
     cache_ = std::make_unique<GpuCache>();
-    scene_ = std::make_unique<ScenePass>(*cache_);
     gui_ = std::make_unique<GuiRenderer>(*context_, *cache_);
+    // The loading picture goes up before the scene's shaders are compiled and anything is built.
+    if (options.loadingPicture) showLoadingPicture();
+    scene_ = std::make_unique<ScenePass>(*cache_);
     Screen::setSize(context_->width(), context_->height());
     Screen::setFullScreen(context_->fullscreen());
     float dpi = 0.0f;
@@ -50,6 +56,27 @@ Renderer::~Renderer() {
 
 bool Renderer::offscreen() const {
     return context_->offscreen();
+}
+
+void Renderer::showLoadingPicture() {
+    if (context_->offscreen()) return;
+    context_->makeCurrent();
+    const int w = context_->width(), h = context_->height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.42f, 0.62f, 0.88f, 1.0f);  // the daytime sky's horizon
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gui_->beginFrame(w, h);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const char* text = "Loading...";
+    const float size = std::max(24.0f, float(h) * 0.05f);
+    const ImVec2 extent = gui_->font()->CalcTextSizeA(size, FLT_MAX, 0.0f, text);
+    draw->AddText(gui_->font(), size, ImVec2((float(w) - extent.x) * 0.5f, (float(h) - extent.y) * 0.5f),
+                  IM_COL32(255, 255, 255, 230), text);
+    ImGui::EndFrame();
+    gui_->endFrame();
+    context_->swap();
+    loadingShownAt_ = Clock::now();
 }
 
 // ---------------------------------------------------------------------------------------------------

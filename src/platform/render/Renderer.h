@@ -34,6 +34,10 @@ class Renderer : public EngineSystem {
 
     GraphicsContext& context() { return *context_; }
     bool offscreen() const;
+    // Shows "Loading..." on the game's sky colour (a window only); with Options::loadingPicture the
+    // renderer does this as soon as it has a context. When it was last shown (none: never).
+    void showLoadingPicture();
+    std::chrono::steady_clock::time_point loadingShownAt() const { return loadingShownAt_; }
     const RenderStats& stats() const { return stats_; }
 
     // --- Window ---
@@ -83,4 +87,5 @@ class Renderer : public EngineSystem {
     float wallFrameMs_ = 0.0f;
     std::chrono::steady_clock::time_point lastEnd_{};
     std::chrono::steady_clock::time_point guiStart_{};
+    std::chrono::steady_clock::time_point loadingShownAt_{};
 };
