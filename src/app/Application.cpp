@@ -158,9 +158,16 @@ int Application::runHeadless() {
     else
         frames = framesFor(kDefaultHeadlessSeconds);
 
+    // Only the frames just before the picture are drawn: the sun's flare reads whether it was hidden
+    // from the frame before. The rest of the run draws nothing no one sees.
+    constexpr int kFramesDrawnBeforePicture = 2;
+    const int pictureFrame =
+        wantsPicture ? std::min(frames, framesFor(options_.screenshotAt.value_or(0.0))) : 0;
+
     std::string outcome = "time-up-of-run";
     const auto start = WallClock::now();
     for (int i = 0; i < frames; ++i) {
+        if (wantsPicture) renderer->setDrawing(i + 1 + kFramesDrawnBeforePicture >= pictureFrame);
         const double endTime = double(frames) * AppOptions::kHeadlessFrameTime;
         if (wantsPicture && i == frames - 1 && renderer->screenshotPending() &&
             endTime + 1e-6 < options_.screenshotAt.value_or(0.0)) {
@@ -177,6 +184,10 @@ int Application::runHeadless() {
     wallSeconds_ = std::chrono::duration<double>(WallClock::now() - start).count();
     if (wantsPicture && renderer->screenshotsTaken() == 0) {
         // Ended early by a hook before the picture's time: take it now rather than report success.
+        if (!renderer->drawing()) {
+            renderer->setDrawing(true);
+            world_->redraw();
+        }
         const bool written =
             renderer->screenshotPending() && Renderer::writePng(renderer->capture(), options_.screenshot);
         if (!written) {

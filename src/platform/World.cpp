@@ -98,6 +98,13 @@ void World::frame(float realDeltaTime) {
     inFrame_ = false;
 }
 
+void World::redraw() {
+    inFrame_ = true;
+    for (auto& s : systems_) s->render(*this);
+    runGUI();
+    inFrame_ = false;
+}
+
 int World::simulate(float seconds, float frameTime) {
     int frames = 0;
     const int count = int(std::lround(seconds / frameTime));

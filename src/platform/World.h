@@ -39,6 +39,9 @@ class World {
     // Runs frames of `frameTime` until `seconds` of real time have passed; returns the frames run.
     int simulate(float seconds, float frameTime = 1.0f / 45.0f);
     bool inFrame() const { return inFrame_; }
+    // Draws the present state once more (cameras, the immediate-mode pass) without advancing time or
+    // running any update; for a picture of a run that ended before its frames were drawn.
+    void redraw();
     // Wall milliseconds of each phase of the latest frame, for the run's report and benchmarks.
     struct PhaseCosts {
         float input = 0, fixedSteps = 0, update = 0, scheduled = 0, render = 0, gui = 0, endFrame = 0;

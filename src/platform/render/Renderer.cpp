@@ -162,6 +162,7 @@ void Renderer::render(World& world) {
         Screen::height() != context_->height())
         Screen::setSize(context_->width(), context_->height());
     building_ = RenderStats{};
+    if (!drawing_) return;
     cache_->applyQuality();
     // Pixels no camera covers stay black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -193,7 +194,7 @@ void Renderer::endGUI(World& world) {
     const auto start = Clock::now();
     Gui::endPass();
     DevOverlay::draw(stats_, wallFrameMs_);
-    gui_->endFrame();
+    gui_->endFrame(drawing_);
     if (ScenePass::passTiming()) {
         glFinish();
         building_.guiMs = msSince(guiStart_);
@@ -204,6 +205,7 @@ void Renderer::endGUI(World& world) {
 }
 
 void Renderer::endFrame(World& world) {
+    if (!drawing_) return;
     // The picture is complete here: cameras, then the immediate-mode pass.
     if (!screenshotPath_.empty() && world.time().unscaledTime + 1e-6 >= double(screenshotAt_)) {
         const std::string path = screenshotPath_;

@@ -37,6 +37,10 @@ class Renderer : public EngineSystem {
     // Shows "Loading..." on the game's sky colour (a window only); with Options::loadingPicture the
     // renderer does this as soon as it has a context. When it was last shown (none: never).
     void showLoadingPicture();
+    // Off: frames draw nothing and show nothing (the immediate-mode pass still runs, unseen). A
+    // headless run with a picture draws only the frames just before it.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
     std::chrono::steady_clock::time_point loadingShownAt() const { return loadingShownAt_; }
     const RenderStats& stats() const { return stats_; }
 
@@ -88,4 +92,5 @@ class Renderer : public EngineSystem {
     std::chrono::steady_clock::time_point lastEnd_{};
     std::chrono::steady_clock::time_point guiStart_{};
     std::chrono::steady_clock::time_point loadingShownAt_{};
+    bool drawing_ = true;
 };
