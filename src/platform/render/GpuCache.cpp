@@ -120,9 +120,14 @@ void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
         glDisableVertexAttribArray(2);
     }
     if (gpu.hasColors) {
-        fill(gpu.buffers[3], GL_ARRAY_BUFFER, colors);
+        // Vertex colours as four normalised bytes: what the picture keeps of them anyway, at a quarter
+        // of the memory (on a software rasteriser the driver's copy is in main memory too).
+        std::vector<glm::u8vec4> packed(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i)
+            packed[i] = glm::u8vec4(glm::round(glm::clamp(colors[i], 0.0f, 1.0f) * 255.0f));
+        fill(gpu.buffers[3], GL_ARRAY_BUFFER, packed);
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
     } else {
         glDisableVertexAttribArray(3);
     }
