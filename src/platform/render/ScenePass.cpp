@@ -206,8 +206,11 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glFrontFace(GL_CW);  // the z flip of the view turns outward-facing triangles clockwise on screen
 
     // 3. Opaque meshes near to far (cheaper for the depth test), then water.
-    std::vector<const Item*> opaque;
-    std::vector<std::pair<float, int>> transparent;  // distance, item index (or -1 - particle index)
+    // Kept between frames, so a frame allocates nothing here.
+    std::vector<const Item*>& opaque = opaque_;
+    std::vector<std::pair<float, int>>& transparent = transparent_;
+    opaque.clear();
+    transparent.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (!(item.layerBit & mask)) continue;
@@ -235,6 +238,8 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
               [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+    cullingKnown_ = false;
     mesh_->use();
     for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
@@ -425,18 +430,22 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
     mesh_->set("uShadows", item.receiveShadows && m.lit ? frameShadows_ : 0);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
-    if (m.doubleSided) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+    // Face culling changes only between one-sided and two-sided materials (glCullFace stays GL_BACK).
+    const bool cull = !m.doubleSided;
+    if (cull != cullingOn_ || !cullingKnown_) {
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        cullingOn_ = cull;
+        cullingKnown_ = true;
     }
     // A mirroring scale turns the winding over.
     const bool mirrored = glm::determinant(linear) < 0.0f;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    if (mirrored) glFrontFace(GL_CCW);
     GpuCache::bind(gpu);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    glFrontFace(GL_CW);
+    if (mirrored) glFrontFace(GL_CW);
     stats.drawCalls++;
     stats.triangles += gpu.indexCount / 3;
 }
@@ -456,6 +465,8 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     for (const Item& item : items_) {
         if (!item.castShadows || !(item.layerBit & mask)) continue;
         if (item.material && (item.material->transparent || !item.material->lit)) continue;
@@ -481,6 +492,8 @@ void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
     sky_->set("uSunGlow", s.sunGlow);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -511,6 +524,8 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     water_->set("uWaveScale", s.waveScale);
     water_->set("uTime", time_ * s.waveSpeed);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
@@ -584,6 +599,8 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(renderer.texture ? renderer.texture : softDot_));
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     drawQuads(v, stats);
     stats.particles += int(order.size());
 }
@@ -620,6 +637,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
     mesh_->set("uColor", glm::vec4(1.0f));
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     if (!q.pending) {
         const float px = 2.0f / std::max(r.width, 1.0f) * 2.0f, py = 2.0f / std::max(r.height, 1.0f) * 2.0f;
         const float z = 0.99999f;

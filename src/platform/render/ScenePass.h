@@ -105,6 +105,11 @@ class ScenePass {
 
     std::chrono::steady_clock::time_point passMark_{};
     std::vector<Item> items_;
+    std::vector<const Item*> opaque_;
+    std::vector<std::pair<float, int>> transparent_;  // distance, item index (or -1 - particle index)
+    // Whether GL_CULL_FACE is on, as drawItem last set it; other draws that change it clear
+    // cullingKnown_.
+    bool cullingOn_ = false, cullingKnown_ = false;
     std::vector<Water> waters_;
     std::vector<Particles> particles_;
     Light* sun_ = nullptr;
