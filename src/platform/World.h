@@ -71,6 +71,9 @@ class World {
     GameObject* createObject(const std::string& name, Transform* parent = nullptr);
     // Every object, destroyed ones excluded, in creation order.
     std::vector<GameObject*> objects() const;
+    // Goes up whenever an object comes or goes, gets or loses a component, changes its active state,
+    // name or tag: a list gathered by a walk over the objects holds while this stands still.
+    uint64_t objectsEpoch() const { return objectsEpoch_; }
     GameObject* find(const std::string& name) const;
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
@@ -128,7 +131,7 @@ class World {
     // Something came, went, was renamed, retagged or changed its active state.
     void objectsChanged() {
         liveChanged_ = true;
-        ++objectsEpoch_;
+        objectsEpoch_ = ++epochCounter_;
     }
 
     std::vector<std::shared_ptr<GameObject>> objects_;
@@ -155,7 +158,9 @@ class World {
     std::vector<Component*> phaseLists_[kPhases];
     bool phaseStale_ = true;  // a hook was found empty, or live_ changed
     // Searches by name and tag remember their answers until an object changes (objectsEpoch_).
-    uint64_t objectsEpoch_ = 0;
+    // Drawn from one count over every world, so a new world never repeats an old one's epoch.
+    uint64_t objectsEpoch_ = ++epochCounter_;
+    static inline uint64_t epochCounter_ = 0;
     mutable uint64_t searchEpoch_ = ~uint64_t(0);
     mutable std::unordered_map<std::string, GameObject*> byName_, byTag_;
     bool deadToSweep_ = false;  // something was destroyed since flushDestroys last swept the lists
