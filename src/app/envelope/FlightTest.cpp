@@ -4,9 +4,11 @@
 
 #include "app/envelope/TestRunway.h"
 #include "content/aircraft/AircraftTemplates.h"
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/InputManager.h"
-#include "flight/PlaneScript.h"
 #include "flight/PilotPanelScript.h"
+#include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
 #include "platform/Templates.h"
@@ -15,6 +17,7 @@
 #include "progress/Registry.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
+#include "world/LevelWind.h"
 
 EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings settings) {
     EnvelopeResult failed;
@@ -30,6 +33,8 @@ EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings 
     GameManager::resetForTests();
     DayTimeModel::resetForTests();
     PilotPanelScript::resetForTests();
+    AircraftState::resetForTests();
+    FlightEvents::clear();
     GameManager::instance().gameMode = GameManager::GameMode::Free;
 
     World world;
@@ -42,12 +47,14 @@ EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings 
     auto* pilot = pilotObject->addComponent<TestPilot>();
 
     // As the game scene does: 2 m above the start marker, then it settles onto its wheels.
-    GameObject* root = Templates::instantiate("Planes/" + aircraft, glm::vec3(0.0f, 2.0f, 0.0f), math::kIdentity);
+    GameObject* root =
+        Templates::instantiate("Planes/" + aircraft, glm::vec3(0.0f, 2.0f, 0.0f), math::kIdentity);
     PlaneScript* plane = root ? root->getComponent<PlaneScript>() : nullptr;
     if (!plane || !plane->body()) {
         failed.outcome = "template has no flight model";
         return failed;
     }
+    plane->windSource = std::make_shared<LevelWind>(nullptr);  // free flight's wind (still air here)
     pilot->fly(plane, data, settings);
 
     const int maxFrames = int(settings.timeLimit / kFrameTime) + 10;
