@@ -9,7 +9,7 @@ std::shared_ptr<Mesh> quad(float size) {
     const float h = size * 0.5f;
     m->positions = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
     m->normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
-    m->indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};  // both sides
+    m->indices = {0, 1, 2, 0, 2, 3};
     m->recalculateBounds();
     return m;
 }
@@ -29,7 +29,8 @@ TEST_F(RenderFixture, AStandInIsDrawnFromItsDistanceOn) {
     GameObject* box = makeBox({0, 0, 0}, {1, 0, 0, 1}, 2.0f, false);
     auto* r = box->getComponent<MeshRenderer>();
     const int full = r->mesh->indices.size() / 3;
-    // A stand-in of two triangles (drawn from both sides: four) from 50 m on.
+    // A stand-in of two triangles from 50 m on (the material is drawn from both sides).
+    r->material->doubleSided = true;
     r->lods.push_back({quad(2.0f), 50.0f});
     frame();
     EXPECT_EQ(renderer->stats().triangles, full);
@@ -37,7 +38,7 @@ TEST_F(RenderFixture, AStandInIsDrawnFromItsDistanceOn) {
 
     cam->transform()->setPosition({0, 0, -60});
     frame();
-    EXPECT_EQ(renderer->stats().triangles, 4);
+    EXPECT_EQ(renderer->stats().triangles, 2);
     EXPECT_GT(redPixels(renderer->lastFrame()), 0);  // still seen, as the stand-in
 }
 
