@@ -74,6 +74,8 @@ int Application::setUp() {
 
     // The window comes first and shows a loading picture at once; the content is built behind it.
     world_ = std::make_unique<World>();
+    // Headless runs repeat frame by frame for a seed, so a background load ends at a fixed frame.
+    world_->setDeterministicLoads(options_.headless);
     int exitCode = 0;
     if (!systems_.install(*world_, options_, exitCode)) return exitCode;
     if (systems_.renderer && systems_.renderer->loadingShownAt().time_since_epoch().count() != 0)
@@ -175,7 +177,7 @@ int Application::runHeadless() {
                       endTime);
             renderer->requestScreenshot(options_.screenshot, 0.0f);
         }
-        world_->frame(float(AppOptions::kHeadlessFrameTime));
+        timedFrame(float(AppOptions::kHeadlessFrameTime));
         if (auto ended = endedByHook()) {
             outcome = *ended;
             break;
@@ -223,7 +225,7 @@ int Application::runWindowed() {
         last = now;
         if (away) dt = std::min(dt, kResumeFrameTime);
         away = false;
-        world_->frame(float(dt));
+        timedFrame(float(dt));
         ++frames;
         const auto shown = WallClock::now();
         frameStats_.frameShown(shown);
@@ -252,6 +254,13 @@ int Application::runWindowed() {
     return finish(outcome);
 }
 
+void Application::timedFrame(float dt) {
+    const auto begin = WallClock::now();
+    world_->frame(dt);
+    maxFrameMs_ =
+        std::max(maxFrameMs_, std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
+}
+
 int Application::finish(const std::string& outcome) {
     if (systems_.audio) systems_.audio->finishRecording();
     if (options_.report.empty()) return 0;
@@ -260,6 +269,7 @@ int Application::finish(const std::string& outcome) {
         {"frames", world_->time().frameCount},
         {"simSeconds", std::round(world_->time().time * 1e6) / 1e6},
         {"wallSeconds", wallSeconds_},
+        {"maxFrameMs", std::round(maxFrameMs_ * 100.0) / 100.0},
         {"scene", world_->sceneName()},
         {"peakMemoryMiB", std::round(ProcessStats::peakResidentMiB() * 10.0) / 10.0},
     };

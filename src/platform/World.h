@@ -7,6 +7,7 @@
 //   input (systems' beginFrame) -> fixed steps (starts, fixedUpdate, physics, contacts) x N ->
 //   starts, update -> scheduled calls -> routines -> render -> immediate-mode pass -> destroys ->
 //   scene loads -> systems' endFrame
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -92,6 +93,13 @@ class World {
     // A background load; the scene replaces the loaded one a few frames later.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> loadAsync(const std::string& path, bool isScene);
+    // Makes a staged template's objects from prepared parts, as instantiate does.
+    GameObject* assemble(const std::function<GameObject*(const void*)>& assemble, const void* parts,
+                         Transform* parent);
+    // Background template loads finish after exactly a fixed number of frames, waiting for their
+    // worker when it is late (headless runs, which must repeat frame by frame). Otherwise a load
+    // finishes at the first frame after its worker is done, and never holds a frame up.
+    void setDeterministicLoads(bool deterministic) { deterministicLoads_ = deterministic; }
     const std::string& sceneName() const { return sceneName_; }
     // Creation steps of objects made inside a build are held until the build ends, so every creation
     // step of a scene or template runs before any start. Builds nest.
@@ -152,6 +160,7 @@ class World {
     uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
     PhaseCosts phaseCosts_;
+    bool deterministicLoads_ = false;
     // The components of active objects, in creation order, and whether it must be gathered afresh.
     mutable std::vector<Component*> live_;
     mutable bool liveChanged_ = true;
