@@ -42,9 +42,7 @@ void registerGameContent() {
         Vehicles::instance();  // the catalogue, from the same files: a broken row is found here
         CrashEffects::define();
         WorldContent::registerAll();
-        std::vector<std::string> aircraft;
-        for (const auto& entry : AircraftTemplates::entries()) aircraft.push_back(entry.name);
-        WorldFile::checkTryStarts(*WorldContent::data(), aircraft);
+        WorldFile::checkTryStarts(*WorldContent::data(), AircraftTemplates::names());
     } catch (const std::runtime_error& e) {
         Log::error("{}", e.what());
         AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });
