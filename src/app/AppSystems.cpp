@@ -24,6 +24,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
         ro.width = o.width;
         ro.height = o.height;
         ro.offscreen = o.headless;
+        ro.vsync = !o.fps;  // an asked-for rate paces the loop itself
+        ro.loadingPicture = !o.headless;
         try {
             window = std::make_unique<Renderer>(ro);
         } catch (const std::exception& e) {
@@ -50,7 +52,7 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     input->setObjectLocator([](const std::string& name) { return ScreenLocator::locate(name); });
 
     // The developer overlay shows what Bullet's steps and their contact callbacks cost.
-    auto physicsCost = CostMeter::open(world, "physics");
+    physicsCost = CostMeter::open(world, "physics");
     physics = world.addSystem(std::make_unique<PhysicsWorld>());
     physicsCost->close(world);
     // The session hears what happened to the aircraft right after each physics step.

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // The engine systems of one run, made from the command line and added to the world in frame order:
 // input first (it reads devices and plays the input script, so a click is seen in its frame), then
 // physics with the session's listener to the flight model right after it, the renderer and audio.
@@ -11,6 +12,7 @@
 #include "app/AppOptions.h"
 
 class AudioSystem;
+class CostMeter;
 class InputSystem;
 class PhysicsWorld;
 class Renderer;
@@ -24,6 +26,7 @@ class AppSystems {
 
     InputSystem* input = nullptr;
     PhysicsWorld* physics = nullptr;
-    Renderer* renderer = nullptr;  // none in a headless run without --screenshot
+    std::shared_ptr<CostMeter> physicsCost;  // Bullet's steps and their callbacks, per frame
+    Renderer* renderer = nullptr;            // none in a headless run without --screenshot
     AudioSystem* audio = nullptr;
 };

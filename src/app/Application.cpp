@@ -7,6 +7,7 @@
 #include "app/AppHooks.h"
 #include "app/CommandLine.h"
 #include "app/Content.h"
+#include "app/ProcessStats.h"
 #include "app/RunReport.h"
 #include "app/SaveNotice.h"
 #include "autopilot/Autopilot.h"
@@ -18,10 +19,12 @@
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/CostMeter.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/Store.h"
 #include "progress/GameSettings.h"
 #include "progress/ProgressReport.h"
+#include "services/QualityManager.h"
 #include "world/DayTimeModel.h"
 
 namespace {
@@ -34,6 +37,12 @@ constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr double kResumeFrameTime = 1.0 / 60.0;
 // How long a window in the background waits for events before looking again (milliseconds).
 constexpr int kBackgroundWaitMs = 100;
+
+#if defined(__ANDROID__)
+constexpr bool kPhone = true;
+#else
+constexpr bool kPhone = false;
+#endif
 
 int framesFor(double seconds) {
     return std::max(1, int(std::ceil(seconds / AppOptions::kHeadlessFrameTime - 1e-9)));
@@ -70,6 +79,14 @@ int Application::setUp() {
     if (options_.wind.size() == 3)
         DayTimeModel::instance().setWindForTests({options_.wind[0], options_.wind[1], options_.wind[2]});
 
+    // The window comes first and shows a loading picture at once; the content is built behind it.
+    world_ = std::make_unique<World>();
+    // Headless runs repeat frame by frame for a seed, so a background load ends at a fixed frame.
+    world_->setDeterministicLoads(options_.headless);
+    int exitCode = 0;
+    if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    if (systems_.renderer && systems_.renderer->loadingShownAt().time_since_epoch().count() != 0)
+        firstFrameSeconds_ = ProcessStats::secondsAt(systems_.renderer->loadingShownAt());
     Content::registerAll();
     RunReport::addFiller([](nlohmann::json& report) {
         report.update(progressReport());
@@ -79,11 +96,8 @@ int Application::setUp() {
         Log::error("no scene \"{}\"; scenes are: {}", options_.scene, joined(Scenes::names()));
         return CommandLine::kUsageError;
     }
-    world_ = std::make_unique<World>();
-    // Headless runs repeat frame by frame for a seed, so a background load ends at a fixed frame.
-    world_->setDeterministicLoads(options_.headless);
-    int exitCode = 0;
-    if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    // The stored quality mode (or the default) from the first frame on.
+    QualityManager::setQualitySettings();
     if (!options_.screenshot.empty() && systems_.renderer)
         systems_.renderer->requestScreenshot(options_.screenshot, float(options_.screenshotAt.value_or(0.0)));
 
@@ -116,6 +130,34 @@ std::optional<int> Application::frameLimit() const {
     return limit;
 }
 
+void Application::noteFrameSplit() {
+    const World::PhaseCosts& c = world_->lastPhaseCosts();
+    const float physics = systems_.physicsCost ? systems_.physicsCost->lastFrameMs() : 0.0f;
+    frameStats_.partCost("input", c.input);
+    frameStats_.partCost("fixedSteps", c.fixedSteps);
+    frameStats_.partCost("physics", physics);
+    frameStats_.partCost("components", c.fixedSteps - physics + c.update + c.scheduled);
+    frameStats_.partCost("render", c.render);
+    frameStats_.partCost("gui", c.gui);
+    frameStats_.partCost("present", c.endFrame);
+    const RenderStats& r = systems_.renderer->stats();
+    frameStats_.count("drawCalls", r.drawCalls);
+    frameStats_.count("triangles", r.triangles);
+    if (r.passTiming) {
+        frameStats_.partCost("passShadow", r.shadowMs);
+        frameStats_.partCost("passOpaque", r.opaqueMs);
+        frameStats_.partCost("passWater", r.waterMs);
+        frameStats_.partCost("passSky", r.skyMs);
+        frameStats_.partCost("passTransparent", r.transparentMs);
+        frameStats_.partCost("passGui", r.guiMs);
+    }
+}
+
+int Application::pacedFrameRate() const {
+    if (options_.fps) return *options_.fps;
+    return kPhone ? Time::targetFrameRate() : 0;
+}
+
 std::optional<std::string> Application::endedByHook() {
     return AppHooks::runEnded(*world_);
 }
@@ -132,9 +174,16 @@ int Application::runHeadless() {
     else
         frames = framesFor(kDefaultHeadlessSeconds);
 
+    // Only the frames just before the picture are drawn: the sun's flare reads whether it was hidden
+    // from the frame before. The rest of the run draws nothing no one sees.
+    constexpr int kFramesDrawnBeforePicture = 2;
+    const int pictureFrame =
+        wantsPicture ? std::min(frames, framesFor(options_.screenshotAt.value_or(0.0))) : 0;
+
     std::string outcome = "time-up-of-run";
     const auto start = WallClock::now();
     for (int i = 0; i < frames; ++i) {
+        if (wantsPicture) renderer->setDrawing(i + 1 + kFramesDrawnBeforePicture >= pictureFrame);
         const double endTime = double(frames) * AppOptions::kHeadlessFrameTime;
         if (wantsPicture && i == frames - 1 && renderer->screenshotPending() &&
             endTime + 1e-6 < options_.screenshotAt.value_or(0.0)) {
@@ -151,6 +200,10 @@ int Application::runHeadless() {
     wallSeconds_ = std::chrono::duration<double>(WallClock::now() - start).count();
     if (wantsPicture && renderer->screenshotsTaken() == 0) {
         // Ended early by a hook before the picture's time: take it now rather than report success.
+        if (!renderer->drawing()) {
+            renderer->setDrawing(true);
+            world_->redraw();
+        }
         const bool written =
             renderer->screenshotPending() && Renderer::writePng(renderer->capture(), options_.screenshot);
         if (!written) {
@@ -188,6 +241,13 @@ int Application::runWindowed() {
         away = false;
         timedFrame(float(dt));
         ++frames;
+        const auto shown = WallClock::now();
+        frameStats_.frameShown(shown);
+        if (frames > 1) noteFrameSplit();
+        if (frames == 1) {
+            worldReadySeconds_ = ProcessStats::secondsSinceStart();
+            if (firstFrameSeconds_ == 0.0) firstFrameSeconds_ = worldReadySeconds_;
+        }
         if (auto ended = endedByHook()) {
             outcome = *ended;
             break;
@@ -196,8 +256,9 @@ int Application::runWindowed() {
             outcome = "time-up-of-run";
             break;
         }
-        // Without vsync the target frame rate paces the loop.
-        if (const int fps = Time::targetFrameRate(); fps > 0) {
+        // --fps paces the loop with vsync off (0: no limit). Without it a desktop follows the display's
+        // refresh through vsync, and a phone keeps to the game's target frame rate.
+        if (const int fps = pacedFrameRate(); fps > 0) {
             const auto due = now + std::chrono::duration_cast<WallClock::duration>(
                                        std::chrono::duration<double>(1.0 / fps));
             std::this_thread::sleep_until(due);
@@ -210,7 +271,8 @@ int Application::runWindowed() {
 void Application::timedFrame(float dt) {
     const auto begin = WallClock::now();
     world_->frame(dt);
-    maxFrameMs_ = std::max(maxFrameMs_, std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
+    maxFrameMs_ =
+        std::max(maxFrameMs_, std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
 }
 
 int Application::finish(const std::string& outcome) {
@@ -223,6 +285,12 @@ int Application::finish(const std::string& outcome) {
         {"wallSeconds", wallSeconds_},
         {"maxFrameMs", std::round(maxFrameMs_ * 100.0) / 100.0},
         {"scene", world_->sceneName()},
+        {"peakMemoryMiB", std::round(ProcessStats::peakResidentMiB() * 10.0) / 10.0},
     };
+    if (!options_.headless) {
+        frameStats_.addTo(run);
+        run["firstFrameSeconds"] = std::round(firstFrameSeconds_ * 1000.0) / 1000.0;
+        run["worldReadySeconds"] = std::round(worldReadySeconds_ * 1000.0) / 1000.0;
+    }
     return RunReport::write(RunReport::build(run), options_.report) ? 0 : 1;
 }

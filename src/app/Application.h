@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppSystems.h"
+#include "app/FrameStats.h"
 
 class World;
 
@@ -25,6 +26,10 @@ class Application {
     int runWindowed();
     // The frames a run is limited to (--frames, --duration at the headless frame rate); none: no limit.
     std::optional<int> frameLimit() const;
+    // Frames per second the windowed loop sleeps to; 0: none (vsync or no limit).
+    int pacedFrameRate() const;
+    // Adds the latest frame's phases and render passes to the frame statistics.
+    void noteFrameSplit();
     // An early end asked for by a hook, or nullopt.
     std::optional<std::string> endedByHook();
     int finish(const std::string& outcome);
@@ -33,6 +38,9 @@ class Application {
     std::unique_ptr<World> world_;
     AppSystems systems_;
     double wallSeconds_ = 0.0;
-    double maxFrameMs_ = 0.0;  // the longest world frame of the run (wall-clock ms, pacing excluded)
+    FrameStats frameStats_;
+    double firstFrameSeconds_ = 0.0;  // from the start of main to the first picture shown
+    double worldReadySeconds_ = 0.0;  // to the first frame of what the run plays
+    double maxFrameMs_ = 0.0;         // the longest world frame of the run (wall-clock ms, pacing excluded)
     void timedFrame(float dt);
 };

@@ -78,6 +78,8 @@ std::optional<AppOptions> CommandLine::parse(int argc, char** argv, int& exitCod
     app.add_option("--record-audio", o.recordAudio, "Record the sound mix to a WAV file");
     app.add_option("--width", o.width, "Picture width in pixels")->check(CLI::Range(16, 7680));
     app.add_option("--height", o.height, "Picture height in pixels")->check(CLI::Range(16, 4320));
+    app.add_option("--fps", o.fps, "Frames per second a window aims at, vsync off (0: no limit)")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--report", o.report, "Write a JSON report when the run ends (FILE or -)");
 
     app.add_option("--view", o.view, "Content viewer: look at a named object");

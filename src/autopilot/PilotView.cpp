@@ -26,6 +26,7 @@ namespace {
 // any case (so a level without checkpoints is not walked every frame).
 struct Found {
     const World* world = nullptr;
+    uint64_t epoch = ~uint64_t(0);  // the world's objectsEpoch() at the walk
     float walkedAt = 0.0f;
     bool anyFlyable = false;  // the walk found a checkpoint to fly through
     std::vector<Ref<CheckpointScript>> checkpoints;
@@ -44,13 +45,18 @@ const Found& found() {
     if (f.world == &World::current() && (anyLeft || !f.anyFlyable) && now >= f.walkedAt &&
         now - f.walkedAt < 1.0f)
         return f;
+    const bool sameObjects = f.world == &World::current() && f.epoch == World::current().objectsEpoch();
     f.world = &World::current();
     f.walkedAt = now;
-    f.checkpoints.clear();
-    f.finishes.clear();
-    for (GameObject* o : World::current().objects()) {
-        if (auto* c = o->getComponent<CheckpointScript>()) f.checkpoints.emplace_back(c);
-        if (auto* z = o->getComponent<FinishPositionScript>()) f.finishes.emplace_back(z);
+    // Nothing came, went or changed its active state since the last walk: it would find the same.
+    if (!sameObjects) {
+        f.epoch = World::current().objectsEpoch();
+        f.checkpoints.clear();
+        f.finishes.clear();
+        for (GameObject* o : World::current().objects()) {
+            if (auto* c = o->getComponent<CheckpointScript>()) f.checkpoints.emplace_back(c);
+            if (auto* z = o->getComponent<FinishPositionScript>()) f.finishes.emplace_back(z);
+        }
     }
     f.anyFlyable = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
                                [](const auto& c) { return flyable(c.get()); });

@@ -16,7 +16,7 @@ struct Collision;
 class World;
 
 class Component : public std::enable_shared_from_this<Component> {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -47,7 +47,7 @@ public:
     // --- Routines: they run after the frame's scheduled calls and stop with their object ---
     void startRoutine(Routine routine);
 
-protected:
+  protected:
     // Each class registers the methods that may be called by name (schedules, messages).
     template <typename C>
     void exposeMethod(const std::string& name, void (C::*fn)()) {
@@ -58,16 +58,17 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void fixedUpdate() {}
+    // The empty hooks note that the class has none of its own, so the frame stops visiting it there.
+    virtual void update() { noUpdate_ = true; }
+    virtual void fixedUpdate() { noFixedUpdate_ = true; }
     virtual void onTriggerEnter(Collider* other) {}
     virtual void onTriggerStay(Collider* other) {}
     virtual void onCollisionEnter(const Collision& collision) {}
-    virtual void onGUI() {}
+    virtual void onGUI() { noGUI_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
     friend class PhysicsWorld;  // hands out trigger and collision callbacks
@@ -78,5 +79,6 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     bool destroyed_ = false;
+    bool noUpdate_ = false, noFixedUpdate_ = false, noGUI_ = false;  // the class keeps the empty hook
     std::unordered_map<std::string, std::function<void()>> methods_;
 };

@@ -7,7 +7,19 @@ GameObject* GameObject::create(const std::string& name, Transform* parent) {
     return World::current().createObject(name, parent);
 }
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), name_(std::move(name)), transform_(this) {}
+
+// Searches by name and tag remember their answers; a new name or tag makes them look again.
+void GameObject::setName(const std::string& name) {
+    name_ = name;
+    world_.namesChanged();
+}
+
+void GameObject::setTag(const std::string& tag) {
+    tag_ = tag;
+    world_.namesChanged();
+}
 
 GameObject::~GameObject() = default;
 
@@ -16,7 +28,9 @@ void GameObject::setLayer(const std::string& layerName) {
     if (id >= 0) setLayer(id);
 }
 
-std::string GameObject::layerName() const { return Layers::name(layer_); }
+std::string GameObject::layerName() const {
+    return Layers::name(layer_);
+}
 
 void GameObject::setLayerRecursively(int layer) {
     setLayer(layer);
@@ -36,7 +50,9 @@ void GameObject::attach(std::shared_ptr<Component> component) {
     world_.attached(this, raw);
 }
 
-void GameObject::parentChanged() { world_.activeChanged(this); }
+void GameObject::parentChanged() {
+    world_.activeChanged(this);
+}
 
 bool GameObject::sendMessage(const std::string& method) {
     bool any = false;
@@ -48,11 +64,16 @@ bool GameObject::sendMessage(const std::string& method) {
 void GameObject::broadcastMessage(const std::string& method) {
     if (!activeInHierarchy_) return;
     sendMessage(method);
-    for (Transform* child : std::vector<Transform*>(transform_.children())) child->gameObject()->broadcastMessage(method);
+    for (Transform* child : std::vector<Transform*>(transform_.children()))
+        child->gameObject()->broadcastMessage(method);
 }
 
-GameObject* GameObject::find(const std::string& name) { return World::current().find(name); }
-GameObject* GameObject::findWithTag(const std::string& tag) { return World::current().findWithTag(tag); }
+GameObject* GameObject::find(const std::string& name) {
+    return World::current().find(name);
+}
+GameObject* GameObject::findWithTag(const std::string& tag) {
+    return World::current().findWithTag(tag);
+}
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(const std::string& tag) {
     return World::current().findAllWithTag(tag);
 }

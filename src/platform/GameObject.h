@@ -12,7 +12,7 @@
 class World;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+  public:
     // Creates an active object in the current world (optionally under a parent).
     static GameObject* create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
@@ -26,9 +26,9 @@ public:
     const Transform* transform() const { return &transform_; }
 
     const std::string& name() const { return name_; }
-    void setName(const std::string& name) { name_ = name; }
+    void setName(const std::string& name);
     const std::string& tag() const { return tag_; }
-    void setTag(const std::string& tag) { tag_ = tag; }
+    void setTag(const std::string& tag);
     bool compareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) {
@@ -99,7 +99,7 @@ public:
 
     int scene() const { return scene_; }
 
-private:
+  private:
     friend class World;
     friend class Transform;
     void attach(std::shared_ptr<Component> component);
@@ -109,7 +109,8 @@ private:
         if (!includeInactive && !o->activeInHierarchy_) return;
         for (const auto& c : o->components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (Transform* child : o->transform_.children()) collectInChildren<T>(child->gameObject(), includeInactive, out);
+        for (Transform* child : o->transform_.children())
+            collectInChildren<T>(child->gameObject(), includeInactive, out);
     }
 
     World& world_;

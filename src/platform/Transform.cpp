@@ -32,18 +32,32 @@ void Transform::setPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     setRotation(q);
 }
 
-glm::vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(math::euler(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return math::eulerAngles(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { setLocalRotation(math::euler(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return math::eulerAngles(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(math::euler(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return math::eulerAngles(localRotation_);
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    setLocalRotation(math::euler(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * math::kForward; }
-glm::vec3 Transform::up() const { return rotation() * math::kUp; }
-glm::vec3 Transform::right() const { return rotation() * math::kRight; }
+glm::vec3 Transform::forward() const {
+    return rotation() * math::kForward;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * math::kUp;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * math::kRight;
+}
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
     const glm::vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
@@ -58,7 +72,9 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+    return rotation() * local;
+}
 
 glm::vec3 Transform::inverseTransformDirection(const glm::vec3& world) const {
     return glm::inverse(rotation()) * world;
@@ -98,6 +114,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 scale = lossyScale();
     if (parent_) parent_->detachChild(this);
     parent_ = parent;
+    ++hierarchyChanges_;
     markChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
@@ -139,5 +156,6 @@ bool Transform::isChildOf(const Transform* ancestor) const {
 
 void Transform::detachChild(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    ++hierarchyChanges_;
     child->markChanged();
 }

@@ -12,7 +12,7 @@
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -90,9 +90,19 @@ public:
             if (t->stamp_ > count) return true;
         return false;
     }
-    void markChanged() { stamp_ = ++changeCount_; }
+    // Whether this transform or anything under it changed since `count` (its stamp and every
+    // descendant's, kept as they change). A transform moved away keeps the stamp it had here, which
+    // only ever errs towards "changed".
+    bool subtreeChangedSince(uint64_t count) const { return subtreeStamp_ > count; }
+    // Goes up with every change of a parent anywhere: a cache keyed by the topmost ancestor of a
+    // transform holds while this stands still.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
+    void markChanged() {
+        stamp_ = ++changeCount_;
+        for (Transform* t = this; t; t = t->parent_) t->subtreeStamp_ = stamp_;
+    }
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void detachChild(Transform* child);
@@ -104,5 +114,7 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1.0f};
     uint64_t stamp_ = 0;
+    uint64_t subtreeStamp_ = 0;
     static inline uint64_t changeCount_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
 };

@@ -16,7 +16,9 @@ World* gCurrent = nullptr;
 constexpr int kAsyncLoadFrames = 3;
 }  // namespace
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+}
 
 World::~World() {
     // Destroy every object while the world is still current, so components can reach it. Index loop:
@@ -30,13 +32,26 @@ World::~World() {
     gCurrent = previous_;
 }
 
-World& World::current() { return *gCurrent; }
-World* World::currentOrNull() { return gCurrent; }
+World& World::current() {
+    return *gCurrent;
+}
+World* World::currentOrNull() {
+    return gCurrent;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The frame
 
 void World::frame(float realDeltaTime) {
+    using Clock = std::chrono::steady_clock;
+    auto mark = Clock::now();
+    // Milliseconds since the previous mark, which moves on.
+    const auto lap = [&mark] {
+        const auto now = Clock::now();
+        const float ms = std::chrono::duration<float, std::milli>(now - mark).count();
+        mark = now;
+        return ms;
+    };
     inFrame_ = true;
     const float dt = std::clamp(realDeltaTime, 0.0f, Time::kMaxFrameTime);
     time_.frameCount++;
@@ -48,23 +63,30 @@ void World::frame(float realDeltaTime) {
 
     // 1. Input first, so a click is seen in the frame it happens.
     for (auto& s : systems_) s->beginFrame(*this, dt);
+    phaseCosts_.input = lap();
     // 2. Fixed steps: as many as the scaled time asks, at most kMaxFixedStepsPerFrame.
     runFixedSteps();
+    phaseCosts_.fixedSteps = lap();
     // 3. Starts, then every frame's update.
     runStarts();
     runUpdates();
+    phaseCosts_.update = lap();
     // 4. Scheduled calls that fell due, then routines.
     scheduler_.run(time_.time);
     routines_.run(time_);
+    phaseCosts_.scheduled = lap();
     // 5. Cameras, then the immediate-mode pass.
     for (auto& s : systems_) s->render(*this);
+    phaseCosts_.render = lap();
     runGUI();
+    phaseCosts_.gui = lap();
     // 6. Destroys, background loads, scene loads.
     for (auto& t : timedDestroys_)
         if (t.object && t.at <= time_.time) destroy(t.object.get());
-    timedDestroys_.erase(std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
-                                        [&](const TimedDestroy& t) { return !t.object || t.at <= time_.time; }),
-                         timedDestroys_.end());
+    timedDestroys_.erase(
+        std::remove_if(timedDestroys_.begin(), timedDestroys_.end(),
+                       [&](const TimedDestroy& t) { return !t.object || t.at <= time_.time; }),
+        timedDestroys_.end());
     flushDestroys();
     processAsyncLoads();
     if (!pendingScene_.empty()) {
@@ -73,6 +95,14 @@ void World::frame(float realDeltaTime) {
         performSceneLoad(name);
     }
     for (auto& s : systems_) s->endFrame(*this);
+    phaseCosts_.endFrame = lap();
+    inFrame_ = false;
+}
+
+void World::redraw() {
+    inFrame_ = true;
+    for (auto& s : systems_) s->render(*this);
+    runGUI();
     inFrame_ = false;
 }
 
@@ -92,8 +122,11 @@ void World::runFixedSteps() {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         runStarts();
-        for (Component* c : liveComponents())
-            if (c->started_ && c->isActiveAndEnabled()) c->fixedUpdate();
+        for (Component* c : phaseComponents(kFixedUpdate))
+            if (c->started_ && c->isActiveAndEnabled()) {
+                c->fixedUpdate();
+                if (c->noFixedUpdate_) phaseStale_ = true;
+            }
         for (auto& s : systems_) s->fixedStep(*this, Time::kFixedDeltaTime);
         time_.inFixedStep = false;
         ++steps;
@@ -120,14 +153,20 @@ void World::runStarts() {
 }
 
 void World::runUpdates() {
-    for (Component* c : liveComponents())
-        if (c->started_ && c->isActiveAndEnabled()) c->update();
+    for (Component* c : phaseComponents(kUpdate))
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->update();
+            if (c->noUpdate_) phaseStale_ = true;
+        }
 }
 
 void World::runGUI() {
     for (auto& s : systems_) s->beginGUI(*this);
-    for (Component* c : liveComponents())
-        if (c->started_ && c->isActiveAndEnabled()) c->onGUI();
+    for (Component* c : phaseComponents(kGUI))
+        if (c->started_ && c->isActiveAndEnabled()) {
+            c->onGUI();
+            if (c->noGUI_) phaseStale_ = true;
+        }
     for (auto& s : systems_) s->endGUI(*this);
 }
 
@@ -146,6 +185,21 @@ std::vector<Component*> World::liveComponents() const {
     return live_;
 }
 
+std::vector<Component*> World::phaseComponents(Phase phase) {
+    if (liveChanged_) phaseStale_ = true;
+    if (phaseStale_) {
+        const std::vector<Component*> live = liveComponents();
+        for (auto& list : phaseLists_) list.clear();
+        for (Component* c : live) {
+            if (!c->noFixedUpdate_) phaseLists_[kFixedUpdate].push_back(c);
+            if (!c->noUpdate_) phaseLists_[kUpdate].push_back(c);
+            if (!c->noGUI_) phaseLists_[kGUI].push_back(c);
+        }
+        phaseStale_ = false;
+    }
+    return phaseLists_[phase];
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Objects and their lifecycle
 
@@ -155,7 +209,7 @@ GameObject* World::createObject(const std::string& name, Transform* parent) {
     raw->serial_ = nextSerial_++;
     raw->scene_ = sceneId_;
     objects_.push_back(std::move(object));
-    liveChanged_ = true;
+    objectsChanged();
     if (parent) raw->transform_.setParent(parent, false);
     raw->activeInHierarchy_ = raw->activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy_);
     return raw;
@@ -169,15 +223,37 @@ std::vector<GameObject*> World::objects() const {
 }
 
 GameObject* World::find(const std::string& name) const {
+    if (searchEpoch_ != objectsEpoch_) {
+        byName_.clear();
+        byTag_.clear();
+        searchEpoch_ = objectsEpoch_;
+    }
+    if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
-    return nullptr;
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->name_ == name) {
+            found = o.get();
+            break;
+        }
+    byName_.emplace(name, found);
+    return found;
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
+    if (searchEpoch_ != objectsEpoch_) {
+        byName_.clear();
+        byTag_.clear();
+        searchEpoch_ = objectsEpoch_;
+    }
+    if (auto it = byTag_.find(tag); it != byTag_.end()) return it->second;
+    GameObject* found = nullptr;
     for (const auto& o : objects_)
-        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
-    return nullptr;
+        if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) {
+            found = o.get();
+            break;
+        }
+    byTag_.emplace(tag, found);
+    return found;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
@@ -188,7 +264,7 @@ std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
 }
 
 void World::attached(GameObject* object, Component* component) {
-    liveChanged_ = true;
+    objectsChanged();
     if (object->activeInHierarchy_ && !building()) activate(object);
 }
 
@@ -202,7 +278,7 @@ void World::setHierarchyActive(GameObject* object, bool parentActive) {
     const bool now = parentActive && object->activeSelf_ && !object->destroyed_;
     const bool was = object->activeInHierarchy_;
     object->activeInHierarchy_ = now;
-    if (now != was) liveChanged_ = true;
+    if (now != was) objectsChanged();
     // Parent first on the way up, children first on the way down, as the hierarchy reads.
     if (now && !was && !building()) activate(object);
     if (!now && was && !building()) deactivate(object);
@@ -287,10 +363,12 @@ void World::flushDestroys() {
     deadToSweep_ = false;
     for (auto& o : objects_) {
         auto& list = o->components_;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }), list.end());
+        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& c) { return c->destroyed_; }),
+                   list.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
+        objects_.end());
 }
 
 void World::destroyNow(Component* c) {
@@ -301,7 +379,8 @@ void World::destroyNow(Component* c) {
     }
     if (c->awoken_) c->onDestroy();
     c->destroyed_ = true;
-    liveChanged_ = deadToSweep_ = true;
+    objectsChanged();
+    deadToSweep_ = true;
     scheduler_.cancel(c, nullptr);
     routines_.stopFor(c);
 }
@@ -311,10 +390,12 @@ void World::destroyNow(GameObject* object) {
     // The object goes inactive first, then its components and children are destroyed.
     const auto components = object->components_;
     for (const auto& c : components) destroyNow(c.get());
-    for (Transform* child : std::vector<Transform*>(object->transform_.children_)) destroyNow(child->gameObject());
+    for (Transform* child : std::vector<Transform*>(object->transform_.children_))
+        destroyNow(child->gameObject());
     object->destroyed_ = true;
     object->activeInHierarchy_ = false;
-    liveChanged_ = deadToSweep_ = true;
+    objectsChanged();
+    deadToSweep_ = true;
     if (object->transform_.parent_) {
         object->transform_.parent_->detachChild(&object->transform_);
         object->transform_.parent_ = nullptr;
@@ -369,7 +450,9 @@ bool World::loadScene(const std::string& name) {
     return true;
 }
 
-std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) { return loadAsync(name, true); }
+std::shared_ptr<AsyncOperation> World::loadSceneAsync(const std::string& name) {
+    return loadAsync(name, true);
+}
 
 std::shared_ptr<AsyncOperation> World::loadAsync(const std::string& path, bool isScene) {
     auto op = std::make_shared<AsyncOperation>(path);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,7 +24,7 @@
 #include "platform/TimeState.h"
 
 class World {
-public:
+  public:
     // The new world becomes the current one; the previous one is current again after it is gone.
     World();
     World(const World&) = delete;
@@ -39,6 +40,14 @@ public:
     // Runs frames of `frameTime` until `seconds` of real time have passed; returns the frames run.
     int simulate(float seconds, float frameTime = 1.0f / 45.0f);
     bool inFrame() const { return inFrame_; }
+    // Draws the present state once more (cameras, the immediate-mode pass) without advancing time or
+    // running any update; for a picture of a run that ended before its frames were drawn.
+    void redraw();
+    // Wall milliseconds of each phase of the latest frame, for the run's report and benchmarks.
+    struct PhaseCosts {
+        float input = 0, fixedSteps = 0, update = 0, scheduled = 0, render = 0, gui = 0, endFrame = 0;
+    };
+    const PhaseCosts& lastPhaseCosts() const { return phaseCosts_; }
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
@@ -63,6 +72,9 @@ public:
     GameObject* createObject(const std::string& name, Transform* parent = nullptr);
     // Every object, destroyed ones excluded, in creation order.
     std::vector<GameObject*> objects() const;
+    // Goes up whenever an object comes or goes, gets or loses a component, changes its active state,
+    // name or tag: a list gathered by a walk over the objects holds while this stands still.
+    uint64_t objectsEpoch() const { return objectsEpoch_; }
     GameObject* find(const std::string& name) const;
     GameObject* findWithTag(const std::string& tag) const;
     std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
@@ -99,8 +111,9 @@ public:
     void attached(GameObject* object, Component* component);
     void activeChanged(GameObject* object);
     void refreshEnabled(Component* component);
+    void namesChanged() { objectsChanged(); }
 
-private:
+  private:
     struct TimedDestroy {
         Ref<GameObject> object;
         double at;
@@ -118,6 +131,16 @@ private:
     void destroyNow(GameObject* object);
     void destroyNow(Component* component);
     std::vector<Component*> liveComponents() const;
+    // Which hook a frame phase calls.
+    enum Phase { kFixedUpdate, kUpdate, kGUI, kPhases };
+    // The live components of a phase (those whose class may have the hook), a copy: the frame's
+    // work may change the lists.
+    std::vector<Component*> phaseComponents(Phase phase);
+    // Something came, went, was renamed, retagged or changed its active state.
+    void objectsChanged() {
+        liveChanged_ = true;
+        objectsEpoch_ = ++epochCounter_;
+    }
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
@@ -136,10 +159,19 @@ private:
     uint64_t buildStartSerial_ = 0;
     uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
+    PhaseCosts phaseCosts_;
     bool deterministicLoads_ = false;
     // The components of active objects, in creation order, and whether it must be gathered afresh.
     mutable std::vector<Component*> live_;
     mutable bool liveChanged_ = true;
+    std::vector<Component*> phaseLists_[kPhases];
+    bool phaseStale_ = true;  // a hook was found empty, or live_ changed
+    // Searches by name and tag remember their answers until an object changes (objectsEpoch_).
+    // Drawn from one count over every world, so a new world never repeats an old one's epoch.
+    uint64_t objectsEpoch_ = ++epochCounter_;
+    static inline uint64_t epochCounter_ = 0;
+    mutable uint64_t searchEpoch_ = ~uint64_t(0);
+    mutable std::unordered_map<std::string, GameObject*> byName_, byTag_;
     bool deadToSweep_ = false;  // something was destroyed since flushDestroys last swept the lists
     World* previous_ = nullptr;
 };

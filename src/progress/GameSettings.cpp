@@ -88,7 +88,12 @@ GameSettings::TimeMode GameSettings::getTimeMode() const {
     return read(Keys::kCurrentTimeMode, kTimeModes, TimeMode::FAST_DAYS);
 }
 GameSettings::InputMode GameSettings::getInputMode() const {
-    return read(Keys::kCurrentInputMode, kInputModes, InputMode::UI);
+    // The controls ask every frame; the store is read again only after a write.
+    if (inputModeRead_ != Store::changes()) {
+        inputMode_ = read(Keys::kCurrentInputMode, kInputModes, InputMode::UI);
+        inputModeRead_ = Store::changes();
+    }
+    return inputMode_;
 }
 GameSettings::SpeedType GameSettings::getSpeedType() const {
     return read(Keys::kCurrentSpeedType, kSpeedTypes, SpeedType::KMH);

@@ -5,6 +5,7 @@
 //
 // Enumerations are stored by member name ("FAST_DAYS"), matched exactly with case. A stored text that
 // names no member (an edited or damaged save) reads as the default, with one log line per bad text.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,4 +38,8 @@ class GameSettings {
     static std::string_view name(TimeMode mode);
     static std::string_view name(InputMode mode);
     static std::string_view name(SpeedType type);
+
+  private:
+    mutable InputMode inputMode_ = InputMode::UI;
+    mutable uint64_t inputModeRead_ = ~uint64_t(0);  // Store::changes() when inputMode_ was read
 };

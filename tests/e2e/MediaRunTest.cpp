@@ -122,12 +122,23 @@ TEST(MediaRun, TheWindowedLoopRunsItsFramesAndReportsThem) {
     // Tests run with SDL's offscreen video driver, so the window is one no one sees.
     TempDir dir;
     const RunResult r =
-        runGame("--scene Scenes/sandbox --frames 12 --data-dir " + dir.quoted() + " --report -");
+        runGame("--scene Scenes/sandbox --frames 12 --fps 0 --data-dir " + dir.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0);
     const auto report = reportOf(r);
     EXPECT_EQ(report["frames"], 12);
     EXPECT_EQ(report["outcome"], "time-up-of-run");
     EXPECT_EQ(report["scene"], "Scenes/sandbox");
+    // The frame figures of a window run, and where its frames went.
+    for (const char* key : {"fpsMedian", "fpsWorstSecond", "frameMedianMs", "frameP99Ms", "firstFrameSeconds",
+                            "worldReadySeconds", "peakMemoryMiB"}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(report.contains(key));
+        EXPECT_GT(report[key].get<double>(), 0.0);
+    }
+    EXPECT_LE(report["firstFrameSeconds"].get<double>(), report["worldReadySeconds"].get<double>());
+    for (const char* phase : {"input", "fixedSteps", "physics", "components", "render", "gui", "present"})
+        EXPECT_TRUE(report["frameSplitMs"].contains(phase)) << phase;
+    EXPECT_GT(report["frameCounts"]["drawCalls"].get<double>(), 0.0);
 }
 
 }  // namespace

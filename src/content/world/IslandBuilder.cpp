@@ -36,6 +36,11 @@ class Dice {
     uint32_t state_;
 };
 
+// The terrain's stand-ins: grid cells along a side, and metres from the camera from which each is drawn.
+constexpr std::pair<int, float> kTerrainLods[] = {{64, 1800.0f}, {32, 3600.0f}, {16, 7000.0f}};
+// Rocks and trees (a few metres across) are under a pixel beyond this many metres.
+constexpr float kSmallObstacleCullDistance = 5000.0f;
+
 glm::mat4 place(glm::vec3 p, float yawDeg = 0.0f, glm::vec3 scale = glm::vec3(1.0f)) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), p);
     m = glm::rotate(m, glm::radians(yawDeg), glm::vec3(0, 1, 0));
@@ -54,7 +59,7 @@ struct ObstacleSet {
     void addBox(glm::vec3 size, glm::vec3 centre) { boxes.emplace_back(size, centre); }
     // The piece's index, or -1 when the set is empty.
     int make(const char* name, IslandParts& parts, int parent, std::shared_ptr<Material> material,
-             bool collide = true) {
+             bool collide = true, float cullDistance = 0.0f) {
         if (mesh.positions.empty()) return -1;
         IslandParts::Piece piece;
         piece.name = name;
@@ -62,6 +67,7 @@ struct ObstacleSet {
         MeshOps::finish(mesh);
         piece.mesh = std::make_shared<Mesh>(std::move(mesh));
         piece.material = std::move(material);
+        piece.cullDistance = cullDistance;
         if (collide) piece.boxes = std::move(boxes);
         return parts.add(std::move(piece));
     }
@@ -127,6 +133,14 @@ void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
     terrain.mesh = std::move(mesh);
     terrain.material = std::move(material);
     terrain.castShadows = false;
+    // Coarser grids over the same heights for the view from afar: a cell stays within a few pixels
+    // of the full grid's at 1280x720 (the farthest is 16 x 16 cells, 512 triangles).
+    for (const auto& [lodCells, from] : kTerrainLods) {
+        if (lodCells >= cells) continue;
+        TerrainBuilder::Grid coarse = grid;
+        coarse.cellsX = coarse.cellsZ = lodCells;
+        terrain.lods.push_back({std::make_shared<Mesh>(TerrainBuilder::grid(coarse, table, colours)), from});
+    }
     terrain.terrainSamples = n;
     terrain.heights = std::move(heights);
     terrain.cellSize = glm::vec2(cell);
@@ -149,7 +163,7 @@ void addRocks(IslandParts& parts, const Scatter& s, Dice& dice, int count) {
         const float r = std::max(scale.x, scale.z) * 0.75f;
         set.addBox({r, scale.y, r}, p + glm::vec3(0, scale.y * 0.25f, 0));
     }
-    set.make("Rocks", parts, 0, Material::makeLit());
+    set.make("Rocks", parts, 0, Material::makeLit(), true, kSmallObstacleCullDistance);
 }
 
 void addTrees(IslandParts& parts, const Scatter& s, Dice& dice, int count) {
@@ -171,7 +185,7 @@ void addTrees(IslandParts& parts, const Scatter& s, Dice& dice, int count) {
                             place(p + glm::vec3(0, h * 0.65f, 0), 0.0f, {1.0f, 0.85f, 1.0f}));
         set.addBox({h * 0.3f, h, h * 0.3f}, p + glm::vec3(0, h * 0.5f, 0));
     }
-    set.make("Trees", parts, 0, Material::makeLit());
+    set.make("Trees", parts, 0, Material::makeLit(), true, kSmallObstacleCullDistance);
 }
 
 void addBuildings(IslandParts& parts, const Scatter& s, Dice& dice, int count, const std::string& kind) {
@@ -339,6 +353,8 @@ GameObject* IslandBuilder::assemble(const IslandParts& parts) {
         if (piece.mesh) {
             auto* renderer = o->addComponent<MeshRenderer>(piece.mesh, piece.material);
             renderer->castShadows = piece.castShadows;
+            renderer->lods = piece.lods;
+            renderer->cullDistance = piece.cullDistance;
             renderer->receiveShadows = piece.receiveShadows;
         }
         for (const auto& [size, centre] : piece.boxes) o->addComponent<BoxCollider>(size, centre);

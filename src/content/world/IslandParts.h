@@ -11,6 +11,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 struct IslandParts {
     struct Piece {
@@ -25,6 +26,8 @@ struct IslandParts {
         std::shared_ptr<Material> material;
         bool castShadows = true;
         bool receiveShadows = true;
+        std::vector<MeshRenderer::Lod> lods;                 // coarser stand-ins by distance
+        float cullDistance = 0.0f;                           // metres; 0: drawn at any distance
         std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // box colliders: size, centre (local)
         // The terrain's height field: (cells + 1)^2 heights, row by row along z, and the cell size.
         int terrainSamples = 0;

@@ -36,6 +36,7 @@ enum PhysicsGroup : int {
 
 struct PhysicsShapeSlot {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's, kept: the sync asks it of every slot each step
     SlotKind kind = SlotKind::Inert;
     std::shared_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // Static, UI, BodyTrigger

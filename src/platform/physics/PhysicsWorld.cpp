@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
@@ -225,6 +226,7 @@ void PhysicsWorld::Impl::destroySlot(PhysicsShapeSlot* slot) {
     if (it != slots.end()) {
         std::swap(*it, slots.back());
         slots.pop_back();
+        ++slotsVersion;
     }
 }
 
@@ -394,6 +396,32 @@ void PhysicsWorld::Impl::adoptExisting(World& w) {
 // ---------------------------------------------------------------------------------------------------
 // Sync, step, write back
 
+void PhysicsWorld::Impl::regroup() {
+    if (groupedHierarchy == Transform::hierarchyChanges() && groupedSlotsVersion == slotsVersion) return;
+    groupedHierarchy = Transform::hierarchyChanges();
+    groupedSlotsVersion = slotsVersion;
+    rootGroups.clear();
+    std::unordered_map<Transform*, size_t> byRoot;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Transform* root = slots[i]->transform;
+        while (root->parent()) root = root->parent();
+        auto [it, added] = byRoot.emplace(root, rootGroups.size());
+        if (added) rootGroups.push_back({root, {}});
+        rootGroups[it->second].slots.push_back(i);
+    }
+}
+
+void PhysicsWorld::Impl::changedSlots(uint64_t since, std::vector<size_t>& out) {
+    out.clear();
+    regroup();
+    for (const RootGroup& g : rootGroups) {
+        if (!g.root->subtreeChangedSince(since)) continue;
+        for (size_t i : g.slots)
+            if (slots[i]->transform->changedSince(since)) out.push_back(i);
+    }
+    std::sort(out.begin(), out.end());
+}
+
 void PhysicsWorld::Impl::syncAll() {
     if (!adopted) {
         if (World* w = World::currentOrNull()) adoptExisting(*w);
@@ -409,20 +437,24 @@ void PhysicsWorld::Impl::syncAll() {
         syncedBodies = bodies.size();
         // A body's part that game code moved out from under it (or under another body) is placed
         // afresh.
+        std::vector<size_t> changed;
+        changedSlots(since, changed);
         std::vector<PhysicsShapeSlot*> moved;
-        for (auto& s : slots)
-            if (s->body && s->collider->transform()->changedSince(since) && nearestBody(s->collider) != s->body)
-                moved.push_back(s.get());
+        for (size_t i : changed) {
+            PhysicsShapeSlot* s = slots[i].get();
+            if (s->body && nearestBody(s->collider) != s->body) moved.push_back(s);
+        }
         for (PhysicsShapeSlot* s : moved) {
             unplace(s, true);
             place(s);
         }
-        // Slots may be re-placed while we walk; walk a copy of the list.
+        // Re-placing changes no slot's transform, so the same slots are the changed ones; their
+        // kinds are read afresh.
         std::vector<PhysicsShapeSlot*> statics;
-        for (auto& s : slots)
-            if ((s->kind == SlotKind::Static || s->kind == SlotKind::UI) &&
-                s->collider->transform()->changedSince(since))
-                statics.push_back(s.get());
+        for (size_t i : changed) {
+            PhysicsShapeSlot* s = slots[i].get();
+            if (s->kind == SlotKind::Static || s->kind == SlotKind::UI) statics.push_back(s);
+        }
         for (PhysicsShapeSlot* s : statics) syncStatic(s);
         syncedSlots = slots.size();
     }
@@ -661,9 +693,11 @@ void PhysicsWorld::addCollider(Collider* collider) {
     if (collider->slot_) return;
     auto slot = std::make_unique<PhysicsShapeSlot>();
     slot->collider = collider;
+    slot->transform = collider->transform();
     collider->slot_ = slot.get();
     PhysicsShapeSlot* raw = slot.get();
     impl_->slots.push_back(std::move(slot));
+    ++impl_->slotsVersion;
     impl_->place(raw);
 }
 

@@ -72,13 +72,26 @@ struct PhysicsWorld::Impl {
     // Transform::changeCount() and the numbers of slots and bodies at the last walk over the statics.
     uint64_t syncedChanges = ~uint64_t(0);
     size_t syncedSlots = 0, syncedBodies = 0;
+    // The slots by the topmost ancestor of their collider, so a sync skips every island nothing on
+    // which moved; made afresh when a slot comes or goes or any parent changes.
+    struct RootGroup {
+        Transform* root = nullptr;
+        std::vector<size_t> slots;  // indices into `slots`
+    };
+    std::vector<RootGroup> rootGroups;
+    uint64_t groupedHierarchy = ~uint64_t(0);
+    uint64_t slotsVersion = 0, groupedSlotsVersion = ~uint64_t(0);
+    void regroup();
+    // Indices of the slots whose collider's transform (or a parent's) changed since `since`, in
+    // the order of `slots`.
+    void changedSlots(uint64_t since, std::vector<size_t>& out);
     bool dispatching = false;
     int steps = 0;
 
     // Contact pairs: this step's records and the pairs that touched after the previous step.
     std::vector<PairRecord> pairs;
-    std::unordered_map<uint64_t, size_t> pairIndex;       // scratch for gathering
-    std::vector<TouchingPair> touching;                   // sorted by ids
+    std::unordered_map<uint64_t, size_t> pairIndex;  // scratch for gathering
+    std::vector<TouchingPair> touching;              // sorted by ids
     // Scratch of the wheel stage, kept to avoid allocating every step.
     struct WheelContact {
         bool grounded = false;
@@ -87,14 +100,14 @@ struct PhysicsWorld::Impl {
         float load = 0.0f;         // N along the ground normal
         float bottomedBy = 0.0f;   // m the wheel is pressed beyond full compression
         bool bottomed = false;
-        btVector3 rel{0, 0, 0};    // contact point from the centre of mass
+        btVector3 rel{0, 0, 0};  // contact point from the centre of mass
         // Tyre: axes on the ground, the contact's speeds along them now (m/s), limits and impulses.
         glm::vec3 forward{0, 0, 1}, side{1, 0, 0};
         float vLong = 0.0f, vLat = 0.0f;
-        float grip = 0.0f;                      // N, the forward friction limit
-        float drive = 0.0f;                     // N, the motor's push within the grip
+        float grip = 0.0f;                        // N, the forward friction limit
+        float drive = 0.0f;                       // N, the motor's push within the grip
         float brakeLow = 0.0f, brakeHigh = 0.0f;  // N*s, bounds of the brake's impulse
-        float sideMax = 0.0f;                   // N*s, bound of the side impulse
+        float sideMax = 0.0f;                     // N*s, bound of the side impulse
         float brakeImpulse = 0.0f, sideImpulse = 0.0f;
     };
     std::vector<WheelContact> wheelContacts;

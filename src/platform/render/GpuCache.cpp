@@ -1,6 +1,7 @@
 #include "platform/render/GpuCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -20,6 +21,13 @@ GpuCache::GpuCache() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
+    // A software rasteriser filters anisotropically at about three times the cost of a whole frame
+    // (llvmpipe at 1280x720: 14-16 FPS without, 5-6 with 2x, 4x or 16x), so forcing it there never
+    // pays; a texture that asks for it still gets it.
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    softwareRasteriser_ =
+        renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe") ||
+                     std::strstr(renderer, "SwiftShader"));
     appliedAniso_ = GraphicsQuality::anisotropicFiltering;
 }
 
@@ -70,7 +78,8 @@ void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
         std::vector<glm::vec4> c;
         normals.clear();
         for (size_t t = 0; t < indices.size(); t += 3) {
-            const glm::vec3 a = positions[indices[t]], b = positions[indices[t + 1]], cc = positions[indices[t + 2]];
+            const glm::vec3 a = positions[indices[t]], b = positions[indices[t + 1]],
+                            cc = positions[indices[t + 2]];
             glm::vec3 normal = glm::cross(b - a, cc - a);
             const float len = glm::length(normal);
             normal = len > 0 ? normal / len : glm::vec3(0, 1, 0);
@@ -111,9 +120,14 @@ void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
         glDisableVertexAttribArray(2);
     }
     if (gpu.hasColors) {
-        fill(gpu.buffers[3], GL_ARRAY_BUFFER, colors);
+        // Vertex colours as four normalised bytes: what the picture keeps of them anyway, at a quarter
+        // of the memory (on a software rasteriser the driver's copy is in main memory too).
+        std::vector<glm::u8vec4> packed(colors.size());
+        for (size_t i = 0; i < colors.size(); ++i)
+            packed[i] = glm::u8vec4(glm::round(glm::clamp(colors[i], 0.0f, 1.0f) * 255.0f));
+        fill(gpu.buffers[3], GL_ARRAY_BUFFER, packed);
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, 0, nullptr);
     } else {
         glDisableVertexAttribArray(3);
     }
@@ -147,10 +161,12 @@ void GpuCache::upload(const Image& img, GLuint id) {
     std::vector<uint8_t> flipped(img.rgba.size());
     const size_t row = size_t(img.width) * 4;
     for (int y = 0; y < img.height; ++y)
-        std::copy_n(img.rgba.data() + size_t(y) * row, row, flipped.data() + size_t(img.height - 1 - y) * row);
+        std::copy_n(img.rgba.data() + size_t(y) * row, row,
+                    flipped.data() + size_t(img.height - 1 - y) * row);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 flipped.data());
     if (img.smooth) glGenerateMipmap(GL_TEXTURE_2D);
     applyFilter(img, id);
 }
@@ -165,10 +181,17 @@ void GpuCache::applyFilter(const Image& img, GLuint id) {
     if (maxAnisotropy_ > 1.0f) {
         float level = 1.0f;
         switch (GraphicsQuality::anisotropicFiltering) {
-            case AnisotropicFiltering::Disable: level = 1.0f; break;
-            case AnisotropicFiltering::Enable: level = float(std::max(img.anisoLevel, 1)); break;
-            // Forced on: at least 9, as much as a texture asks up to 16.
-            case AnisotropicFiltering::ForceEnable: level = float(std::clamp(img.anisoLevel, 9, 16)); break;
+            case AnisotropicFiltering::Disable:
+                level = 1.0f;
+                break;
+            case AnisotropicFiltering::Enable:
+                level = float(std::max(img.anisoLevel, 1));
+                break;
+            case AnisotropicFiltering::ForceEnable:
+                level = float(std::clamp(
+                    std::max(img.anisoLevel, softwareRasteriser_ ? 1 : GraphicsQuality::forcedAnisotropy), 1,
+                    16));
+                break;
         }
         if (!img.smooth) level = 1.0f;
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::min(level, maxAnisotropy_));

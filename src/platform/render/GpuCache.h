@@ -22,7 +22,7 @@ struct GpuMesh {
 };
 
 class GpuCache {
-public:
+  public:
     GpuCache();
     ~GpuCache();
     GpuCache(const GpuCache&) = delete;
@@ -42,7 +42,7 @@ public:
     size_t meshCount() const { return meshes_.size(); }
     size_t textureCount() const { return textures_.size(); }
 
-private:
+  private:
     struct MeshEntry {
         std::weak_ptr<Mesh> owner;
         uint32_t version = 0;
@@ -61,6 +61,7 @@ private:
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Image*, TextureEntry> textures_;
     GLuint white_ = 0;
+    bool softwareRasteriser_ = false;  // forced filtering is left to the textures that ask
     float maxAnisotropy_ = 1.0f;
     AnisotropicFiltering appliedAniso_ = AnisotropicFiltering::Enable;
 };

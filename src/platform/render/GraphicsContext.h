@@ -9,13 +9,14 @@
 #include "platform/render/Image.h"
 
 class GraphicsContext {
-public:
+  public:
     struct Options {
         int width = 1280;  // pixels
         int height = 720;
         bool offscreen = false;  // no window on screen; picture read back for screenshots
         bool fullscreen = false;
-        bool vsync = true;  // windows only
+        bool vsync = true;            // windows only
+        bool loadingPicture = false;  // the renderer shows one at once (windows only)
         std::string title = "Aerolark";
     };
 
@@ -41,7 +42,7 @@ public:
     Image readPixels() const;
     std::string describe() const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool offscreen_ = false;

@@ -5,6 +5,7 @@ ShadowQuality GraphicsQuality::shadows = ShadowQuality::HardOnly;
 ShadowResolution GraphicsQuality::shadowResolution = ShadowResolution::Medium;
 float GraphicsQuality::shadowDistance = 150.0f;
 AnisotropicFiltering GraphicsQuality::anisotropicFiltering = AnisotropicFiltering::Enable;
+int GraphicsQuality::forcedAnisotropy = 4;
 
 void GraphicsQuality::apply(QualityLevel level) {
     switch (level) {
@@ -32,11 +33,16 @@ void GraphicsQuality::apply(QualityLevel level) {
 
 const char* GraphicsQuality::name(QualityLevel level) {
     switch (level) {
-        case QualityLevel::NONE: return "NONE";
-        case QualityLevel::LOW: return "LOW";
-        case QualityLevel::NORMAL: return "NORMAL";
-        case QualityLevel::HIGH: return "HIGH";
-        case QualityLevel::BEST: return "BEST";
+        case QualityLevel::NONE:
+            return "NONE";
+        case QualityLevel::LOW:
+            return "LOW";
+        case QualityLevel::NORMAL:
+            return "NORMAL";
+        case QualityLevel::HIGH:
+            return "HIGH";
+        case QualityLevel::BEST:
+            return "BEST";
     }
     return "NONE";
 }
@@ -51,10 +57,14 @@ void GraphicsQuality::reset() {
 
 int GraphicsQuality::shadowMapSize() {
     switch (shadowResolution) {
-        case ShadowResolution::Low: return 512;
-        case ShadowResolution::Medium: return 1024;
-        case ShadowResolution::High: return 2048;
-        case ShadowResolution::VeryHigh: return 4096;
+        case ShadowResolution::Low:
+            return 512;
+        case ShadowResolution::Medium:
+            return 1024;
+        case ShadowResolution::High:
+            return 2048;
+        case ShadowResolution::VeryHigh:
+            return 4096;
     }
     return 1024;
 }

@@ -15,7 +15,9 @@ namespace {
 GuiRenderer* gCurrent = nullptr;
 }
 
-GuiRenderer* GuiRenderer::current() { return gCurrent; }
+GuiRenderer* GuiRenderer::current() {
+    return gCurrent;
+}
 
 GuiRenderer::GuiRenderer(GraphicsContext& context, GpuCache& cache) : context_(context), cache_(cache) {
     IMGUI_CHECKVERSION();
@@ -58,11 +60,12 @@ void GuiRenderer::beginFrame(int width, int height) {
     inFrame_ = true;
 }
 
-void GuiRenderer::endFrame() {
+void GuiRenderer::endFrame(bool draw) {
     if (!inFrame_) return;
     inFrame_ = false;
     ImGui::SetCurrentContext(imgui_);
     ImGui::Render();
+    if (!draw) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, context_.width(), context_.height());
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -73,4 +76,6 @@ void GuiRenderer::processEvent(const SDL_Event& event) {
     ImGui_ImplSDL2_ProcessEvent(&event);
 }
 
-GLuint GuiRenderer::texture(const std::shared_ptr<Image>& image) { return cache_.texture(image); }
+GLuint GuiRenderer::texture(const std::shared_ptr<Image>& image) {
+    return cache_.texture(image);
+}

@@ -14,7 +14,7 @@ struct ImFont;
 struct ImGuiContext;
 
 class GuiRenderer {
-public:
+  public:
     GuiRenderer(GraphicsContext& context, GpuCache& cache);
     ~GuiRenderer();
     GuiRenderer(const GuiRenderer&) = delete;
@@ -24,14 +24,15 @@ public:
     static GuiRenderer* current();
 
     void beginFrame(int width, int height);
-    void endFrame();
+    // Ends the ImGui frame; draws it unless `draw` is false.
+    void endFrame(bool draw = true);
     bool inFrame() const { return inFrame_; }
     void processEvent(const SDL_Event& event);
 
     GLuint texture(const std::shared_ptr<Image>& image);
     ImFont* font() const { return font_; }
 
-private:
+  private:
     GraphicsContext& context_;
     GpuCache& cache_;
     ImGuiContext* imgui_ = nullptr;

@@ -1,7 +1,11 @@
 #include "platform/render/Renderer.h"
 
 #include <epoxy/gl.h>
+#include <imgui.h>
 #include <stb_image_write.h>
+
+#include <algorithm>
+#include <cfloat>
 
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -16,16 +20,22 @@
 namespace {
 Renderer* gCurrent = nullptr;
 using Clock = std::chrono::steady_clock;
-float msSince(Clock::time_point t) { return std::chrono::duration<float, std::milli>(Clock::now() - t).count(); }
+float msSince(Clock::time_point t) {
+    return std::chrono::duration<float, std::milli>(Clock::now() - t).count();
+}
 }  // namespace
 
-Renderer* Renderer::current() { return gCurrent; }
+Renderer* Renderer::current() {
+    return gCurrent;
+}
 
 Renderer::Renderer(const Options& options) {
     context_ = std::make_unique<GraphicsContext>(options);
     cache_ = std::make_unique<GpuCache>();
-    scene_ = std::make_unique<ScenePass>(*cache_);
     gui_ = std::make_unique<GuiRenderer>(*context_, *cache_);
+    // The loading picture goes up before the scene's shaders are compiled and anything is built.
+    if (options.loadingPicture) showLoadingPicture();
+    scene_ = std::make_unique<ScenePass>(*cache_);
     Screen::setSize(context_->width(), context_->height());
     Screen::setFullScreen(context_->fullscreen());
     float dpi = 0.0f;
@@ -44,7 +54,30 @@ Renderer::~Renderer() {
     context_.reset();
 }
 
-bool Renderer::offscreen() const { return context_->offscreen(); }
+bool Renderer::offscreen() const {
+    return context_->offscreen();
+}
+
+void Renderer::showLoadingPicture() {
+    if (context_->offscreen()) return;
+    context_->makeCurrent();
+    const int w = context_->width(), h = context_->height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.42f, 0.62f, 0.88f, 1.0f);  // the daytime sky's horizon
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gui_->beginFrame(w, h);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    const char* text = "Loading...";
+    const float size = std::max(24.0f, float(h) * 0.05f);
+    const ImVec2 extent = gui_->font()->CalcTextSizeA(size, FLT_MAX, 0.0f, text);
+    draw->AddText(gui_->font(), size, ImVec2((float(w) - extent.x) * 0.5f, (float(h) - extent.y) * 0.5f),
+                  IM_COL32(255, 255, 255, 230), text);
+    ImGui::EndFrame();
+    gui_->endFrame();
+    context_->swap();
+    loadingShownAt_ = Clock::now();
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Window
@@ -58,14 +91,23 @@ void Renderer::handleEvent(const SDL_Event& event) {
                 context_->refreshSize();
                 Screen::setSize(context_->width(), context_->height());
                 break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                focused_ = true;
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                focused_ = false;
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                minimized_ = true;
+                break;
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_SHOWN:
-            case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
-            default: break;
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                minimized_ = false;
+                break;
+            default:
+                break;
         }
     } else if (event.type == SDL_KEYDOWN && !event.key.repeat) {
         const SDL_Keycode key = event.key.keysym.sym;
@@ -75,7 +117,9 @@ void Renderer::handleEvent(const SDL_Event& event) {
     }
 }
 
-bool Renderer::windowActive() const { return context_->offscreen() || (focused_ && !minimized_); }
+bool Renderer::windowActive() const {
+    return context_->offscreen() || (focused_ && !minimized_);
+}
 
 void Renderer::setFullscreen(bool fullscreen) {
     context_->setFullscreen(fullscreen);
@@ -83,7 +127,9 @@ void Renderer::setFullscreen(bool fullscreen) {
     Screen::setFullScreen(context_->fullscreen());
 }
 
-void Renderer::toggleFullscreen() { setFullscreen(!context_->fullscreen()); }
+void Renderer::toggleFullscreen() {
+    setFullscreen(!context_->fullscreen());
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Pictures
@@ -93,7 +139,9 @@ void Renderer::requestScreenshot(const std::string& path, float atSeconds) {
     screenshotAt_ = atSeconds;
 }
 
-Image Renderer::capture() const { return context_->readPixels(); }
+Image Renderer::capture() const {
+    return context_->readPixels();
+}
 
 bool Renderer::writePng(const Image& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0 ||
@@ -110,9 +158,11 @@ bool Renderer::writePng(const Image& image, const std::string& path) {
 void Renderer::render(World& world) {
     const auto start = Clock::now();
     context_->makeCurrent();
-    if (context_->refreshSize() || Screen::width() != context_->width() || Screen::height() != context_->height())
+    if (context_->refreshSize() || Screen::width() != context_->width() ||
+        Screen::height() != context_->height())
         Screen::setSize(context_->width(), context_->height());
     building_ = RenderStats{};
+    if (!drawing_) return;
     cache_->applyQuality();
     // Pixels no camera covers stay black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -132,7 +182,9 @@ void Renderer::render(World& world) {
 }
 
 void Renderer::beginGUI(World& world) {
+    if (ScenePass::passTiming()) glFinish();
     const auto start = Clock::now();
+    guiStart_ = start;
     gui_->beginFrame(context_->width(), context_->height());
     Gui::beginPass();
     renderMs_ += msSince(start);
@@ -142,13 +194,18 @@ void Renderer::endGUI(World& world) {
     const auto start = Clock::now();
     Gui::endPass();
     DevOverlay::draw(stats_, wallFrameMs_);
-    gui_->endFrame();
+    gui_->endFrame(drawing_);
+    if (ScenePass::passTiming()) {
+        glFinish();
+        building_.guiMs = msSince(guiStart_);
+    }
     renderMs_ += msSince(start);
     building_.renderMs = renderMs_;
     stats_ = building_;
 }
 
 void Renderer::endFrame(World& world) {
+    if (!drawing_) return;
     // The picture is complete here: cameras, then the immediate-mode pass.
     if (!screenshotPath_.empty() && world.time().unscaledTime + 1e-6 >= double(screenshotAt_)) {
         const std::string path = screenshotPath_;

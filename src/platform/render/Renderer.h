@@ -21,7 +21,7 @@ class GuiRenderer;
 class ScenePass;
 
 class Renderer : public EngineSystem {
-public:
+  public:
     using Options = GraphicsContext::Options;
 
     // Opens the window or the offscreen context; throws std::runtime_error with a clear message when
@@ -34,6 +34,14 @@ public:
 
     GraphicsContext& context() { return *context_; }
     bool offscreen() const;
+    // Shows "Loading..." on the game's sky colour (a window only); with Options::loadingPicture the
+    // renderer does this as soon as it has a context. When it was last shown (none: never).
+    void showLoadingPicture();
+    // Off: frames draw nothing and show nothing (the immediate-mode pass still runs, unseen). A
+    // headless run with a picture draws only the frames just before it.
+    void setDrawing(bool drawing) { drawing_ = drawing; }
+    bool drawing() const { return drawing_; }
+    std::chrono::steady_clock::time_point loadingShownAt() const { return loadingShownAt_; }
     const RenderStats& stats() const { return stats_; }
 
     // --- Window ---
@@ -64,7 +72,7 @@ public:
     void endGUI(World& world) override;
     void endFrame(World& world) override;
 
-private:
+  private:
     std::unique_ptr<GraphicsContext> context_;
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<ScenePass> scene_;
@@ -82,4 +90,7 @@ private:
     float renderMs_ = 0.0f;
     float wallFrameMs_ = 0.0f;
     std::chrono::steady_clock::time_point lastEnd_{};
+    std::chrono::steady_clock::time_point guiStart_{};
+    std::chrono::steady_clock::time_point loadingShownAt_{};
+    bool drawing_ = true;
 };

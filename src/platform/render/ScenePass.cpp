@@ -1,7 +1,10 @@
 #include "platform/render/ScenePass.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -72,8 +75,8 @@ ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
     for (int i = 0; i < 4; ++i) {
         glEnableVertexAttribArray(GLuint(i));
         // GL takes the offset into the bound buffer as a pointer.
-        // NOLINTNEXTLINE(performance-no-int-to-ptr)
-        glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        const void* at = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+        glVertexAttribPointer(GLuint(i), sizes[i], GL_FLOAT, GL_FALSE, stride, at);
         offset += size_t(sizes[i]) * sizeof(float);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynamicIbo_);
@@ -89,6 +92,26 @@ ScenePass::~ScenePass() {
     if (msaaFbo_) glDeleteFramebuffers(1, &msaaFbo_);
     if (msaaColor_) glDeleteRenderbuffers(1, &msaaColor_);
     if (msaaDepth_) glDeleteRenderbuffers(1, &msaaDepth_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pass timing (a developer's measure)
+
+bool ScenePass::passTiming() {
+    static const bool on = [] {
+        const char* v = std::getenv("AEROLARK_PASS_TIMING");
+        return v && *v && std::string(v) != "0";
+    }();
+    return on;
+}
+
+float ScenePass::passLap() {
+    if (!passTiming()) return 0.0f;
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    const float ms = std::chrono::duration<float, std::milli>(now - passMark_).count();
+    passMark_ = now;
+    return ms;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -119,11 +142,13 @@ void ScenePass::gather(World& world) {
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
+                item.renderer = r;
                 item.material = r->material;
                 item.layerBit = layerBit;
                 item.castShadows = r->castShadows;
                 item.receiveShadows = r->receiveShadows;
-                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
+                                      item.worldMax);
                 items_.push_back(std::move(item));
             } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
                 const GpuMesh* gpu = cache_.mesh(t->mesh());
@@ -135,7 +160,8 @@ void ScenePass::gather(World& world) {
                 item.layerBit = layerBit;
                 item.castShadows = false;
                 item.receiveShadows = false;
-                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin, item.worldMax);
+                Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
+                                      item.worldMax);
                 items_.push_back(std::move(item));
             } else if (auto* w = dynamic_cast<WaterSurface*>(component)) {
                 waters_.push_back({w, layerBit, o->transform()->position().y});
@@ -161,11 +187,15 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     eyeViewProj_ = camera.viewProjectionFromEye();
     cameraPosition_ = camera.transform()->position();
     const Frustum frustum(viewProj_);
+    stats.passTiming = passTiming();
+    passLap();
 
     // 1. The sun's shadow map, over the near part of this camera's view.
-    const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ && sun_->shadows != Light::Shadows::None &&
-                         sun_->intensity > 0.0f && !camera.orthographic;
+    const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ &&
+                         sun_->shadows != Light::Shadows::None && sun_->intensity > 0.0f &&
+                         !camera.orthographic;
     if (shadows) drawShadowCasters(camera, mask, stats);
+    stats.shadowMs += passLap();
 
     // 2. Target, clear, shared uniforms.
     bool resolving = false;
@@ -177,8 +207,11 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glFrontFace(GL_CW);  // the z flip of the view turns outward-facing triangles clockwise on screen
 
     // 3. Opaque meshes near to far (cheaper for the depth test), then water.
-    std::vector<const Item*> opaque;
-    std::vector<std::pair<float, int>> transparent;  // distance, item index (or -1 - particle index)
+    // Kept between frames, so a frame allocates nothing here.
+    std::vector<const Item*>& opaque = opaque_;
+    std::vector<std::pair<float, int>>& transparent = transparent_;
+    opaque.clear();
+    transparent.clear();
     for (size_t i = 0; i < items_.size(); ++i) {
         const Item& item = items_[i];
         if (!(item.layerBit & mask)) continue;
@@ -186,6 +219,14 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             stats.culled++;
             continue;
         }
+        // Distance to the nearest point of the bounds (0 inside them).
+        const float nearest = glm::length(glm::max(
+            glm::max(item.worldMin - cameraPosition_, cameraPosition_ - item.worldMax), glm::vec3(0.0f)));
+        if (item.renderer && item.renderer->cullDistance > 0.0f && nearest > item.renderer->cullDistance) {
+            stats.culled++;
+            continue;
+        }
+        items_[i].drawn = levelOfDetail(item, nearest);
         const float d = glm::length((item.worldMin + item.worldMax) * 0.5f - cameraPosition_);
         if (item.material && item.material->transparent) {
             transparent.push_back({d, int(i)});
@@ -194,16 +235,22 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             opaque.push_back(&item);
         }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item* a, const Item* b) { return a->sortKey < b->sortKey; });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+    cullingKnown_ = false;
     mesh_->use();
-    for (const Item* item : opaque) drawItem(*item, stats);
+    for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
+    stats.opaqueMs += passLap();
     for (const Water& w : waters_)
         if (w.layerBit & mask) drawWater(camera, w, stats);
+    stats.waterMs += passLap();
 
     // 4. The sky behind everything drawn so far.
     if (camera.clearFlags == Camera::ClearFlags::Skybox && RenderSettings::skybox) drawSky(camera, stats);
+    stats.skyMs += passLap();
 
     // 5. Transparent meshes, text and particles, far to near.
     for (size_t i = 0; i < particles_.size(); ++i) {
@@ -223,7 +270,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             mesh_->use();
-            drawItem(item, stats);
+            drawItem(item, *item.drawn, stats);
         } else {
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
         }
@@ -236,6 +283,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDisable(GL_BLEND);
     if (resolving) resolveTarget(camera, screenHeight);
     glDisable(GL_SCISSOR_TEST);
+    stats.transparentMs += passLap();
     stats.cameras++;
 }
 
@@ -246,7 +294,8 @@ void ScenePass::bindTarget(Camera& camera, int width, int height, bool& resolvin
     int samples = GraphicsQuality::antiAliasing;
     // Cameras that keep the picture below them draw straight into it.
     resolving = samples > 1 && camera.allowMSAA &&
-                (camera.clearFlags == Camera::ClearFlags::Skybox || camera.clearFlags == Camera::ClearFlags::SolidColor);
+                (camera.clearFlags == Camera::ClearFlags::Skybox ||
+                 camera.clearFlags == Camera::ClearFlags::SolidColor);
     if (resolving) {
         GLint maxSamples = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -302,8 +351,11 @@ void ScenePass::clear(Camera& camera) {
             glClearColor(bg.x, bg.y, bg.z, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-        case Camera::ClearFlags::Nothing: break;
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
     }
 }
 
@@ -311,18 +363,21 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     mesh_->use();
     mesh_->set("uViewProj", eyeViewProj_);
     const glm::vec3 sunDir = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
-    const glm::vec3 sunColor = sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
+    const glm::vec3 sunColor =
+        sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
     mesh_->set("uSunDirection", sunDir);
     mesh_->set("uSunColor", sunColor);
     mesh_->set("uAmbient", glm::vec3(RenderSettings::ambientLight));
     const int fogMode = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
-    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                              RenderSettings::fogEndDistance);
     mesh_->set("uFogMode", fogMode);
     mesh_->set("uFogColor", RenderSettings::fogColor);
     mesh_->set("uFogParams", fogParams);
-    const int shadowMode = !shadows ? 0
-                           : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
-                                                                                                                    : 1;
+    const int shadowMode =
+        !shadows                                                                                    ? 0
+        : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
+                                                                                                    : 1;
     mesh_->set("uShadows", shadowMode);
     mesh_->set("uShadowStrength", sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f);
     mesh_->set("uShadowTexel", shadowMap_->texel());
@@ -353,7 +408,17 @@ glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
     return m;
 }
 
-void ScenePass::drawItem(const Item& item, RenderStats& stats) {
+const GpuMesh* ScenePass::levelOfDetail(const Item& item, float distance) {
+    if (!item.renderer) return item.gpu;
+    const GpuMesh* chosen = item.gpu;
+    for (const MeshRenderer::Lod& lod : item.renderer->lods) {
+        if (distance < lod.fromDistance) break;
+        if (const GpuMesh* gpu = cache_.mesh(lod.mesh)) chosen = gpu;
+    }
+    return chosen;
+}
+
+void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats) {
     static const Material kDefault;
     const Material& m = item.material ? *item.material : kDefault;
     mesh_->set("uModel", fromEye(item.model));
@@ -366,27 +431,34 @@ void ScenePass::drawItem(const Item& item, RenderStats& stats) {
     mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
     mesh_->set("uShadows", item.receiveShadows && m.lit ? frameShadows_ : 0);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
-    if (m.doubleSided) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
+    // Face culling changes only between one-sided and two-sided materials (glCullFace stays GL_BACK).
+    const bool cull = !m.doubleSided;
+    if (cull != cullingOn_ || !cullingKnown_) {
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        cullingOn_ = cull;
+        cullingKnown_ = true;
     }
     // A mirroring scale turns the winding over.
     const bool mirrored = glm::determinant(linear) < 0.0f;
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    GpuCache::bind(*item.gpu);
-    glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    glFrontFace(GL_CW);
+    if (mirrored) glFrontFace(GL_CCW);
+    GpuCache::bind(gpu);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (mirrored) glFrontFace(GL_CW);
     stats.drawCalls++;
-    stats.triangles += item.gpu->indexCount / 3;
+    stats.triangles += gpu.indexCount / 3;
 }
 
 void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats) {
-    const float shadowFar = std::min(camera.farClipPlane, std::max(GraphicsQuality::shadowDistance, camera.nearClipPlane + 1.0f));
-    const glm::mat4 slice = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
-                            camera.worldToCameraMatrix();
-    const glm::mat4 lightViewProj = shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
+    const float shadowFar =
+        std::min(camera.farClipPlane, std::max(GraphicsQuality::shadowDistance, camera.nearClipPlane + 1.0f));
+    const glm::mat4 slice =
+        glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
+        camera.worldToCameraMatrix();
+    const glm::mat4 lightViewProj =
+        shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
     const Frustum lightFrustum(lightViewProj);
     depth_->use();
     depth_->set("uViewProj", lightViewProj);
@@ -394,6 +466,8 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     for (const Item& item : items_) {
         if (!item.castShadows || !(item.layerBit & mask)) continue;
         if (item.material && (item.material->transparent || !item.material->lit)) continue;
@@ -419,6 +493,8 @@ void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
     sky_->set("uSunGlow", s.sunGlow);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -433,7 +509,8 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
         centre.x = cameraPosition_.x;
         centre.z = cameraPosition_.z;
     }
-    const glm::mat4 model = glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(s.size, 1.0f, s.size));
+    const glm::mat4 model =
+        glm::scale(glm::translate(glm::mat4(1.0f), centre), glm::vec3(s.size, 1.0f, s.size));
     // What the water's reflection and refraction cameras would clear to: the viewing camera's
     // background, darkened towards night.
     const float keep = 1.0f - WaterSurface::darkness();
@@ -448,6 +525,8 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     water_->set("uWaveScale", s.waveScale);
     water_->set("uTime", time_ * s.waveSpeed);
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     glBindVertexArray(gpu->vao);
     glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     stats.drawCalls++;
@@ -460,7 +539,8 @@ void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats
     if (quads == 0) return;
     glBindVertexArray(dynamicVao_);
     glBindBuffer(GL_ARRAY_BUFFER, dynamicVbo_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STREAM_DRAW);
     if (quads * 6 > dynamicIndexCapacity_) {
         dynamicIndexCapacity_ = std::max(quads * 6, dynamicIndexCapacity_ * 2);
         std::vector<uint32_t> indices;
@@ -520,6 +600,8 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(renderer.texture ? renderer.texture : softDot_));
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     drawQuads(v, stats);
     stats.particles += int(order.size());
 }
@@ -556,6 +638,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
     mesh_->set("uColor", glm::vec4(1.0f));
     glDisable(GL_CULL_FACE);
+    cullingOn_ = false;
+    cullingKnown_ = true;
     if (!q.pending) {
         const float px = 2.0f / std::max(r.width, 1.0f) * 2.0f, py = 2.0f / std::max(r.height, 1.0f) * 2.0f;
         const float z = 0.99999f;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the scene for one camera: clear, shadows, opaque meshes near to far, water, sky, transparent
 // meshes, text and particles far to near, then the sun's flare. The scene is gathered once a frame.
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,13 +16,14 @@
 
 class Camera;
 class Light;
+class MeshRenderer;
 class ParticleRenderer;
 class WaterSurface;
 class World;
 struct Material;
 
 class ScenePass {
-public:
+  public:
     explicit ScenePass(GpuCache& cache);
     ~ScenePass();
     ScenePass(const ScenePass&) = delete;
@@ -30,17 +32,21 @@ public:
     // Collects this frame's renderers, lights, water and particles.
     void gather(World& world);
     void drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats);
+    // AEROLARK_PASS_TIMING=1 in the environment: every pass is waited for and timed (RenderStats).
+    static bool passTiming();
 
-private:
+  private:
     struct Item {
         glm::mat4 model{1.0f};
         const GpuMesh* gpu = nullptr;
+        const MeshRenderer* renderer = nullptr;  // for its stand-ins and cull distance; none for text
         std::shared_ptr<Material> material;
         glm::vec3 worldMin{0.0f}, worldMax{0.0f};
         unsigned layerBit = 1;
         bool castShadows = true;
         bool receiveShadows = true;
         float sortKey = 0.0f;
+        const GpuMesh* drawn = nullptr;  // this camera's choice of mesh
     };
     struct Water {
         WaterSurface* surface;
@@ -52,13 +58,17 @@ private:
         unsigned layerBit;
     };
 
+    // Milliseconds since the previous lap, after the driver finished everything so far; 0 when off.
+    float passLap();
     void bindTarget(Camera& camera, int width, int height, bool& resolving);
     void resolveTarget(Camera& camera, int screenHeight);
     void clear(Camera& camera);
     void setFrameUniforms(Camera& camera, bool shadows);
     // A model matrix that places the mesh relative to the camera being drawn (see viewProjectionFromEye).
     glm::mat4 fromEye(const glm::mat4& model) const;
-    void drawItem(const Item& item, RenderStats& stats);
+    // The mesh to draw for the camera at `distance` metres: the item's own or a coarser stand-in.
+    const GpuMesh* levelOfDetail(const Item& item, float distance);
+    void drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats);
     void drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats);
     void drawSky(Camera& camera, RenderStats& stats);
     void drawWater(Camera& camera, const Water& water, RenderStats& stats);
@@ -93,7 +103,13 @@ private:
     };
     std::unordered_map<const Camera*, FlareQuery> flareQueries_;
 
+    std::chrono::steady_clock::time_point passMark_{};
     std::vector<Item> items_;
+    std::vector<const Item*> opaque_;
+    std::vector<std::pair<float, int>> transparent_;  // distance, item index (or -1 - particle index)
+    // Whether GL_CULL_FACE is on, as drawItem last set it; other draws that change it clear
+    // cullingKnown_.
+    bool cullingOn_ = false, cullingKnown_ = false;
     std::vector<Water> waters_;
     std::vector<Particles> particles_;
     Light* sun_ = nullptr;

@@ -34,7 +34,16 @@ std::unique_ptr<StoreLock>& currentLock() {
 }
 }  // namespace
 
+namespace {
+uint64_t gChanges = 0;
+}
+
+uint64_t Store::changes() {
+    return gChanges;
+}
+
 bool Store::open(const fs::path& dataDir) {
+    ++gChanges;
     close();
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -89,6 +98,7 @@ void Store::setBackend(std::shared_ptr<StoreBackend> backend) {
 }
 
 void Store::close() {
+    ++gChanges;
     current().reset();
     currentFile().clear();
     memoryReason().clear();
@@ -122,6 +132,7 @@ std::optional<fs::path> Store::defaultDataDir() {
 }
 
 void Store::setInt(std::string_view key, int value) {
+    ++gChanges;
     backend()->setInt(key, value);
 }
 
@@ -130,6 +141,7 @@ int Store::getInt(std::string_view key, int defaultValue) {
 }
 
 void Store::setString(std::string_view key, std::string_view value) {
+    ++gChanges;
     backend()->setString(key, value);
 }
 
@@ -147,6 +159,10 @@ void Store::save() {
 }
 
 void Store::transaction(const std::function<void()>& writes) {
+    // A rolled-back transaction puts old values back: that is a change too.
+    struct Changed {
+        ~Changed() { ++gChanges; }
+    } changed;
     StoreTransaction tx;
     writes();
     tx.commit();

@@ -5,6 +5,7 @@
 //
 // Every write is durable when the call returns; save() exists for callers that want to say so
 // explicitly. A missing key reads as the given default, and so does a key that holds the other type.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ class Store {
     static std::string getString(std::string_view key, std::string_view defaultValue = {});
     static bool hasKey(std::string_view key);
     static void save();
+    // Goes up with every write and every change of the store itself: a reader that keeps a value
+    // (one read every frame) knows it is still the stored one while this stands still.
+    static uint64_t changes();
 
     // Runs `writes` so that all of them land together, or none when it throws (the exception goes on).
     static void transaction(const std::function<void()>& writes);
