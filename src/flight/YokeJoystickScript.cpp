@@ -10,9 +10,8 @@
 #include "progress/GameSettings.h"
 
 namespace {
-// Knob tilt (degrees) at full roll, and the per-frame fractions of the drift home and of the tilt.
+// Knob tilt (degrees) at full roll, and the per-frame fraction of the tilt.
 constexpr float kTiltAtFullRoll = 70.0f;
-constexpr float kDriftFraction = 0.1f;
 constexpr float kTiltFraction = 0.1f;
 }  // namespace
 

@@ -11,6 +11,9 @@
 
 class YokeJoystickScript : public Component {
   public:
+    // Let go, the knob closes this fraction of its way home each frame.
+    static constexpr float kDriftFraction = 0.1f;
+
     // The knob's world position when the display started: the centre.
     glm::vec3 startPosition{0.0f};
     // Half the side of the knob's square of travel (world units of the UI camera).
