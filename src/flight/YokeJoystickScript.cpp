@@ -78,3 +78,19 @@ void YokeJoystickScript::update() {
     InputManager::pitch = std::clamp((yoke.y - startPosition.y) / maxDistanceFromCenter, -1.0f, 1.0f);
     cachedYokePosition = yoke;
 }
+
+void YokeJoystickScript::relayout(const glm::vec3& centre, float travel) {
+    if (!thisTransform || travel <= 0.0f) return;
+    const glm::vec3 p = thisTransform->position();
+    const glm::vec2 deflection =
+        maxDistanceFromCenter > 0.0f
+            ? glm::vec2(p.x - startPosition.x, p.y - startPosition.y) / maxDistanceFromCenter
+            : glm::vec2(0.0f);
+    startPosition = glm::vec3(centre.x, centre.y, startPosition.z);
+    maxDistanceFromCenter = travel;
+    const glm::vec2 at = glm::vec2(centre.x, centre.y) + deflection * travel;
+    thisTransform->setPosition(glm::vec3(at, startPosition.z));
+    // The knob's new place is where it is, not a move: the cached position follows it.
+    InputManager::yokeJoystickPosition = at;
+    cachedYokePosition = at;
+}

@@ -7,6 +7,7 @@
 // in GYROSCOPE mode its object is inactive and the tilt alone writes roll and pitch.
 #include <glm/glm.hpp>
 
+#include "flight/FlightDisplayLayout.h"
 #include "platform/Component.h"
 
 class YokeJoystickScript : public Component {
@@ -17,10 +18,15 @@ class YokeJoystickScript : public Component {
     // The knob's world position when the display started: the centre.
     glm::vec3 startPosition{0.0f};
     // Half the side of the knob's square of travel (world units of the UI camera).
-    float maxDistanceFromCenter = 0.13f;
+    float maxDistanceFromCenter = FlightDisplayLayout::kYokeTravel;
     Transform* thisTransform = nullptr;
     // The last knob position applied.
     glm::vec2 cachedYokePosition{0.0f};
+
+    // The display was laid out again: the centre moves to `centre` (world x and y; the knob keeps its
+    // depth) and the travel becomes `travel`. The knob keeps its deflection, so roll and pitch do not
+    // change. Before the knob has started it takes its centre from its own position as usual.
+    void relayout(const glm::vec3& centre, float travel);
 
     // Shows the yoke in the UI input mode and hides it in GYROSCOPE mode.
     void updateJoystick();

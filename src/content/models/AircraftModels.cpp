@@ -13,6 +13,7 @@
 #include "content/toolkit/MeshOps.h"
 #include "content/toolkit/WingBuilder.h"
 #include "platform/GameObject.h"
+#include "platform/MathUtil.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -117,27 +118,43 @@ Planform wingPlanform(const Frame& f, const Style& s) {
 }
 
 // A hinged panel along the trailing edge between two span fractions, as a child object at its hinge.
+// The hinge follows the wing's own trailing edge (swept, tapered, with dihedral): the object is turned
+// so its local x runs along the hinge, which the moving-part scripts turn about. The panel is thicker
+// than the wing where it sits and reaches a little past the wing's trailing edge, so the wing's rear
+// stays inside it: no two surfaces lie on each other to flicker through one another.
 GameObject* trailingPanel(GameObject* parent, const char* name, const Planform& p, float t0, float t1,
                           float chordFraction, bool left, std::shared_ptr<Material> material,
                           glm::vec4 colour) {
-    const float tm = (t0 + t1) * 0.5f;
-    const float panelChord = p.chord(tm) * chordFraction;
+    auto hingeAt = [&](float t) {
+        return p.leadingEdge(t) + glm::vec3(0, 0, -p.chord(t) * (1.0f - chordFraction));
+    };
+    const glm::vec3 a = hingeAt(t0), b = hingeAt(t1), d = b - a;
+    const float along = std::sqrt(d.x * d.x + d.z * d.z);
+    const float yaw = std::atan2(-d.z, d.x);  // radians; the hinge swept back turns local x aft
+    const float roll = std::atan2(d.y, along);
     WingBuilder::Panel panel;
-    panel.span = p.shape.span * (t1 - t0);
-    panel.rootChord = panel.tipChord = panelChord;
-    panel.thickness = std::max(0.02f, p.chord(tm) * p.shape.thickness * 0.6f);
+    panel.span = glm::length(d);
+    // Chords across the hinge, 6 % past the wing's trailing edge.
+    panel.rootChord = p.chord(t0) * chordFraction * std::cos(yaw) * 1.06f;
+    panel.tipChord = p.chord(t1) * chordFraction * std::cos(yaw) * 1.06f;
+    // About 1.7 times the wing's own thickness at the hinge (a four-digit profile is about 0.55 of its
+    // thickness ratio thick at 70 to 80 % of the chord).
+    panel.thickness = std::max(0.03f, p.chord(t0) * p.shape.thickness * 0.9f);
     Mesh mesh = coloured(WingBuilder::panel(panel), colour);
-    // The hinge lies where the panel's chord starts, at the middle of its span (the panel's own origin
-    // is at its root end, so shift it half a span back along x).
-    glm::vec3 hinge = p.leadingEdge(tm) + glm::vec3(0, 0, -(p.chord(tm) - panelChord));
+    // The panel's own origin is its root end; the object sits at the hinge's middle.
     mesh = MeshOps::transformed(mesh, at({-panel.span * 0.5f, 0, 0}));
+    glm::vec3 hinge = 0.5f * (a + b);
+    float yawDeg = glm::degrees(yaw), rollDeg = glm::degrees(roll);
     if (left) {
         hinge.x = -hinge.x;
+        yawDeg = -yawDeg;
+        rollDeg = -rollDeg;
         mesh = MeshOps::mirroredX(mesh);
     }
     MeshOps::finish(mesh);
     GameObject* o = GameObject::create(name, parent->transform());
     o->transform()->setLocalPosition(hinge);
+    o->transform()->setLocalRotation(math::euler(0.0f, yawDeg, rollDeg));
     o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
     return o;
 }
