@@ -22,6 +22,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
+#include "world/LevelWind.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ struct Flight {
         runway->addComponent<BoxCollider>(glm::vec3(60.0f, 1.0f, 1000.0f));
         root = Templates::instantiate("Planes/" + aircraft, glm::vec3(0.0f, 2.0f, -400.0f), math::kIdentity);
         plane = root->getComponent<PlaneScript>();
+        plane->windSource = std::make_shared<LevelWind>(nullptr);
         const auto* d = AircraftTemplates::data(aircraft);
         speed = kind == Case::Cruise ? 0.8f * d->envelope.topSpeed
                                      : 0.5f * d->liftSettings.velocityRangeForLift.y;

@@ -14,6 +14,7 @@
 #include "platform/render/WaterSurface.h"
 #include "progress/Keys.h"
 #include "progress/Registry.h"
+#include "session/FlightEventListener.h"
 
 bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     // The renderer opens first: the video driver (offscreen or not) is chosen when SDL's video starts.
@@ -52,6 +53,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     auto physicsCost = CostMeter::open(world, "physics");
     physics = world.addSystem(std::make_unique<PhysicsWorld>());
     physicsCost->close(world);
+    // The session hears what happened to the aircraft right after each physics step.
+    world.addSystem(std::make_unique<FlightEventListener>());
     if (window) renderer = world.addSystem(std::move(window));
 
     AudioSystem::Options ao;

@@ -1,7 +1,7 @@
 #pragma once
 // The engine systems of one run, made from the command line and added to the world in frame order:
 // input first (it reads devices and plays the input script, so a click is seen in its frame), then
-// physics, the renderer and audio.
+// physics with the session's listener to the flight model right after it, the renderer and audio.
 //
 //   windowed:  SDL input, a window, the sound device (or a loopback recording with --record-audio)
 //   headless:  scripted input only; an offscreen renderer only when a picture is asked for

@@ -11,6 +11,7 @@
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
+#include "session/SessionPlayFeed.h"
 #include "session/SessionScene.h"
 
 namespace {
@@ -19,6 +20,8 @@ bool gHeadless = false;
 }  // namespace
 
 void SessionHooks::registerAll() {
+    // The flight display and the aircraft's sounds learn about the play from the session.
+    SessionPlayFeed::install();
     const std::string gameScene = GameSettings::instance().gameScene;
     std::shared_ptr<LevelContent> content;
     try {

@@ -1,12 +1,12 @@
 #include "flight/ActivateAB.h"
 
 #include "flight/InputManager.h"
+#include "flight/PlayFeed.h"
 #include "platform/GameObject.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleRenderer.h"
 #include "progress/TimerUtil.h"
-#include "session/GameManager.h"
 
 void ActivateAB::awake() {
     renderers.clear();
@@ -40,5 +40,5 @@ void ActivateAB::update() {
     }
     if (!thisAudioSource) return;
     thisAudioSource->setVolume(TimerUtil::paused() ? 0.22f : volumeScale * 0.5f + forward * 0.5f);
-    if (GameManager::instance().isGameFinished) thisAudioSource->setVolume(0.0f);
+    if (PlayFeed::current().playFinished()) thisAudioSource->setVolume(0.0f);
 }

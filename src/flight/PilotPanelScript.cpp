@@ -5,15 +5,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "flight/PlayFeed.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/render/TextMesh.h"
 #include "progress/GameSettings.h"
-#include "progress/Level.h"
 #include "progress/Registry.h"
 #include "progress/UnitConvert.h"
-#include "session/GameManager.h"
-#include "world/DayTimeModel.h"
 
 namespace {
 std::string upper(std::string s) {
@@ -46,13 +44,11 @@ void PilotPanelScript::resetForTests() {
 
 void PilotPanelScript::start() {
     timeleft = updateInterval;
-    GameManager& game = GameManager::instance();
-    const bool timed =
-        game.gameMode == GameManager::GameMode::Mission || game.gameMode == GameManager::GameMode::Training;
+    PlayFeed& play = PlayFeed::current();
+    const bool timed = play.rows() == PlayFeed::Rows::Level;
     if (secondRow) secondRow->gameObject()->setActive(!timed);
     if (timerText) timerText->setActive(timed);
-    if (game.gameMode == GameManager::GameMode::Mission)
-        if (const Level* level = game.getCurrentLevel()) info = level->name;
+    if (auto mission = play.missionName()) info = *mission;
 }
 
 std::string PilotPanelScript::getSpeedAndAltitude(float speed) {
@@ -61,38 +57,37 @@ std::string PilotPanelScript::getSpeedAndAltitude(float speed) {
 }
 
 std::string PilotPanelScript::getJobInformation() {
-    GameManager& game = GameManager::instance();
+    PlayFeed& play = PlayFeed::current();
     const std::string unit =
         UnitConvert::getDistanceUnit(GameSettings::name(GameSettings::instance().getSpeedType()));
     const int d =
-        UnitConvert::getDistanceValue(Registry::vehicleCurrentPosition, game.jobDestinationPosition, unit);
-    return game.currentJob.destination + " : " + std::to_string(d) + unit;
+        UnitConvert::getDistanceValue(Registry::vehicleCurrentPosition, play.jobDestinationPosition(), unit);
+    return play.jobDestination() + " : " + std::to_string(d) + unit;
 }
 
 void PilotPanelScript::refresh() {
-    GameManager& game = GameManager::instance();
+    PlayFeed& play = PlayFeed::current();
     const float speed = UnitConvert::getUserSpeed(GameSettings::name(GameSettings::instance().getSpeedType()),
                                                   speedometerValue * speedometerMultiplier);
     setText(firstRow, getSpeedAndAltitude(speed));
-    using Mode = GameManager::GameMode;
-    switch (game.gameMode) {
-        case Mode::Training:
-        case Mode::Mission:
-            setText(thirdRow, upper(game.checkPointInfo));
+    using Rows = PlayFeed::Rows;
+    switch (play.rows()) {
+        case Rows::Level:
+            setText(thirdRow, upper(play.checkPointInfo()));
             break;
-        case Mode::Job:
-            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+        case Rows::Job:
+            setText(secondRow, play.timeString());
             setText(thirdRow, upper(getJobInformation()));
             break;
-        case Mode::Free:
-            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+        case Rows::FreeFlight:
+            setText(secondRow, play.timeString());
             setText(thirdRow, "FLIGHT WORLD");
             break;
-        case Mode::Try:
-            setText(secondRow, DayTimeModel::instance().getTimeString(nullptr));
+        case Rows::TestDrive:
+            setText(secondRow, play.timeString());
             setText(thirdRow, "TEST DRIVE");
             break;
-        case Mode::LowFuel:
+        case Rows::Unchanged:
             break;
     }
     setText(weatherTextMesh, weatherText);

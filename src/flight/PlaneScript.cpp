@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/InputManager.h"
 #include "flight/PilotPanelScript.h"
 #include "platform/GameObject.h"
@@ -19,7 +21,6 @@
 #include "platform/physics/WheelCollider.h"
 #include "progress/Registry.h"
 #include "progress/UtilFunctions.h"
-#include "world/DayTimeModel.h"
 
 namespace {
 constexpr float kMinForceSqr = 9.99999944e-11f;  // below it no force call is made
@@ -60,7 +61,7 @@ void PlaneScript::awake() {
         wheel->setSuspensionDistance(0.1f);
     }
 
-    deathReason = GameManager::DeathReason::UNKOWN;
+    deathReason = DeathReason::UNKOWN;
     isDamaged = false;
 
     damagedLayer_ = Layers::id("PlayerDamaged");
@@ -74,6 +75,7 @@ void PlaneScript::awake() {
     }
     sensors = std::make_unique<Sensors>(thisTransform, thisRigidbody);
     logZeroRecords();
+    publishState();
 }
 
 std::vector<std::string> PlaneScript::zeroRecords(const Wheels& w, const Controls& c, const DragSettings& d) {
@@ -119,6 +121,29 @@ void PlaneScript::update() {
 
     PilotPanelScript::altimeterValue = thisTransform->position().y;
     PilotPanelScript::speedometerValue = sensors->worldVelocity();
+    publishState();
+}
+
+void PlaneScript::publishState() {
+    AircraftState& state = AircraftState::current();
+    state.present = true;
+    state.position = thisTransform->position();
+    state.rotation = thisTransform->rotation();
+    state.velocity = thisRigidbody ? thisRigidbody->velocity() : glm::vec3(0.0f);
+    state.altitude = state.position.y;
+    state.grounded = isGrounded;
+    state.damaged = isDamaged;
+    state.speedometerValue = sensors ? sensors->worldVelocity() : 0.0f;
+}
+
+void PlaneScript::postEvent(FlightEvent::Kind kind, float speed, bool onRunway) {
+    FlightEvent event;
+    event.kind = kind;
+    event.reason = deathReason;
+    event.position = thisTransform->position();
+    event.speed = speed;
+    event.onRunway = onRunway;
+    FlightEvents::post(event);
 }
 
 void PlaneScript::updateWingTrails() {
@@ -143,8 +168,7 @@ void PlaneScript::fixedUpdate() {
     force += getRelativeSideForce();
     force += getRelativeBackForce();
     // 4. Wind: the same vector is a torque (its own axis and size) and a force.
-    glm::vec3 wind =
-        DayTimeModel::instance().getWindVector(GameManager::instance().getCurrentLevel()) * kWindScale;
+    glm::vec3 wind = windSource ? windSource->windVector() * kWindScale : glm::vec3(0.0f);
     if (isGrounded) wind = wind / kGroundWindDivisor;
     thisRigidbody->addTorque(wind);
     force += wind;
@@ -263,6 +287,7 @@ glm::vec3 PlaneScript::getRelativeBackForce() {
 void PlaneScript::setIsGrounded() {
     isGrounded = true;
     lastGroundedHeight = thisTransform->position().y;
+    AircraftState::current().grounded = true;
 }
 
 void PlaneScript::updateGrounded() {
@@ -342,13 +367,14 @@ void PlaneScript::onTriggerEnter(Collider* other) {
     const float v = glm::length(velocity);
 
     if (otherObject->name() == "WaterCollider") {
+        postEvent(FlightEvent::Kind::Water, v);
         if (v > kWaterCrashSpeed) {
-            deathReason = GameManager::DeathReason::WATER_CRASH;
+            deathReason = DeathReason::WATER_CRASH;
             doDestroy(0);
         } else {
             // A slow ditching: no effect, and the flight model keeps running until the end call.
             UtilFunctions::setLayerRecursively(gameObject(), damagedLayer_);
-            deathReason = GameManager::DeathReason::WATER;
+            deathReason = DeathReason::WATER;
             invoke("afterDestroy", kEndDelay);
         }
         return;
@@ -362,18 +388,21 @@ void PlaneScript::onTriggerEnter(Collider* other) {
         if (layer == runwayLayer_) {
             if (v > speedSettings.maxRunwaySpeed || verticalSpeed > speedSettings.maxFallVerticalSpeed) {
                 Log::info("destroyed because of wheel collision with runway");
-                deathReason = GameManager::DeathReason::BAD_LANDING_RUNWAY;
+                deathReason = DeathReason::BAD_LANDING_RUNWAY;
                 doDestroy(1);
             }
         } else if (layer != detectorLayer_) {
             if (v > speedSettings.maxTerrainSpeed ||
                 verticalSpeed > speedSettings.maxFallVerticalSpeed * 1.5f) {
                 Log::info("destroyed because of wheel collision with other object {}", verticalSpeed);
-                deathReason = GameManager::DeathReason::BAD_LANDING;
+                deathReason = DeathReason::BAD_LANDING;
                 doDestroy(1);
             }
         }
     }
+    // An airborne aircraft that met the ground and is still whole has touched down.
+    if (!isGrounded && layer != detectorLayer_ && !onDamagedLayer())
+        postEvent(FlightEvent::Kind::TouchDown, v, layer == runwayLayer_);
     // Any contact but a detector grounds the aircraft, also right after a crash.
     if (layer != detectorLayer_) setIsGrounded();
 }
@@ -385,16 +414,19 @@ void PlaneScript::onCollisionEnter(const Collision& collision) {
     const float collisionSpeed = speedSettings.maxCollisionSpeed;
     const float fallSpeed = speedSettings.maxFallVerticalSpeed;
 
+    bool hit = false;
     for (const ContactPoint& contact : collision.contacts) {
         if (!contact.thisCollider || !contact.thisCollider->gameObject()->compareTag("PlaneCollider"))
             continue;
+        if (!hit) postEvent(FlightEvent::Kind::BuildingHit, v);  // once per collision, before its crash
+        hit = true;
         if ((v > collisionSpeed * 0.7f || velocity.y < -fallSpeed) && !isGrounded) {
             Log::info("destroyed because of plane collision with other object");
-            deathReason = GameManager::DeathReason::HIT_CRASH_IN_AIR;
+            deathReason = DeathReason::HIT_CRASH_IN_AIR;
             doDestroy(1);
         } else if ((v > collisionSpeed || velocity.y < -fallSpeed) && isGrounded) {
             Log::info("destroyed because of plane collision with other object");
-            deathReason = GameManager::DeathReason::HIT_CRASH_ON_GROUND;
+            deathReason = DeathReason::HIT_CRASH_ON_GROUND;
             doDestroy(1);
         }
     }
@@ -409,10 +441,11 @@ void PlaneScript::doDestroy(int32_t effectNumber) {
         Templates::instantiate(destroyEffects[effectNumber], thisTransform->position(), math::kIdentity);
     UtilFunctions::setLayerRecursively(gameObject(), damagedLayer_);
     isDamaged = true;
+    AircraftState::current().damaged = true;
     invoke("afterDestroy", kEndDelay);
 }
 
 void PlaneScript::afterDestroy() {
     if (thisRigidbody) thisRigidbody->setConstraints(RigidbodyConstraints::FreezeAll);
-    GameManager::instance().doDeathAction(deathReason);
+    postEvent(FlightEvent::Kind::Crash, thisRigidbody ? glm::length(thisRigidbody->velocity()) : 0.0f);
 }

@@ -12,6 +12,10 @@
 // trigger and collision callbacks) come before update. The control torque therefore uses the roll,
 // pitch and rudder copies of the previous update, while throttle, flaps, gear and brake are read from
 // the control state when each step runs. Several steps may fall between two updates, or none.
+//
+// What it finds out flows one way: the aircraft's state goes to `AircraftState::current()`, what
+// happens to it (touch-downs, water, hits, the end of a crash with its death reason) to
+// `FlightEvents`, which the session drains. The flight model never calls the session.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,10 +23,12 @@
 
 #include <glm/glm.hpp>
 
+#include "flight/DeathReason.h"
+#include "flight/FlightEvent.h"
 #include "flight/PhysicsValue.h"
 #include "flight/Sensors.h"
+#include "flight/WindSource.h"
 #include "platform/Component.h"
-#include "session/GameManager.h"
 
 class GameObject;
 class Rigidbody;
@@ -93,6 +99,10 @@ class PlaneScript : public Component {
     float maxHeight = 400.0f;        // metres; thrust fades above it
     float brakeForce = 700.0f;       // brake torque per kilogram, N*m/kg
 
+    // Where the wind comes from, handed in by whoever creates the aircraft (the session's loader binds
+    // the level being flown); none: still air.
+    std::shared_ptr<WindSource> windSource;
+
     // True while the wing-tip trails should show; false when an aircraft is created.
     static inline bool wingTrails = false;
 
@@ -118,7 +128,7 @@ class PlaneScript : public Component {
     bool grounded() const { return isGrounded; }
     float groundedHeight() const { return lastGroundedHeight; }
     bool damaged() const { return isDamaged; }
-    GameManager::DeathReason currentDeathReason() const { return deathReason; }
+    DeathReason currentDeathReason() const { return deathReason; }
     float thrustValue() const { return thrust.value(); }
     float backDragValue() const { return relativeBackDrag.value(); }
     const Sensors* planeSensors() const { return sensors.get(); }
@@ -144,11 +154,14 @@ class PlaneScript : public Component {
     float pitchInput = 0.0f;
     float rudderInput = 0.0f;
     bool isDamaged = false;
-    GameManager::DeathReason deathReason = GameManager::DeathReason::UNKOWN;
+    DeathReason deathReason = DeathReason::UNKOWN;
 
   private:
     void updateGrounded();
     bool onDamagedLayer() const;
+    // Copies the aircraft's state to AircraftState::current().
+    void publishState();
+    void postEvent(FlightEvent::Kind kind, float speed, bool onRunway = false);
 
     Transform* thisTransform = nullptr;
     Rigidbody* thisRigidbody = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flight/PilotPanelScript.h"
+#include "flight/AircraftState.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/Transform.h"
@@ -51,7 +51,7 @@ void FinishPositionScript::onTriggerStay(Collider* other) {
 }
 
 bool FinishPositionScript::onFinalPosition() const {
-    if (!(PilotPanelScript::speedometerValue < maxSpeed)) return false;
+    if (!(AircraftState::current().speedometerValue < maxSpeed)) return false;
     const Transform* vehicle = GameManager::instance().currentVehicleTransform.get();
     if (!vehicle) return false;
     // The angle between the two forward axes, in 32-bit floats as written.

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "flight/DeathReason.h"
 #include "platform/Ref.h"
 #include "session/AbstractType.h"
 #include "session/HomePosition.h"
@@ -24,17 +25,8 @@ class GameManager {
   public:
     enum class GameMode { Try = 0, Free = 1, Job = 2, LowFuel = 3, Mission = 4, Training = 5 };
 
-    // What ended the flight.
-    enum class DeathReason {
-        WATER = 0,                // touched the water at low speed
-        WATER_CRASH = 1,          // hit the water fast
-        BAD_LANDING = 2,          // met the ground off the runway too fast or falling too fast
-        BAD_LANDING_RUNWAY = 3,   // met the runway too fast or sinking too fast
-        TIME = 4,                 // the level's time ran out
-        HIT_CRASH_IN_AIR = 5,     // hit something while airborne
-        HIT_CRASH_ON_GROUND = 6,  // hit something while on the ground
-        UNKOWN = 7,               // the aircraft's initial reason, before any of the above
-    };
+    // What ended the flight; the flight model decides it and reports it with its crash event.
+    using DeathReason = ::DeathReason;
 
     static GameManager& instance();
     // A fresh instance (and no win rule) for the next test. Tests only.

@@ -1,5 +1,8 @@
 #include "session/SelectedVehicleLoaderScript.h"
 
+#include <memory>
+
+#include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
@@ -10,6 +13,7 @@
 #include "progress/Registry.h"
 #include "progress/TimerUtil.h"
 #include "session/GameManager.h"
+#include "world/LevelWind.h"
 
 namespace {
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
@@ -70,6 +74,9 @@ void SelectedVehicleLoaderScript::loadVehicle() {
     // 3. The aircraft itself. Its camera switcher picks the remembered camera when it starts.
     GameObject* vehicle = Templates::instantiate("Planes/" + name, position, rotation);
     if (vehicle) {
+        // Its wind: the world's weather for the level being flown, asked every physics step.
+        if (auto* plane = vehicle->getComponent<PlaneScript>())
+            plane->windSource = std::make_shared<LevelWind>(level);
         game.currentVehicleTransform = vehicle->transform();
         vehicle->setActive(true);
         Log::info("aircraft \"{}\" at ({:.1f}, {:.1f}, {:.1f})", name, position.x, position.y, position.z);

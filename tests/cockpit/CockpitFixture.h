@@ -40,6 +40,7 @@ class CockpitTest : public FlightTest {
     GameObject* spawn(const std::string& name, const glm::vec3& at = {0.0f, 500.0f, 0.0f}) {
         GameObject* o = Templates::instantiate("Planes/" + name, at, glm::quat(1, 0, 0, 0));
         if (o) o->getComponent<Rigidbody>()->setUseGravity(false);
+        if (o) o->getComponent<PlaneScript>()->windSource = std::make_shared<LevelWind>(nullptr);
         return o;
     }
 

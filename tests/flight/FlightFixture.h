@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/InputManager.h"
 #include "flight/PilotPanelScript.h"
 #include "flight/PlaneScript.h"
@@ -30,8 +32,11 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 #include "progress/Registry.h"
+#include "session/FlightEventListener.h"
 #include "session/GameManager.h"
+#include "session/SessionPlayFeed.h"
 #include "world/DayTimeModel.h"
+#include "world/LevelWind.h"
 
 // Opens the protected frame copies of the controls, so a case can set them without a frame.
 class TestPlaneScript : public PlaneScript {
@@ -73,7 +78,9 @@ class FlightTest : public ::testing::Test {
     static constexpr const char* kWaterEffect = "Test/WaterEffect";
     static constexpr const char* kCrashEffect = "Test/CrashEffect";
 
-    FlightTest() {
+    // `listen`: the session's listener drains the flight events as in the game; without it they stay
+    // queued for the case to read.
+    explicit FlightTest(bool listen = true) {
         Log::setQuiet(true);
         Log::clearRecent();
         InputManager::resetForTests();
@@ -81,7 +88,13 @@ class FlightTest : public ::testing::Test {
         DayTimeModel::resetForTests();
         PilotPanelScript::resetForTests();
         Registry::resetForTests();
+        AircraftState::resetForTests();
+        FlightEvents::clear();
         physics = world.addSystem(std::make_unique<PhysicsWorld>());
+        // As the game does: the session hears the aircraft's crash after the physics step.
+        if (listen) world.addSystem(std::make_unique<FlightEventListener>());
+        // ... and the display and sounds learn about the play from it.
+        SessionPlayFeed::install();
         Templates::define(kWaterEffect, [] { return GameObject::create("WaterEffect"); });
         Templates::define(kCrashEffect, [] { return GameObject::create("CrashEffect"); });
         pace = GameObject::create("Pace")->addComponent<Pace>();
@@ -125,6 +138,7 @@ class FlightTest : public ::testing::Test {
         plane->controls = {1.0f, 1.0f, 0.0f, 0.5f};
         plane->dragSettings = {0.001f, 2.0f, 1.5f, 1.25f};
         plane->destroyEffects = {kWaterEffect, kCrashEffect};
+        plane->windSource = std::make_shared<LevelWind>(nullptr);  // the weather's wind, as in free flight
         root->setLayer("Player");
         root->setLayerRecursively(root->layer());
         world.endBuild();

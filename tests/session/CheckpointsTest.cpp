@@ -33,6 +33,7 @@ class SpeedProbe : public Component {
   protected:
     void fixedUpdate() override {
         PilotPanelScript::speedometerValue = glm::length(body->velocity());
+        AircraftState::current().speedometerValue = PilotPanelScript::speedometerValue;
         if (GameManager::instance().isGameFinished && speedAtWin < 0.0f)
             speedAtWin = PilotPanelScript::speedometerValue;
     }

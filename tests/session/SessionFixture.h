@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/PilotPanelScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -25,6 +27,7 @@
 #include "progress/Registry.h"
 #include "progress/TrainingLevels.h"
 #include "progress/Vehicles.h"
+#include "session/FlightEventListener.h"
 #include "session/GameManager.h"
 #include "session/SessionPages.h"
 #include "session/SessionSounds.h"
@@ -77,6 +80,8 @@ inline void resetSessionSingletons() {
     Registry::resetForTests();
     GameManager::resetForTests();
     PilotPanelScript::resetForTests();
+    AircraftState::resetForTests();
+    FlightEvents::clear();
 }
 
 class SessionTest : public ::testing::Test {
@@ -84,6 +89,7 @@ class SessionTest : public ::testing::Test {
     SessionTest() {
         Log::setQuiet(true);
         physics = world.addSystem(std::make_unique<PhysicsWorld>());
+        world.addSystem(std::make_unique<FlightEventListener>());  // as the game adds it
     }
 
     void SetUp() override {

@@ -4,6 +4,8 @@
 
 #include "app/envelope/TestRunway.h"
 #include "content/aircraft/AircraftTemplates.h"
+#include "flight/AircraftState.h"
+#include "flight/FlightEvents.h"
 #include "flight/InputManager.h"
 #include "flight/PilotPanelScript.h"
 #include "flight/PlaneScript.h"
@@ -15,6 +17,7 @@
 #include "progress/Registry.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
+#include "world/LevelWind.h"
 
 EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings settings) {
     settings.handling = false;
@@ -46,6 +49,8 @@ void FlightTest::run(const std::string& aircraft, TestPilot::Settings settings, 
     GameManager::resetForTests();
     DayTimeModel::resetForTests();
     PilotPanelScript::resetForTests();
+    AircraftState::resetForTests();
+    FlightEvents::clear();
     GameManager::instance().gameMode = GameManager::GameMode::Free;
 
     World world;
@@ -65,6 +70,7 @@ void FlightTest::run(const std::string& aircraft, TestPilot::Settings settings, 
         envelope.outcome = handling.outcome = "template has no flight model";
         return;
     }
+    plane->windSource = std::make_shared<LevelWind>(nullptr);  // free flight's wind (still air here)
     pilot->fly(plane, data, settings);
 
     const int maxFrames = int(settings.timeLimit / kFrameTime) + 10;

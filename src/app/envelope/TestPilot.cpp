@@ -14,6 +14,7 @@
 #include "platform/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "session/GameManager.h"
 
 namespace {
 constexpr float kSettleSeconds = 3.0f;

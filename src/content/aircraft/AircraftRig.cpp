@@ -14,9 +14,7 @@
 #include "flight/PlaneAileron.h"
 #include "flight/PlaneCabinJoystick.h"
 #include "flight/PlaneFlaps.h"
-#include "flight/PlaneLeftAileron.h"
 #include "flight/PlanePropellerScript.h"
-#include "flight/PlaneRightAileron.h"
 #include "flight/PlaneRudder.h"
 #include "flight/PlayerScript.h"
 #include "platform/GameObject.h"
@@ -55,8 +53,8 @@ void AircraftRig::attach(GameObject* root, const AircraftData& d) {
     Transform* model = root->transform()->find(AircraftModels::kModel);
 
     // Control surfaces and the stick.
-    onPart<PlaneLeftAileron>(model, "AileronLeft");
-    onPart<PlaneRightAileron>(model, "AileronRight");
+    if (auto* left = onPart<PlaneAileron>(model, "AileronLeft")) left->part = PlaneAileron::Part::LEFT;
+    if (auto* right = onPart<PlaneAileron>(model, "AileronRight")) right->part = PlaneAileron::Part::RIGHT;
     onPart<PlaneFlaps>(model, "FlapLeft");
     onPart<PlaneFlaps>(model, "FlapRight");
     if (auto* elevator = onPart<PlaneAileron>(model, "Elevator")) elevator->part = PlaneAileron::Part::CENTER;
