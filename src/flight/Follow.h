@@ -27,7 +27,7 @@ class Follow : public Component {
     float normalFarClipPlane = 0.0f;  // the far clip at creation, metres
     float clearance = 2.0f;           // metres kept from the aircraft's bounds and above the ground
     // Metres above the aircraft (along its up axis) the camera aims at. ChangeCameras sets it so the
-    // horizon ahead shows below the cockpit panel: the camera looks about 11 degrees down.
+    // horizon ahead shows below the cockpit panel: the camera looks about 8.5 degrees down.
     float lookAbove = 0.0f;
 
     Transform* thisTransform = nullptr;
