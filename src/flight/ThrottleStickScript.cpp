@@ -21,11 +21,15 @@ void ThrottleStickScript::update() {
     throttleStickYPositionCached = InputManager::throttleStickYPosition;
 }
 
-void ThrottleStickScript::relayout(const glm::vec3& idle, float travel) {
+float ThrottleStickScript::setting() const {
+    if (!thisTransform || distance <= 0.0f) return 0.0f;
+    return std::clamp((thisTransform->position().y - startPosition.y) / distance, 0.0f, 1.0f);
+}
+
+void ThrottleStickScript::relayout(const glm::vec3& idle, float travel, float setting) {
     if (!thisTransform || travel <= 0.0f) return;
-    const glm::vec3 p = thisTransform->position();
-    const float setting = distance > 0.0f ? std::clamp((p.y - startPosition.y) / distance, 0.0f, 1.0f) : 0.0f;
-    startPosition = glm::vec3(idle.x, idle.y, p.z);
+    const float z = thisTransform->position().z;
+    startPosition = glm::vec3(idle.x, idle.y, z);
     distance = travel;
-    thisTransform->setPosition(glm::vec3(idle.x, idle.y + setting * travel, p.z));
+    thisTransform->setPosition(glm::vec3(idle.x, idle.y + std::clamp(setting, 0.0f, 1.0f) * travel, z));
 }

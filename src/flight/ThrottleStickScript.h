@@ -19,10 +19,13 @@ class ThrottleStickScript : public Component {
     // The last lever position applied.
     float throttleStickYPositionCached = 0.0f;
 
+    // Where the lever sits along its travel, 0 (idle) to 1.
+    float setting() const;
     // The display was laid out again: the idle end moves to `idle` (world x and y; the lever keeps its
-    // depth) and the travel becomes `travel`. The lever keeps its setting, so the throttle does not
-    // change. Before the lever has started it takes its place from its own position as usual.
-    void relayout(const glm::vec3& idle, float travel);
+    // depth), the travel becomes `travel`, and the lever goes to `setting` along it (the one it had
+    // before the display moved, so the throttle does not change). Before the lever has started it
+    // takes its place from its own position as usual.
+    void relayout(const glm::vec3& idle, float travel, float setting);
 
   protected:
     void start() override;

@@ -79,13 +79,14 @@ void YokeJoystickScript::update() {
     cachedYokePosition = yoke;
 }
 
-void YokeJoystickScript::relayout(const glm::vec3& centre, float travel) {
-    if (!thisTransform || travel <= 0.0f) return;
+glm::vec2 YokeJoystickScript::deflection() const {
+    if (!thisTransform || maxDistanceFromCenter <= 0.0f) return glm::vec2(0.0f);
     const glm::vec3 p = thisTransform->position();
-    const glm::vec2 deflection =
-        maxDistanceFromCenter > 0.0f
-            ? glm::vec2(p.x - startPosition.x, p.y - startPosition.y) / maxDistanceFromCenter
-            : glm::vec2(0.0f);
+    return glm::vec2(p.x - startPosition.x, p.y - startPosition.y) / maxDistanceFromCenter;
+}
+
+void YokeJoystickScript::relayout(const glm::vec3& centre, float travel, glm::vec2 deflection) {
+    if (!thisTransform || travel <= 0.0f) return;
     startPosition = glm::vec3(centre.x, centre.y, startPosition.z);
     maxDistanceFromCenter = travel;
     const glm::vec2 at = glm::vec2(centre.x, centre.y) + deflection * travel;

@@ -23,10 +23,13 @@ class YokeJoystickScript : public Component {
     // The last knob position applied.
     glm::vec2 cachedYokePosition{0.0f};
 
+    // The knob's offset from its centre in units of its travel (-1..1 each way).
+    glm::vec2 deflection() const;
     // The display was laid out again: the centre moves to `centre` (world x and y; the knob keeps its
-    // depth) and the travel becomes `travel`. The knob keeps its deflection, so roll and pitch do not
-    // change. Before the knob has started it takes its centre from its own position as usual.
-    void relayout(const glm::vec3& centre, float travel);
+    // depth), the travel becomes `travel`, and the knob goes to `deflection` of it (the one it had
+    // before the display moved, so roll and pitch do not change). Before the knob has started it
+    // takes its centre from its own position as usual.
+    void relayout(const glm::vec3& centre, float travel, glm::vec2 deflection);
 
     // Shows the yoke in the UI input mode and hides it in GYROSCOPE mode.
     void updateJoystick();

@@ -557,7 +557,9 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         WingBuilder::Panel p;
         p.span = tail.shape.span * 0.9f;
         p.rootChord = p.tipChord = chord;
-        p.thickness = std::max(0.03f, chord * 0.25f);
+        // Clearly thicker than the tailplane's rear (which is thickest at the root, where its chord is
+        // longest), so the two never lie on each other.
+        p.thickness = std::max(0.03f, chord * 0.35f);
         Mesh halfPanel = coloured(WingBuilder::panel(p), surface);
         Mesh el = MeshOps::transformed(halfPanel, at({f.tailHalf * 0.2f, 0, 0}));
         MeshOps::append(el, MeshOps::mirroredX(el));
@@ -571,7 +573,9 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         p.span = Fn.size.y * 0.85f;
         p.rootChord = Fn.size.z * 0.4f;
         p.tipChord = Fn.size.z * 0.3f;
-        p.thickness = std::max(0.03f, Fn.size.z * 0.08f);
+        // Thicker than the fin's rear (about 0.07 of the fin's size there), so the two never lie on
+        // each other.
+        p.thickness = std::max(0.03f, Fn.size.z * 0.12f);
         Mesh rudderMesh = coloured(WingBuilder::panel(p), rgb(s.stripe));
         MeshOps::finish(rudderMesh);
         auto shared = std::make_shared<Mesh>(std::move(rudderMesh));
