@@ -69,6 +69,8 @@ int Application::setUp() {
         return CommandLine::kUsageError;
     }
     world_ = std::make_unique<World>();
+    // Headless runs repeat frame by frame for a seed, so a background load ends at a fixed frame.
+    world_->setDeterministicLoads(options_.headless);
     int exitCode = 0;
     if (!systems_.install(*world_, options_, exitCode)) return exitCode;
     if (!options_.screenshot.empty() && systems_.renderer)
@@ -125,7 +127,7 @@ int Application::runHeadless() {
                       endTime);
             renderer->requestScreenshot(options_.screenshot, 0.0f);
         }
-        world_->frame(float(AppOptions::kHeadlessFrameTime));
+        timedFrame(float(AppOptions::kHeadlessFrameTime));
         if (auto ended = endedByHook()) {
             outcome = *ended;
             break;
@@ -169,7 +171,7 @@ int Application::runWindowed() {
         last = now;
         if (away) dt = std::min(dt, kResumeFrameTime);
         away = false;
-        world_->frame(float(dt));
+        timedFrame(float(dt));
         ++frames;
         if (auto ended = endedByHook()) {
             outcome = *ended;
@@ -190,6 +192,12 @@ int Application::runWindowed() {
     return finish(outcome);
 }
 
+void Application::timedFrame(float dt) {
+    const auto begin = WallClock::now();
+    world_->frame(dt);
+    maxFrameMs_ = std::max(maxFrameMs_, std::chrono::duration<double, std::milli>(WallClock::now() - begin).count());
+}
+
 int Application::finish(const std::string& outcome) {
     if (systems_.audio) systems_.audio->finishRecording();
     if (options_.report.empty()) return 0;
@@ -198,6 +206,7 @@ int Application::finish(const std::string& outcome) {
         {"frames", world_->time().frameCount},
         {"simSeconds", std::round(world_->time().time * 1e6) / 1e6},
         {"wallSeconds", wallSeconds_},
+        {"maxFrameMs", std::round(maxFrameMs_ * 100.0) / 100.0},
         {"scene", world_->sceneName()},
     };
     return RunReport::write(RunReport::build(run), options_.report) ? 0 : 1;

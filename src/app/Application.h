@@ -33,4 +33,6 @@ class Application {
     std::unique_ptr<World> world_;
     AppSystems systems_;
     double wallSeconds_ = 0.0;
+    double maxFrameMs_ = 0.0;  // the longest world frame of the run (wall-clock ms, pacing excluded)
+    void timedFrame(float dt);
 };

@@ -5,6 +5,7 @@
 
 #include "app/AppHooks.h"
 #include "app/FlightReport.h"
+#include "app/RunReport.h"
 #include "app/SessionHooks.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
@@ -14,12 +15,14 @@
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
 #include "content/world/WorldSky.h"
-#include "platform/Log.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/render/Light.h"
 #include "session/SessionLauncher.h"
+#include "world/DayTimeModel.h"
+#include "world/ObjectLoader.h"
 
 namespace {
 // A scene that a later part of the game fills; until then it loads empty.
@@ -65,21 +68,20 @@ void startFreeFlightWithoutMenu() {
     });
 }
 
-// --hour on a game run: the game scene shows the world's sky at that hour (until the day cycle drives
-// the sky). The starter only takes note of the option; it must be asked before the session's.
-std::optional<float> gGameHour;
-void addGameHour(const std::string& scene) {
+// --hour on a game run: the day-time model shows that hour whatever the level or the time mode says.
+// The starter only takes note of the option; it must be asked before the session's.
+void addGameHour() {
     AppHooks::addStarter([](const AppOptions& o, World&) {
-        gGameHour = o.hour;
+        if (o.hour) DayTimeModel::instance().setHourOverride(*o.hour);
         return AppHooks::Start::NotMine;
     });
-    const Scenes::Builder* existing = Scenes::builder(scene);
-    Scenes::Builder before = existing ? *existing : Scenes::Builder([] {});
-    Scenes::define(scene, [before] {
-        before();
-        if (!gGameHour) return;
-        GameObject* sun = GameObject::find("Sun");
-        WorldSky::apply(*gGameHour, sun ? sun->getComponent<Light>() : nullptr);
+}
+
+// The world's streaming in the run report: islands loaded and unloaded while it ran.
+void addStreamingReport() {
+    RunReport::addFiller([](nlohmann::json& report) {
+        report["islandsLoaded"] = ObjectLoader::totalLoads();
+        report["islandsUnloaded"] = ObjectLoader::totalUnloads();
     });
 }
 }  // namespace
@@ -103,7 +105,8 @@ void Content::registerAll() {
     }
     definePlaceholder("Scenes/menu");
     definePlaceholder("Scenes/world");
-    addGameHour(WorldContent::kSceneName);
+    addGameHour();
+    addStreamingReport();
     SessionHooks::registerAll();
     // The flight display joins the game scene after the world and the session.
     GameUI::addToScene(WorldContent::kSceneName);

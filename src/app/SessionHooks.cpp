@@ -12,6 +12,7 @@
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
 #include "session/SessionPlayFeed.h"
+#include "session/SessionWorldFeed.h"
 #include "session/SessionScene.h"
 
 namespace {
@@ -22,6 +23,7 @@ bool gHeadless = false;
 void SessionHooks::registerAll() {
     // The flight display and the aircraft's sounds learn about the play from the session.
     SessionPlayFeed::install();
+    SessionWorldFeed::install();
     const std::string gameScene = GameSettings::instance().gameScene;
     std::shared_ptr<LevelContent> content;
     try {

@@ -35,6 +35,10 @@ constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // Slowing for a landing ahead: the lower band, where the engine barely pushes.
 constexpr float kCappedThrottle = 0.3f;
+// Cruise with nothing left to fly through (free flight): at least this high (m, over the hills of the
+// islands on the way), and from this far out (m from the map's middle) turned back towards the middle,
+// so the demo flies to and fro across the map instead of off it.
+constexpr float kCruiseHeight = 300.0f, kCruiseTurnBack = 9000.0f;
 // A light airliner (lift-off 40 to 55 m/s) whose roll from the rotate speed to the lift-off gains speed
 // faster than this (m/s^2 mean; its class makes 0.65 to 0.9) has engines of about half its weight: it climbs
 // and zooms like no other of its class, and its wing at full power lifts the weight even in a steep bank. It
@@ -539,8 +543,12 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
             terrainSlope_ = terrainSlope(p, ring.centre, beyond);
         }
     } else {
-        // Cruise: nothing left to fly through; hold the last heading and height.
+        // Cruise: nothing left to fly through; hold the last heading and height (at least the cruise
+        // height), turning back towards the map's middle once out at its edge.
         onLine_ = false;
+        holdHeight_ = std::max(holdHeight_, kCruiseHeight);
+        const glm::vec2 at = flat(p.position);
+        if (glm::length(at) > kCruiseTurnBack && glm::dot(at, v) > 0.0f) holdHeading_ = pilot::headingOf(-at);
         wantTrack_ = holdHeading_;
         wantSlope_ = std::asin(std::clamp(0.25f * (holdHeight_ - p.position.y) / std::max(p.speed, 1.0f),
                                           -0.3f, 0.3f)) *

@@ -1,7 +1,9 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -381,8 +383,26 @@ std::shared_ptr<AsyncOperation> World::loadAsync(const std::string& path, bool i
         return op;
     }
     op->framesLeft_ = kAsyncLoadFrames;
+    if (!isScene) {
+        // A staged template's parts are worked out on a worker thread, unless they are still held.
+        op->asset_ = Templates::held(path);
+        const Templates::Prepare* prepare = Templates::preparer(path);
+        if (!op->asset_ && prepare) op->pending_ = std::async(std::launch::async, *prepare);
+    }
     asyncLoads_.push_back(op);
     return op;
+}
+
+GameObject* World::assemble(const std::function<GameObject*(const void*)>& assembleParts, const void* parts,
+                            Transform* parent) {
+    beginBuild();
+    GameObject* root = assembleParts(parts);
+    if (root) {
+        if (parent) root->transform_.setParent(parent, false);
+        activeChanged(root);
+    }
+    endBuild();
+    return root;
 }
 
 void World::processAsyncLoads() {
@@ -393,6 +413,21 @@ void World::processAsyncLoads() {
             op->progress_ = 0.9f * float(kAsyncLoadFrames - op->framesLeft_) / float(kAsyncLoadFrames);
             asyncLoads_.push_back(op);
             continue;
+        }
+        if (op->pending_.valid()) {
+            if (!deterministicLoads_ &&
+                op->pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                asyncLoads_.push_back(op);  // the worker is still at it; look again next frame
+                continue;
+            }
+            try {
+                op->asset_ = Templates::adopt(op->path_, op->pending_.get());
+            } catch (const std::exception& e) {
+                Log::error("loading \"{}\" failed: {}", op->path_, e.what());
+                op->succeeded_ = false;
+            }
+        } else if (!op->isScene_ && !op->asset_) {
+            op->asset_ = Templates::load(op->path_);
         }
         if (op->isScene_) performSceneLoad(op->path_);
         op->progress_ = 1.0f;

@@ -7,6 +7,7 @@
 //   input (systems' beginFrame) -> fixed steps (starts, fixedUpdate, physics, contacts) x N ->
 //   starts, update -> scheduled calls -> routines -> render -> immediate-mode pass -> destroys ->
 //   scene loads -> systems' endFrame
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ public:
     // A background load; the scene replaces the loaded one a few frames later.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> loadAsync(const std::string& path, bool isScene);
+    // Makes a staged template's objects from prepared parts, as instantiate does.
+    GameObject* assemble(const std::function<GameObject*(const void*)>& assemble, const void* parts,
+                         Transform* parent);
+    // Background template loads finish after exactly a fixed number of frames, waiting for their
+    // worker when it is late (headless runs, which must repeat frame by frame). Otherwise a load
+    // finishes at the first frame after its worker is done, and never holds a frame up.
+    void setDeterministicLoads(bool deterministic) { deterministicLoads_ = deterministic; }
     const std::string& sceneName() const { return sceneName_; }
     // Creation steps of objects made inside a build are held until the build ends, so every creation
     // step of a scene or template runs before any start. Builds nest.
@@ -128,6 +136,7 @@ private:
     uint64_t buildStartSerial_ = 0;
     uint64_t nextSerial_ = 1;
     bool inFrame_ = false;
+    bool deterministicLoads_ = false;
     // The components of active objects, in creation order, and whether it must be gathered afresh.
     mutable std::vector<Component*> live_;
     mutable bool liveChanged_ = true;

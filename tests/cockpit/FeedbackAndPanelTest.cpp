@@ -193,6 +193,8 @@ TEST_F(PanelTest, FirstRowInEveryUnit) {
 }
 
 TEST_F(PanelTest, FreeFlightRowsAndHalfSecondRefresh) {
+    // The game's time follows the device clock in the REAL time mode.
+    GameSettings::instance().setTimeMode(GameSettings::TimeMode::REAL);
     Clock::set(*DateTime::fromFields(2026, 12, 23, 7, 5, 0));
     GameManager::instance().gameMode = GameManager::GameMode::Free;
     PilotPanelScript::weatherText = "WIND 12%";

@@ -17,7 +17,9 @@ std::string input(const std::string& name) {
 
 TEST(ControlsFlight, TheCessnaFliesACircuitAndLandsByTouchesOnly) {
     TempDir dir;
-    const RunResult r = runGame("--try 'Cessna 182' --headless --duration 280 --input " +
+    // In still air: the script's timings are a calm day's (a try flight otherwise flies in the hour's
+    // drawn wind).
+    const RunResult r = runGame("--try 'Cessna 182' --headless --duration 280 --wind 0,0,0 --input " +
                                 input("cessna-circuit.json") + " --data-dir " + dir.quoted() + " --report -");
     ASSERT_EQ(r.exitCode, 0);
     const auto report = reportOf(r);

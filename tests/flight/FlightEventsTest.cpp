@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FlightFixture.h"
+#include "progress/Level.h"
 
 using Kind = FlightEvent::Kind;
 using Reason = DeathReason;
@@ -164,3 +165,34 @@ TEST_F(FlightEventsTest, TheWindComesOnlyFromTheSourceHandedIn) {
     EXPECT_GT(sideForceAfterAStep(true), 0.0f);   // the weather's wind pushes along +x
     EXPECT_EQ(sideForceAfterAStep(false), 0.0f);  // no source: still air, whatever the weather says
 }
+
+namespace {
+
+// A windy lesson's aircraft is pushed the way its level's wind blows (90 percent: up to 90 along x
+// and z), one step after another as the wind eases between targets; in still air nothing pushes it.
+TEST_F(FlightEventsTest, ALevelsOwnWindPushesTheAircraftTheWayItBlows) {
+    DayTimeModel::resetForTests();  // the weather as it blows, not the fixture's still air
+    Level storm(3, "Storm lesson", Level::GameType::FinalPosition);
+    storm.windPercent = 90;
+    TestPlaneScript* plane = makePlane({0.0f, 100.0f, 0.0f});
+    takeToAir(plane, {0.0f, 200.0f, 0.0f});
+    plane->windSource = std::make_shared<LevelWind>(&storm);
+    float agreeing = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        body->setVelocity(glm::vec3(0.0f));
+        world.frame(Time::kFixedDeltaTime);
+        const glm::vec3 wind = DayTimeModel::instance().currentWindVector;
+        const glm::vec2 pushed(body->velocity().x, body->velocity().z), blown(wind.x, wind.z);
+        ASSERT_GT(glm::length(blown), 0.0f);
+        agreeing += glm::dot(glm::normalize(pushed), glm::normalize(blown));
+    }
+    EXPECT_GT(agreeing / 50.0f, 0.99f);
+
+    Level calm(0, "Calm lesson", Level::GameType::FinalPosition);
+    plane->windSource = std::make_shared<LevelWind>(&calm);
+    body->setVelocity(glm::vec3(0.0f));
+    world.frame(Time::kFixedDeltaTime);
+    EXPECT_EQ(glm::vec2(body->velocity().x, body->velocity().z), glm::vec2(0.0f));
+}
+
+}  // namespace

@@ -86,6 +86,8 @@ class FlightTest : public ::testing::Test {
         InputManager::resetForTests();
         GameManager::resetForTests();
         DayTimeModel::resetForTests();
+        // Still air unless a case asks for wind: free flight's weather draws a strength by the clock.
+        DayTimeModel::instance().setWindForTests(glm::vec3(0.0f));
         PilotPanelScript::resetForTests();
         Registry::resetForTests();
         AircraftState::resetForTests();

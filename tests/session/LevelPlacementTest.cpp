@@ -7,6 +7,7 @@
 #include "platform/Layers.h"
 #include "platform/physics/Physics.h"
 #include "session/LevelFile.h"
+#include "world/ObjectLoader.h"
 
 namespace {
 constexpr float kClearance =
@@ -19,6 +20,7 @@ class LevelPlacementTest : public SessionTest {
         content = LevelFile::read(std::string(AEROLARK_SOURCE_DIR) + "/assets/world/levels.toml");
         WorldContent::registerAll();
         world.loadScene(WorldContent::kSceneName);
+        ObjectLoader::holdEveryObject();  // every island, not only those the streaming would load
         world.simulate(0.05f);
     }
     // The solid surface below a point (the sea counts as 0), and whether it is a runway.

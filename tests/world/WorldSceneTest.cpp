@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WaterSurface.h"
+#include "world/ObjectLoader.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ class WorldScene : public ::testing::Test {
         world = std::make_unique<World>();
         world->addSystem(std::make_unique<PhysicsWorld>());
         ASSERT_TRUE(world->loadScene("Scenes/world"));
+        // The whole archipelago at once (the game streams it in by distance).
+        ObjectLoader::holdEveryObject();
         world->frame(1.0f / 45.0f);
     }
     void TearDown() override {

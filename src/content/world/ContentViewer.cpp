@@ -21,6 +21,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "world/DayTimeModel.h"
+#include "world/ObjectLoader.h"
 
 namespace {
 
@@ -158,6 +160,10 @@ GameObject* ContentViewer::findTarget(const std::string& name) {
 }
 
 bool ContentViewer::start(const Options& o) {
+    // The viewer looks at the whole world, at its own hour (the day-time script shows it from the first
+    // frame on).
+    ObjectLoader::holdEveryObject();
+    DayTimeModel::instance().setHourOverride(o.hour.value_or(WorldBuilder::kDefaultHour));
     WorldSky::apply(o.hour.value_or(WorldBuilder::kDefaultHour), ensureSun());
     return o.showcase.empty() ? startView(o) : startShowcase(o);
 }

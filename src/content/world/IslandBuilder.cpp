@@ -47,20 +47,23 @@ Mesh coloured(Mesh m, glm::vec4 c) {
     return m;
 }
 
-// One kind of obstacle: a merged mesh and its box colliders, on one object under the island.
+// One kind of obstacle: a merged mesh and its box colliders, on one piece under the island.
 struct ObstacleSet {
     Mesh mesh;
     std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // size, centre (island-local)
     void addBox(glm::vec3 size, glm::vec3 centre) { boxes.emplace_back(size, centre); }
-    GameObject* make(const char* name, GameObject* parent, std::shared_ptr<Material> material,
-                     bool collide = true) {
-        if (mesh.positions.empty()) return nullptr;
-        GameObject* o = GameObject::create(name, parent->transform());
+    // The piece's index, or -1 when the set is empty.
+    int make(const char* name, IslandParts& parts, int parent, std::shared_ptr<Material> material,
+             bool collide = true) {
+        if (mesh.positions.empty()) return -1;
+        IslandParts::Piece piece;
+        piece.name = name;
+        piece.parent = parent;
         MeshOps::finish(mesh);
-        o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
-        if (collide)
-            for (const auto& [size, centre] : boxes) o->addComponent<BoxCollider>(size, centre);
-        return o;
+        piece.mesh = std::make_shared<Mesh>(std::move(mesh));
+        piece.material = std::move(material);
+        if (collide) piece.boxes = std::move(boxes);
+        return parts.add(std::move(piece));
     }
 };
 
@@ -86,11 +89,13 @@ struct Scatter {
     }
 };
 
-void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
+void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
     const IslandData& is = shape.island();
     const float side = is.radius * 2.0f;
-    GameObject* terrain = GameObject::create("Terrain", root->transform());
-    terrain->transform()->setLocalPosition({-is.radius, 0.0f, -is.radius});
+    IslandParts::Piece terrain;
+    terrain.name = "Terrain";
+    terrain.parent = 0;
+    terrain.position = {-is.radius, 0.0f, -is.radius};
     const glm::vec2 corner = is.centre - glm::vec2(is.radius);
     auto height = [&shape, corner](float x, float z) { return shape.height(corner.x + x, corner.y + z); };
     TerrainBuilder::Grid grid;
@@ -119,13 +124,16 @@ void addTerrain(GameObject* root, const IslandShape& shape, int cells) {
     static const auto grain = Textures::noise(128, glm::vec4(1.0f), 0.18f, 3);
     material->mainTexture = grain;
     material->mainTextureScale = glm::vec2(side / 40.0f);
-    auto* renderer = terrain->addComponent<MeshRenderer>(mesh, material);
-    renderer->castShadows = false;
-    auto* collider = terrain->addComponent<TerrainCollider>();
-    collider->setHeights(n, n, std::move(heights), glm::vec2(cell));
+    terrain.mesh = std::move(mesh);
+    terrain.material = std::move(material);
+    terrain.castShadows = false;
+    terrain.terrainSamples = n;
+    terrain.heights = std::move(heights);
+    terrain.cellSize = glm::vec2(cell);
+    parts.add(std::move(terrain));
 }
 
-void addRocks(GameObject* root, const Scatter& s, Dice& dice, int count) {
+void addRocks(IslandParts& parts, const Scatter& s, Dice& dice, int count) {
     ObstacleSet set;
     const float radius = s.shape.island().radius * 0.8f;
     for (int i = 0; i < count; ++i) {
@@ -141,10 +149,10 @@ void addRocks(GameObject* root, const Scatter& s, Dice& dice, int count) {
         const float r = std::max(scale.x, scale.z) * 0.75f;
         set.addBox({r, scale.y, r}, p + glm::vec3(0, scale.y * 0.25f, 0));
     }
-    set.make("Rocks", root, Material::makeLit());
+    set.make("Rocks", parts, 0, Material::makeLit());
 }
 
-void addTrees(GameObject* root, const Scatter& s, Dice& dice, int count) {
+void addTrees(IslandParts& parts, const Scatter& s, Dice& dice, int count) {
     ObstacleSet set;
     const float radius = s.shape.island().radius * 0.75f;
     const Mesh trunk = coloured(MeshBuilder::cylinder(0.35f, 1.0f, 6), {0.36f, 0.25f, 0.16f, 1.0f});
@@ -163,10 +171,10 @@ void addTrees(GameObject* root, const Scatter& s, Dice& dice, int count) {
                             place(p + glm::vec3(0, h * 0.65f, 0), 0.0f, {1.0f, 0.85f, 1.0f}));
         set.addBox({h * 0.3f, h, h * 0.3f}, p + glm::vec3(0, h * 0.5f, 0));
     }
-    set.make("Trees", root, Material::makeLit());
+    set.make("Trees", parts, 0, Material::makeLit());
 }
 
-void addBuildings(GameObject* root, const Scatter& s, Dice& dice, int count, const std::string& kind) {
+void addBuildings(IslandParts& parts, const Scatter& s, Dice& dice, int count, const std::string& kind) {
     ObstacleSet walls, windows;
     const IslandData& is = s.shape.island();
     // Towns gather beside the first runway; elsewhere buildings stand near the middle.
@@ -209,13 +217,13 @@ void addBuildings(GameObject* root, const Scatter& s, Dice& dice, int count, con
                                     place(base + glm::vec3(x + 0.7f, y, side * (size.z * 0.5f + 0.05f))));
             }
     }
-    walls.make("Buildings", root, Material::makeLit());
+    walls.make("Buildings", parts, 0, Material::makeLit());
     auto lit = Material::makeUnlit({1.0f, 0.85f, 0.45f, 1.0f});
     lit->emission = {0.6f, 0.5f, 0.25f};
-    windows.make("Windows", root, lit, false);
+    windows.make("Windows", parts, 0, lit, false);
 }
 
-void addStoneRing(GameObject* root, const StoneRingData& ring, const IslandShape& shape) {
+void addStoneRing(IslandParts& parts, const StoneRingData& ring, const IslandShape& shape) {
     ObstacleSet set;
     const glm::vec2 c = shape.island().centre;
     for (int i = 0; i < ring.stones; ++i) {
@@ -229,11 +237,10 @@ void addStoneRing(GameObject* root, const StoneRingData& ring, const IslandShape
                         place(local + glm::vec3(0, size.y * 0.5f - 2.0f, 0), yaw));
         set.addBox({4.0f, size.y, 4.0f}, local + glm::vec3(0, size.y * 0.5f - 2.0f, 0));
     }
-    GameObject* o = set.make(ring.name.c_str(), root, Material::makeLit());
-    (void)o;
+    set.make(ring.name.c_str(), parts, 0, Material::makeLit());
 }
 
-void addLandmark(GameObject* root, const LandmarkData& l, const IslandShape& shape) {
+void addLandmark(IslandParts& parts, const LandmarkData& l, const IslandShape& shape) {
     ObstacleSet set, glow;
     const glm::vec2 c = shape.island().centre;
     const glm::vec3 p(l.position.x - c.x, shape.height(l.position.x, l.position.y), l.position.y - c.y);
@@ -273,11 +280,11 @@ void addLandmark(GameObject* root, const LandmarkData& l, const IslandShape& sha
                         place(p + glm::vec3(0, h + 3.3f, 0)));
         set.addBox({10.0f, h + 4.0f, 10.0f}, p + glm::vec3(0, (h + 4.0f) * 0.5f, 0));
     }
-    GameObject* o = set.make(l.name.c_str(), root, Material::makeLit());
+    const int o = set.make(l.name.c_str(), parts, 0, Material::makeLit());
     auto lamp = Material::makeUnlit(l.kind == "mast" ? glm::vec4(1.0f, 0.2f, 0.1f, 1)
                                                      : glm::vec4(1.0f, 0.92f, 0.6f, 1));
     lamp->emission = glm::vec3(0.5f);
-    if (o) glow.make("Lamp", o, lamp, false);
+    if (o >= 0) glow.make("Lamp", parts, o, lamp, false);
 }
 
 }  // namespace
@@ -286,26 +293,63 @@ int IslandBuilder::terrainCells(const IslandData& island) {
     return island.radius >= 1500.0f ? 128 : 96;
 }
 
-GameObject* IslandBuilder::build(const WorldData& world, const IslandData& is) {
+std::shared_ptr<const IslandParts> IslandBuilder::prepare(const WorldData& world, const IslandData& is) {
     std::vector<RunwayData> runways;
     for (const auto& r : world.runways)
         if (r.island == is.name) runways.push_back(r);
     const IslandShape shape(is, runways);
 
-    GameObject* root = GameObject::create(rootName(is.name));
-    root->transform()->setPosition({is.centre.x, 0.0f, is.centre.y});
+    auto parts = std::make_shared<IslandParts>();
+    IslandParts::Piece root;
+    root.name = rootName(is.name);
+    root.position = {is.centre.x, 0.0f, is.centre.y};
+    parts->add(std::move(root));
 
-    addTerrain(root, shape, terrainCells(is));
-    for (const auto& r : runways) RunwayBuilder::build(r, root->transform());
+    addTerrain(*parts, shape, terrainCells(is));
+    for (const auto& r : runways) RunwayBuilder::plan(r, *parts, 0);
 
     Dice dice(uint32_t(is.seed) + 1u);
     const Scatter scatter{shape, is.centre};
-    addRocks(root, scatter, dice, is.rocks);
-    addTrees(root, scatter, dice, is.trees);
-    addBuildings(root, scatter, dice, is.buildings, is.kind);
+    addRocks(*parts, scatter, dice, is.rocks);
+    addTrees(*parts, scatter, dice, is.trees);
+    addBuildings(*parts, scatter, dice, is.buildings, is.kind);
     for (const auto& ring : world.stoneRings)
-        if (ring.island == is.name) addStoneRing(root, ring, shape);
+        if (ring.island == is.name) addStoneRing(*parts, ring, shape);
     for (const auto& l : world.landmarks)
-        if (l.island == is.name) addLandmark(root, l, shape);
-    return root;
+        if (l.island == is.name) addLandmark(*parts, l, shape);
+    return parts;
+}
+
+GameObject* IslandBuilder::assemble(const IslandParts& parts) {
+    std::vector<GameObject*> made;
+    made.reserve(parts.pieces.size());
+    for (const IslandParts::Piece& piece : parts.pieces) {
+        Transform* parent = piece.parent >= 0 ? made[size_t(piece.parent)]->transform() : nullptr;
+        GameObject* o = GameObject::create(piece.name, parent);
+        if (!piece.tag.empty()) o->setTag(piece.tag);
+        if (!piece.layer.empty()) o->setLayer(piece.layer);
+        const glm::vec3 euler(0.0f, piece.heading, 0.0f);
+        if (piece.worldPose || !parent) {
+            o->transform()->setPosition(piece.position);
+            o->transform()->setEulerAngles(euler);
+        } else {
+            o->transform()->setLocalPosition(piece.position);
+            o->transform()->setLocalEulerAngles(euler);
+        }
+        if (piece.mesh) {
+            auto* renderer = o->addComponent<MeshRenderer>(piece.mesh, piece.material);
+            renderer->castShadows = piece.castShadows;
+            renderer->receiveShadows = piece.receiveShadows;
+        }
+        for (const auto& [size, centre] : piece.boxes) o->addComponent<BoxCollider>(size, centre);
+        if (piece.terrainSamples > 0)
+            o->addComponent<TerrainCollider>()->setHeights(piece.terrainSamples, piece.terrainSamples,
+                                                           piece.heights, piece.cellSize);
+        made.push_back(o);
+    }
+    return made.empty() ? nullptr : made.front();
+}
+
+GameObject* IslandBuilder::build(const WorldData& world, const IslandData& island) {
+    return assemble(*prepare(world, island));
 }

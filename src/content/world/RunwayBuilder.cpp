@@ -65,20 +65,24 @@ std::shared_ptr<Mesh> lightsMesh(const std::vector<glm::vec3>& points, float siz
 
 }  // namespace
 
-GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
-    GameObject* runway = GameObject::create(r.name, parent);
-    runway->setTag("RunwayMarker");
-    runway->transform()->setPosition(r.pointAt(r.length * 0.5f));
-    runway->transform()->setEulerAngles({0.0f, r.heading, 0.0f});
-
-    runway->addComponent<BoxCollider>(glm::vec3(r.width, kSlabDepth, r.length),
-                                      glm::vec3(0, -kSlabDepth * 0.5f, 0));
+void RunwayBuilder::plan(const RunwayData& r, IslandParts& parts, int parent) {
+    IslandParts::Piece runway;
+    runway.name = r.name;
+    runway.parent = parent;
+    runway.tag = "RunwayMarker";
+    runway.layer = "Runway";
+    runway.worldPose = true;
+    runway.position = r.pointAt(r.length * 0.5f);
+    runway.heading = r.heading;
+    runway.boxes.emplace_back(glm::vec3(r.width, kSlabDepth, r.length), glm::vec3(0, -kSlabDepth * 0.5f, 0));
     static const auto markings = Textures::runwayMarkings();
     auto surface = Material::makeLit(glm::vec4(1.0f));
     surface->mainTexture = markings;
-    auto* renderer = runway->addComponent<MeshRenderer>(surfaceMesh(r.width, r.length), surface);
-    renderer->castShadows = false;
-    renderer->receiveShadows = false;
+    runway.mesh = surfaceMesh(r.width, r.length);
+    runway.material = surface;
+    runway.castShadows = false;
+    runway.receiveShadows = false;
+    const int index = parts.add(std::move(runway));
 
     // Edge lights a little outside the paved width; threshold and end bars across it.
     std::vector<glm::vec3> white, green, red;
@@ -99,12 +103,13 @@ GameObject* RunwayBuilder::build(const RunwayData& r, Transform* parent) {
     for (const Row& row : {Row{"EdgeLights", white, {1.0f, 0.95f, 0.75f, 1.0f}},
                            Row{"ThresholdLights", green, {0.2f, 1.0f, 0.35f, 1.0f}},
                            Row{"EndLights", red, {1.0f, 0.2f, 0.15f, 1.0f}}}) {
-        GameObject* lights = GameObject::create(row.name, runway->transform());
-        auto* lr =
-            lights->addComponent<MeshRenderer>(lightsMesh(row.points, 2.0f), lightMaterial(row.colour));
-        lr->castShadows = false;
+        IslandParts::Piece lights;
+        lights.name = row.name;
+        lights.parent = index;
+        lights.layer = "Runway";
+        lights.mesh = lightsMesh(row.points, 2.0f);
+        lights.material = lightMaterial(row.colour);
+        lights.castShadows = false;
+        parts.add(std::move(lights));
     }
-    runway->setLayer("Runway");
-    runway->setLayerRecursively(runway->layer());
-    return runway;
 }

@@ -4,8 +4,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/sounds/Sounds.h"
 #include "content/toolkit/MeshBuilder.h"
 #include "content/toolkit/MeshOps.h"
+#include "content/toolkit/Textures.h"
 #include "content/world/IslandBuilder.h"
 #include "content/world/IslandShape.h"
 #include "content/world/WorldFile.h"
@@ -13,11 +15,14 @@
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/WaterSurface.h"
+#include "world/ObjectLoader.h"
+#include "world/SunLightScript.h"
 
 namespace {
 
@@ -105,16 +110,37 @@ void WorldBuilder::defineIslands(const WorldData& world) {
     for (const auto& island : world.islands) {
         const WorldData* w = &world;
         const IslandData* is = &island;
-        Templates::define("Islands/" + island.name, [w, is] { return IslandBuilder::build(*w, *is); });
+        // Prepared off the frame when streamed in the background; put together on the main thread.
+        Templates::defineStaged(
+            "Islands/" + island.name,
+            [w, is]() -> std::shared_ptr<const void> { return IslandBuilder::prepare(*w, *is); },
+            [](const void* parts) {
+                return IslandBuilder::assemble(*static_cast<const IslandParts*>(parts));
+            });
     }
 }
 
 void WorldBuilder::buildScene(const WorldData& w) {
-    // Light and sky.
+    // Light and sky. The sun's script turns and dims it by the hour of the level; its own object plays
+    // the wind. The scene's first look is the default hour until the script's first run.
     GameObject* sunObject = GameObject::create("Sun");
     auto* sun = sunObject->addComponent<Light>();
     sun->shadows = Light::Shadows::Soft;
     WorldSky::apply(kDefaultHour, sun);
+    sun->intensity = WorldSky::kSunMaxIntensity;  // the script takes the full day's intensity from it
+    sun->flare = LensFlare::makeDefault();
+    sun->flare->texture = Textures::flareGlow(128);
+    sun->flare->brightness = 0.8f;
+    auto* windSound = sunObject->addComponent<AudioSource>();
+    windSound->setClip(Sounds::get("wind"));
+    windSound->setLoop(true);
+    windSound->setVolume(0.0f);
+    windSound->setPlayOnAwake(true);
+    auto* sunScript = sunObject->addComponent<SunLightScript>();
+    sunScript->sun = sun;
+    sunScript->skyBoxeMaterials = WorldSky::skyMaterials();
+    sunScript->nightAmbient = WorldSky::kNightAmbient;
+    sunScript->dayAmbient = WorldSky::kDayAmbient;
 
     // The chase camera, behind the default start; the aircraft's camera switcher takes it over.
     GameObject* cameraObject = GameObject::create("Main Camera");
@@ -141,10 +167,14 @@ void WorldBuilder::buildScene(const WorldData& w) {
     water->size = 8.0f * WorldFile::kHalfWorld;  // past the far clip from anywhere over the map
 
     // One loader per island; the island's places are the loader's children, so streaming measures from
-    // them (and keeps them while the island itself comes and goes).
+    // them (and keeps them while the island itself comes and goes). The loader streams the island in by
+    // distance; the first check, as the scene starts, creates those near the start.
     for (const auto& island : w.islands) {
         GameObject* loader = GameObject::create(island.name + " Loader");
-        Templates::instantiate("Islands/" + island.name, loader->transform());
+        auto* streaming = loader->addComponent<ObjectLoader>();
+        streaming->prefabName = island.name;
+        streaming->objectRadius = island.radius;
+        streaming->distanceFromCenter = glm::vec3(island.centre.x, 0.0f, island.centre.y);
         std::vector<RunwayData> runways;
         for (const auto& r : w.runways)
             if (r.island == island.name) runways.push_back(r);

@@ -47,7 +47,7 @@ void WorldSky::apply(float hour, Light* sun) {
     }
     const float day = std::clamp(2.0f * b, 0.0f, 1.0f);
     RenderSettings::ambientLight =
-        glm::vec4(glm::mix(glm::vec3(0.05f, 0.06f, 0.10f), glm::vec3(0.38f, 0.40f, 0.45f), day), 1.0f);
+        glm::vec4(glm::mix(kNightAmbient, kDayAmbient, day), 1.0f);
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogStartDistance = 2500.0f;

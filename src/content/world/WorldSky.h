@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/render/SkyMaterial.h"
 
 class Light;
@@ -14,6 +16,9 @@ class WorldSky {
   public:
     static const std::vector<std::shared_ptr<SkyMaterial>>& skyMaterials();
     static constexpr float kSunMaxIntensity = 1.1f;
+    // Ambient light at midnight and at noon; the hour mixes them by the sun's height.
+    static constexpr glm::vec3 kNightAmbient{0.05f, 0.06f, 0.10f};
+    static constexpr glm::vec3 kDayAmbient{0.38f, 0.40f, 0.45f};
 
     // hour 0..24. Sets RenderSettings (sky, ambient, fog) and the water's darkness source; turns `sun`.
     static void apply(float hour, Light* sun);

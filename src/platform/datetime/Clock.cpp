@@ -1,5 +1,6 @@
 #include "platform/datetime/Clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace {
@@ -12,6 +13,14 @@ std::function<DateTime()>& source() {
 DateTime Clock::now() {
     if (const auto& s = source()) return s();
     return DateTime::fromTimeT(std::time(nullptr));
+}
+
+Clock::Reading Clock::read() {
+    if (const auto& s = source()) return {s(), 0};
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    const std::time_t seconds = std::time_t(ms / 1000);
+    return {DateTime::fromTimeT(seconds), int(ms % 1000)};
 }
 
 void Clock::set(DateTime fixed) {
