@@ -9,6 +9,7 @@
 #include "flight/InputManager.h"
 #include "flight/PilotPanelScript.h"
 #include "flight/PlaneScript.h"
+#include "flight/WindSource.h"
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
 #include "platform/Templates.h"
@@ -17,7 +18,6 @@
 #include "progress/Registry.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
-#include "world/LevelWind.h"
 
 EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings settings) {
     settings.handling = false;
@@ -70,7 +70,12 @@ void FlightTest::run(const std::string& aircraft, TestPilot::Settings settings, 
         envelope.outcome = handling.outcome = "template has no flight model";
         return;
     }
-    plane->windSource = std::make_shared<LevelWind>(nullptr);  // free flight's wind (still air here)
+    // Still air: free flight's weather draws a wind by the clock, and the profile must measure the
+    // same aircraft whatever the hour.
+    struct StillAir : WindSource {
+        glm::vec3 windVector() override { return glm::vec3(0.0f); }
+    };
+    plane->windSource = std::make_shared<StillAir>();
     pilot->fly(plane, data, settings);
 
     const int maxFrames = int(settings.timeLimit / kFrameTime) + 10;
