@@ -2,7 +2,15 @@
 add_library(al_flags INTERFACE)
 target_compile_options(al_flags INTERFACE -Wall -Wextra -Wno-unused-parameter)
 target_include_directories(al_flags INTERFACE ${CMAKE_SOURCE_DIR}/src)
-if(AEROLARK_SANITIZE)
+if(AEROLARK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "AEROLARK_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang)")
+  endif()
+  # Coverage for libFuzzer in every library a target links; the targets add -fsanitize=fuzzer.
+  target_compile_options(al_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                            -fno-sanitize-recover=undefined)
+  target_link_options(al_flags INTERFACE -fsanitize=address,undefined)
+elseif(AEROLARK_SANITIZE)
   target_compile_options(al_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                             -fno-sanitize-recover=undefined)
   target_link_options(al_flags INTERFACE -fsanitize=address,undefined)

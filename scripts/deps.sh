@@ -1,10 +1,12 @@
-# Debian packages the game needs to build, run and test. Sourced by scripts/play and scripts/test.
+# Debian packages the game needs to build, run and test (clang and its runtime libraries, libFuzzer
+# among them, for the fuzz targets). Sourced by scripts/play and scripts/test.
 AEROLARK_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl1 libgles2
   libbullet-dev libopenal-dev libsqlite3-dev libimgui-dev libglm-dev
   libtomlplusplus-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
   libcli11-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
 )
 
 # Installs whatever of AEROLARK_PACKAGES is missing; uses sudo when not root.

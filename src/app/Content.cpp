@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/AppHooks.h"
 #include "app/FlightReport.h"
@@ -14,12 +16,14 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
+#include "content/world/WorldFile.h"
 #include "content/world/WorldSky.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/render/Light.h"
+#include "progress/Vehicles.h"
 #include "session/SessionLauncher.h"
 #include "world/DayTimeModel.h"
 #include "world/ObjectLoader.h"
@@ -35,8 +39,10 @@ void definePlaceholder(const char* name) {
 void registerGameContent() {
     try {
         registerAircraftTemplates();
+        Vehicles::instance();  // the catalogue, from the same files: a broken row is found here
         CrashEffects::define();
         WorldContent::registerAll();
+        WorldFile::checkTryStarts(*WorldContent::data(), AircraftTemplates::names());
     } catch (const std::runtime_error& e) {
         Log::error("{}", e.what());
         AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });

@@ -4,10 +4,10 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
-#include "content/aircraft/AssetFolder.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
+#include "platform/datafile/AssetFolder.h"
 #include "progress/GameSettings.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"

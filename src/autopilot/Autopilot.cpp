@@ -52,7 +52,7 @@ void Autopilot::update() {
             Log::info("autopilot roll acceleration {:.2f} m/s^2, lift-off {:.1f} m/s",
                       takeoff_.rollAcceleration(), takeoff_.liftOffSpeed());
         route_.begin(p, takeoff_.startPosition().y + takeoff_.climbHeight, takeoff_.liftOffSpeed(),
-                     takeoff_.rollAcceleration());
+                     PilotView::pilotClass());
     }
     if (phase_ == Phase::Route || phase_ == Phase::Cruise) {
         const auto zone = PilotView::finishZone();

@@ -6,6 +6,7 @@
 #include "autopilot/Angles.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "progress/Vehicles.h"
 #include "session/CheckpointScript.h"
 #include "session/FinishPositionScript.h"
 
@@ -55,6 +57,17 @@ const Found& found() {
     return f;
 }
 }  // namespace
+
+PilotClass PilotView::pilotClass() {
+    GameObject* player = GameObject::findWithTag("Player");
+    const Vehicle* vehicle = player ? Vehicles::instance().getByName(player->name()) : nullptr;
+    if (!vehicle) {
+        Log::warn("autopilot: aircraft \"{}\" is not in the catalogue; flying it as a light aircraft",
+                  player ? player->name() : "");
+        return {};
+    }
+    return vehicle->pilot;
+}
 
 bool PilotView::readPose(AircraftPose& p) {
     GameObject* player = GameObject::findWithTag("Player");

@@ -1,12 +1,13 @@
 #pragma once
 // What the pilot reads from the scene, as a player reads it off the screen: the aircraft (the object
-// tagged "Player"), the level's checkpoints in their order and its finish zone, the runways (objects
-// tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
+// tagged "Player") and its type, the level's checkpoints in their order and its finish zone, the runways
+// (objects tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
 #include "autopilot/AircraftPose.h"
+#include "progress/PilotClass.h"
 
 class PilotView {
   public:
@@ -31,6 +32,9 @@ class PilotView {
 
     // False while there is no active player aircraft.
     static bool readPose(AircraftPose& pose);
+    // How the catalogue says the player's aircraft is flown (its file's [pilot] table), as a pilot
+    // knows the type they fly; a light aircraft's for one the catalogue does not know.
+    static PilotClass pilotClass();
     // The next checkpoint to fly through, if any: the first active one not passed, in the level's
     // order (a passed checkpoint vanishes the frame after; random ones appear as they are born).
     static std::optional<glm::vec3> nextCheckpoint();

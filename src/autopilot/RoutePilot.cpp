@@ -17,20 +17,25 @@ constexpr float kSlowThrottle = 0.55f;
 // A fighter's engine nearly lifts its weight, so at that throttle it still speeds up: it throttles
 // right back instead. At speed its wing needs no lever: the pull makes the lift the wing then lacks.
 constexpr float kFighterSlowThrottle = 0.1f;
-// A big jet (lift-off over this, m/s) turns round in a circle wider than random rings lie apart when
-// fast; between random rings, whose next one may be born behind it, it flies slow and dirty: flaps and
-// gear down, about this speed (m/s) on the upper band of the lever (where the wing, with the flaps,
-// lifts more than the weight, so a bank up to 86 degrees still holds the height), bending the path at
-// up to 2 g. Towards a ring far above or below (over 100 m; not one low over the runway) it banks no
-// more than 60 degrees: steeper, the flaps' lift and the pull climb it away from the height it wants.
-// A ring low over the runway is met along the runway from a gate 1200 m out.
-constexpr float kBigJetLiftOff = 55.0f;
-// Lifting off at this (m/s) or faster, an aircraft flies like an airliner (or, over kBigJetLiftOff with a
-// quick nose, a fighter).
-constexpr float kAirlinerLiftOff = 40.0f;
+// A big jet turns round in a circle wider than random rings lie apart when fast; between random rings, whose
+// next one may be born behind it, it flies slow and dirty: flaps and gear down, about this speed (m/s) on the
+// upper band of the lever (where the wing, with the flaps, lifts more than the weight, so a bank up to 86
+// degrees still holds the height), bending the path at up to 2 g. Towards a ring far above or below (over 100
+// m; not one low over the runway) it banks no more than 60 degrees: steeper, the flaps' lift and the pull
+// climb it away from the height it wants. A ring low over the runway is met along the runway from a gate 1200
+// m out.
 constexpr float kSlowJetHeightGap = 100.0f, kSlowJetGate = 1200.0f;
-// The time (s) over which the nose's answer to the yoke is averaged to tell a fighter.
+// The time (s) over which the nose's answer to the yoke is averaged to prove a fighter, and the pull
+// authority over which a nose counts as quick.
 constexpr float kPullAverageTime = 5.0f;
+constexpr float kQuickNose = 0.5f;
+// An airliner (not a strong one) with a quick nose turns hard: these limits instead of its class's.
+constexpr RoutePilot::Limits kQuickNoseLimits{86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
+// A fighter until its nose is proven quick flies as gently as a big jet.
+constexpr RoutePilot::Limits kUnprovenFighterLimits{75.0f, 2.5f, 20.0f, 20.0f, 60.0f};
+// A gentle airliner's load limit: this many g per unit of the nose's pull authority, from this least
+// up to its class's.
+constexpr float kLoadPerPull = 6.0f, kGentleMinLoad = 1.3f;
 constexpr float kSlowJetSpeed = 85.0f;
 constexpr float kSlowJetBank = 86.0f, kSlowJetClimbBank = 60.0f, kSlowJetLoad = 2.0f;
 // Slowing for a landing ahead: the lower band, where the engine barely pushes.
@@ -39,15 +44,13 @@ constexpr float kCappedThrottle = 0.3f;
 // islands on the way), and from this far out (m from the map's middle) turned back towards the middle,
 // so the demo flies to and fro across the map instead of off it.
 constexpr float kCruiseHeight = 300.0f, kCruiseTurnBack = 9000.0f;
-// A light airliner (lift-off 40 to 55 m/s) whose roll from the rotate speed to the lift-off gains speed
-// faster than this (m/s^2 mean; its class makes 0.65 to 0.9) has engines of about half its weight: it climbs
-// and zooms like no other of its class, and its wing at full power lifts the weight even in a steep bank. It
-// banks to 86 degrees, and for a path well below the one flown (by this many degrees) its wings come nearly
-// level (no steeper than this bank), so the push, not a banked wing's lift, sets the way down; above the
-// speed it comes back to the slow throttle, as the dives gather speed fast and a slower aircraft
-// turns tighter between rings a few hundred metres apart.
-constexpr float kStrongRoll = 1.0f;
-constexpr float kStrongBank = 86.0f, kStrongDiveError = 8.0f, kStrongDiveBank = 15.0f;
+// A strong airliner (a light airliner whose engines make about half its weight) climbs and zooms like
+// no other of its class, and its wing at full power lifts the weight even in a steep bank. It banks as
+// steeply as its class's limits say, and for a path well below the one flown (by this many degrees) its
+// wings come nearly level (no steeper than this bank), so the push, not a banked wing's lift, sets the
+// way down; above the speed it comes back to the slow throttle, as the dives gather speed fast and a
+// slower aircraft turns tighter between rings a few hundred metres apart.
+constexpr float kStrongDiveError = 8.0f, kStrongDiveBank = 15.0f;
 constexpr float kStrongSpeed = 80.0f;
 // The steepest the wing meets the air in a turn or a pull-up, degrees.
 constexpr float kCarefulWingAngle = 12.0f;
@@ -101,6 +104,106 @@ constexpr float kLineReplanLoadShare = 0.85f;
 // up on the way).
 constexpr float kLineClimbMargin = 5.0f;
 
+// Speeds below this (m/s) count as this where a speed divides.
+constexpr float kSlowest = 1.0f;
+// A lift-off speed (m/s) under the first was not measured: the second stands in (a light aircraft's).
+constexpr float kLeastLiftOff = 10.0f, kUnknownLiftOff = 30.0f;
+// A slow aircraft climbs only gently (degrees); from this many times the lift-off speed, over this
+// span of it, the climb angle grows to the limit.
+constexpr float kGentleClimb = 3.0f;
+constexpr float kZoomFrom = 1.2f, kZoomSpeedSpan = 0.5f;
+// The pilot glances at the ground ahead every this many seconds, and reads this many rings ahead.
+constexpr float kLookInterval = 0.2f;
+constexpr size_t kRingsAhead = 4;
+// A runway under a ring: its surface within this (m) of the ring's ground point.
+constexpr float kRunwayMargin = 20.0f;
+// A flat direction shorter than this (of a unit vector) is no direction.
+constexpr float kLevelDirection = 0.1f;
+// An aim that moves more than this (m) in a frame jumped (the next ring): its bearing's drift starts
+// afresh; the drift is smoothed over this many seconds.
+constexpr float kAimJump = 30.0f, kBearingSmoothing = 0.15f;
+// The last moments before a ring (s, and within this many degrees of the aim), when the line is held.
+constexpr float kPassingTime = 1.5f, kPassingError = 60.0f;
+// The turn for the next ring starts in the last seconds before a ring, with the ring's bearing
+// steady (rad/s) and the aim near the track (degrees).
+constexpr float kPreTurnTime = 2.0f, kSteadyBearing = 0.1f, kPreTurnError = 30.0f;
+// Never count on less than this (s) to reach a height or start the next ring's turn.
+constexpr float kShortestClimbTime = 3.0f, kShortestPreTurn = 0.3f;
+// The steepest path asked of the climb to a ring, as the sine of its slope.
+constexpr float kSteepestSine = 0.9f;
+// Under the floor and further than this (m) from the ring, the path climbs at least this (degrees).
+constexpr float kFloorDistance = 600.0f, kFloorSlope = 2.0f;
+// The speed plan: no limit; the straightest line curve counted (1/m); corners (rad) under the first
+// are straight, and over the second count as the second.
+constexpr float kNoSpeedLimit = 1e6f, kStraightest = 1e-5f;
+constexpr float kSmallestCorner = 0.05f, kSharpestCorner = 2.8f;
+// The ground ahead of a low ring close by is looked at only up to the ring, this far past it (m): in
+// the last seconds before it, within this many degrees of the aim.
+constexpr float kLowRingLookTime = 4.0f, kLowRingLookError = 20.0f, kLowRingLookPast = 30.0f;
+constexpr float kFarAway = 1e9f;  // m, no limit to the look ahead
+// Cruise: the height is held by a climb of this share of the height error per second (1/s), no
+// steeper than this sine; the ground is looked at towards a point this high (m) above the aircraft.
+constexpr float kCruiseHeightGain = 0.25f, kCruiseSine = 0.3f, kCruiseLookUp = 1000.0f;
+// The climb's loop closes in this many seconds; its integral gains this (1/s) up to this (m/s^2).
+constexpr float kSlopeResponse = 1.5f, kSlopeTrimGain = 0.3f, kSlopeTrimMax = 3.0f;
+// The hardest push down the climb asks, in g.
+constexpr float kHardestPush = 0.8f;
+// A ring may ask this much (degrees) steeper a climb than the limit when the ground rises ahead.
+constexpr float kTerrainClimbMargin = 10.0f;
+// The track answers its error in this many seconds; within this many degrees the ring's drift
+// steers, plus the bearing itself answered over this many seconds.
+constexpr float kTrackResponse = 2.0f, kNavigationError = 70.0f, kNavigationBearingTime = 4.0f;
+// A level right vector shorter than this: the path is nearly vertical, the aircraft's own right serves.
+constexpr float kVerticalFlight = 0.05f;
+// The wing's lift, times the weight: above half throttle, at half or less, and times this with the
+// flaps down (a slow big jet).
+constexpr float kHalfThrottle = 0.5f, kLiftAtPower = 0.95f, kLiftAtHalf = 0.5f, kFlapsLift = 1.33f;
+// The flaps come up this far (m) under the floor or from this many times the lift-off speed.
+constexpr float kFlapsUpUnder = 20.0f, kFlapsUpSpeed = 1.3f;
+// The speed plan never asks less than this many times the lift-off speed; the lever comes back over
+// this share of it (on the line: the first), full power again under this (on the line: the first), and
+// always under this many times the lift-off speed.
+constexpr float kSlowestPlan = 1.35f;
+constexpr float kLineSlowAbove = 1.05f, kSlowAbove = 1.3f, kLineFullBelow = 0.95f, kFullBelow = 1.1f;
+constexpr float kFullNearStall = 1.3f;
+// Held down for a landing ahead: full power again under this share of the cap, the slow lever over
+// this share.
+constexpr float kCapFullBelow = 0.95f, kCapSlowAbove = 0.9f;
+// A slow big jet's lever: full under this many times the lift-off speed, else this, plus this per
+// m/s under kSlowJetSpeed and this per degree of climb.
+constexpr float kSlowJetFullBelow = 1.2f, kSlowJetLever = 0.6f, kSlowJetLeverPerSpeed = 0.05f,
+                kSlowJetLeverPerClimb = 0.03f;
+
+// Near the most the wing and the lean give, a careful pilot asks this share of it.
+constexpr float kBendShare = 0.9f;
+// Near the stall: from this many times the lift-off speed, over this span of it, the bank limit grows
+// from this (degrees) to the full limit; under this many times it, no climb.
+constexpr float kStallFrom = 1.05f, kStallSpan = 0.2f, kStallBank = 30.0f, kNoClimbUnder = 1.15f;
+// A ring closer than this (m, flat) is made for directly; a low ring's too.
+constexpr float kRingClose = 20.0f, kLowRingClose = 50.0f;
+// A low ring's gate lies between these (m) out on the line; from this far past the gate (m), inside a
+// cone this wide (m) and widening by this share of the distance, the aircraft makes for the ring.
+constexpr float kLowRingGateMin = 300.0f, kLowRingGateMax = 1500.0f;
+constexpr float kGatePast = 100.0f, kGateConeWidth = 30.0f, kGateConeSlope = 0.15f;
+// A corner: straight on over this cosine; gentle over this (about 40 degrees); the leg after it
+// counted at least this long (m), and turned after the ring within this share of the load limit. A
+// corner is lined up for from a point short of the ring by this share of the distance, at most this
+// many turn radii.
+constexpr float kStraightOn = 0.999f, kGentleCorner = 0.77f, kShortestLeg = 50.0f, kAfterBendShare = 0.5f;
+constexpr float kCornerLeadShare = 0.2f, kCornerLeadRadii = 0.5f;
+// A ring within this share of the turning circle's radius of its centre is inside the turn (once
+// extending: the whole radius).
+constexpr float kInsideTurnShare = 0.85f;
+// The ground is looked at this many seconds of flight ahead; within this (m) of a ring, or of a low
+// ring kLowRingFinal, the clearance is the ring's own less this (m), never under this (m).
+constexpr float kGroundLooks[] = {0.0f, 1.5f, 3.0f, 5.0f, 8.0f};
+constexpr float kRingGround = 250.0f, kUnderRing = 8.0f, kLeastClearance = 5.0f;
+// A new line needs this many seconds of flight to the ring; the line's curve is followed this many
+// seconds ahead (the wings take that long to roll into it).
+constexpr float kShortestNewLine = 2.0f, kRollInTime = 0.6f;
+// A ring passed closer than this (m) and behind counts as missed in the trace.
+constexpr float kMissRange = 150.0f;
+
 glm::vec2 flat(const glm::vec3& v) {
     return {v.x, v.z};
 }
@@ -113,11 +216,11 @@ float rad(float degrees) {
 }
 }  // namespace
 
-void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, float rollAcceleration) {
+void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, const PilotClass& aircraft) {
     floor_ = floor;
-    liftOffSpeed_ = liftOffSpeed > 10.0f ? liftOffSpeed : 30.0f;
-    strongLight_ =
-        liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff && rollAcceleration > kStrongRoll;
+    liftOffSpeed_ = liftOffSpeed > kLeastLiftOff ? liftOffSpeed : kUnknownLiftOff;
+    class_ = aircraft;
+    strongLight_ = class_.kind == PilotClass::Kind::StrongAirliner;
     holdHeading_ = pilot::headingOf(flat(p.velocity));
     holdHeight_ = p.position.y;
     flapsDown_ = true;
@@ -129,43 +232,46 @@ void RoutePilot::begin(const AircraftPose& p, float floor, float liftOffSpeed, f
 }
 
 void RoutePilot::chooseLimits(const AttitudeHold& hold, float speed) {
-    Limits l;
-    // A fighter lifts off fastest and still turns its nose quickly; once seen to be one it stays one
-    // (the nose answers the yoke less surely at the slow throttle). Judged on the nose's answer
-    // over some seconds: a big jet's nose, slow and steeply banked, seems quick for a moment.
-    fighter_ = fighter_ || (liftOffSpeed_ >= kBigJetLiftOff && pullAverage_ > 0.5f);
-    if (liftOffSpeed_ >= kAirlinerLiftOff) {
-        if (fighter_) {
-            // In a bank this steep the path's height answers the pull barely at all, so a fighter
-            // bends no harder than 2.5 g and slows for the corners that would ask for more.
-            l = {86.0f, 2.5f, 35.0f, 35.0f, 60.0f};
-        } else if (strongLight_) {
-            l = {kStrongBank, 2.5f, 20.0f, 20.0f, 60.0f};
-        } else if (hold.pullAuthority() > 0.5f) {
-            // A light airliner with a quick nose.
-            l = {86.0f, 6.0f, 35.0f, 35.0f, 60.0f};
-        } else {
-            // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker
-            // the nose, the firmer the pull the pilot dares.
-            l = {75.0f, std::clamp(hold.pullAuthority() * 6.0f, 1.3f, 2.5f), 20.0f, 20.0f, 60.0f};
-            if (turnRound_) l = {kTurnRoundBank, kTurnRoundLoad, 20.0f, 20.0f, 60.0f};
-            if (slowJet_)
-                l = {ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
-                         ? kSlowJetBank
-                         : kSlowJetClimbBank,
-                     kSlowJetLoad, 20.0f, 20.0f, 60.0f};
+    Limits l{class_.maxBank, class_.maxLoad, class_.climbAngle, class_.diveAngle, class_.clearance};
+    // A fighter's nose answers quickly, but not at the slow speed just after lift-off: it flies as
+    // gently as a big jet until its nose is seen to answer (and then it stays a fighter: the nose
+    // answers the yoke less surely at the slow throttle). Judged on the nose's answer over some
+    // seconds.
+    fighter_ = fighter_ || (class_.kind == PilotClass::Kind::Fighter && pullAverage_ > kQuickNose);
+    // A light aircraft, a strong airliner and a proven fighter fly by their class's limits as they
+    // are (in a fighter's steep bank the path's height answers the pull barely at all, so it bends no
+    // harder than its class's load and slows for the corners that would ask for more).
+    const bool gentle = airlinerClass() && !fighter_ && !strongLight_;
+    if (gentle && hold.pullAuthority() > kQuickNose) {
+        // An airliner with a quick nose.
+        l = kQuickNoseLimits;
+    } else if (gentle) {
+        // Airliners and freighters: gentle turns for the passengers and a slow nose; the quicker the
+        // nose, the firmer the pull the pilot dares, up to the class's load.
+        if (class_.kind == PilotClass::Kind::Fighter) l = kUnprovenFighterLimits;
+        l.maxLoad =
+            std::clamp(hold.pullAuthority() * kLoadPerPull, std::min(kGentleMinLoad, l.maxLoad), l.maxLoad);
+        if (turnRound_) {
+            l.maxBank = kTurnRoundBank;
+            l.maxLoad = kTurnRoundLoad;
+        }
+        if (slowJet_) {
+            l.maxBank = ringClearance_ < kLowRing || std::abs(heightGap_) <= kSlowJetHeightGap
+                            ? kSlowJetBank
+                            : kSlowJetClimbBank;
+            l.maxLoad = kSlowJetLoad;
         }
     }
     // The wing bends the path by meeting the air at an angle, and a slow wing must meet it steeply
     // (losing speed fast): a careful pilot keeps that angle small. In a bank the wing's own lift
     // leans into the turn as well, by half the bank.
-    const float wingBend = 0.9f * speed * std::sin(rad(kCarefulWingAngle));
-    const float leanBend = 0.9f * kGravity * std::sin(rad(0.5f * l.maxBank));
+    const float wingBend = kBendShare * speed * std::sin(rad(kCarefulWingAngle));
+    const float leanBend = kBendShare * kGravity * std::sin(rad(0.5f * l.maxBank));
     l.maxLoad = std::min(l.maxLoad, (wingBend + leanBend) / kGravity);
     // Near the stall: the slower, the nearer level the wings, and no climb until the speed is back.
-    const float margin = std::clamp((speed / liftOffSpeed_ - 1.05f) / 0.2f, 0.0f, 1.0f);
-    l.maxBank = std::min(l.maxBank, 30.0f + (l.maxBank - 30.0f) * margin);
-    if (speed < 1.15f * liftOffSpeed_) l.climbAngle = 0.0f;
+    const float margin = std::clamp((speed / liftOffSpeed_ - kStallFrom) / kStallSpan, 0.0f, 1.0f);
+    l.maxBank = std::min(l.maxBank, kStallBank + (l.maxBank - kStallBank) * margin);
+    if (speed < kNoClimbUnder * liftOffSpeed_) l.climbAngle = 0.0f;
     limits_ = l;
 }
 
@@ -185,61 +291,61 @@ glm::vec3 RoutePilot::aimPoint(const AircraftPose& p, const PilotView::Checkpoin
         // A ring low over a runway: come down to it along its line (the runway's), from whichever
         // end the aircraft is on, where the ground is flat.
         glm::vec2 line = flat(ring.facing);
-        if (const auto runway = PilotView::runwayAt(ring.centre, 20.0f)) line = flat(runway->forward);
+        if (const auto runway = PilotView::runwayAt(ring.centre, kRunwayMargin)) line = flat(runway->forward);
         const glm::vec2 fromRing = flat(p.position - ring.centre);
-        if (glm::length(line) < 0.1f || glm::length(fromRing) < 50.0f) return ring.centre;
+        if (glm::length(line) < kLevelDirection || glm::length(fromRing) < kLowRingClose) return ring.centre;
         line = glm::normalize(line);
         if (glm::dot(line, fromRing) < 0.0f) line = -line;
         if (slowJet_ && fixedEnd_) line = rejoinLine_;
         // The gate: far enough out on the line to come down from the present height at a gentle
         // slope. Past it (on the line, between it and the ring) the aircraft makes for the ring.
         const float above = std::max(p.position.y - ring.centre.y, 0.0f);
-        float out = std::clamp(above / std::tan(rad(kLowRingSlope)), 300.0f, 1500.0f);
+        float out = std::clamp(above / std::tan(rad(kLowRingSlope)), kLowRingGateMin, kLowRingGateMax);
         // A slow big jet's gate stays put: one that slides out as it climbs is circled for ever.
         if (slowJet_) out = kSlowJetGate;
         const float along = glm::dot(fromRing, line);
         const float across = std::abs(line.x * fromRing.y - line.y * fromRing.x);
-        if (along < out + 100.0f && across < 0.15f * along + 30.0f) return ring.centre;
+        if (along < out + kGatePast && across < kGateConeSlope * along + kGateConeWidth) return ring.centre;
         return ring.centre + glm::vec3(line.x, 0.0f, line.y) * out;
     }
     if (!placedNext) return ring.centre;
     glm::vec2 toRing = flat(ring.centre - p.position), onward = flat(ring.facing);
     const float distance = glm::length(toRing);
-    if (distance < 20.0f || glm::length(onward) < 0.1f) return ring.centre;
+    if (distance < kRingClose || glm::length(onward) < kLevelDirection) return ring.centre;
     toRing /= distance;
     onward = glm::normalize(onward);
     // A sharp corner (over 40 degrees) is worth lining up for; so is a gentle one when the aircraft
     // is fast for the leg after it (turning the whole corner after the ring would take more than
     // half its load limit). Otherwise straight at the ring.
     const float corner = glm::dot(toRing, onward);
-    if (corner < 0.0f || corner > 0.999f) return ring.centre;
-    if (corner > 0.77f) {
+    if (corner < 0.0f || corner > kStraightOn) return ring.centre;
+    if (corner > kGentleCorner) {
         const float afterBend =
-            2.0f * p.speed * p.speed * std::sqrt(1.0f - corner * corner) / std::max(nextLeg_, 50.0f);
-        if (afterBend < 0.5f * limits_.maxLoad * kGravity) return ring.centre;
+            2.0f * p.speed * p.speed * std::sqrt(1.0f - corner * corner) / std::max(nextLeg_, kShortestLeg);
+        if (afterBend < kAfterBendShare * limits_.maxLoad * kGravity) return ring.centre;
     }
     // Meet the ring halfway turned between the way in and the way on, so half the corner is flown
     // before it and half after: aim at a point short of the ring on that line, which slides into
     // the ring as the aircraft closes in.
     const glm::vec2 through = glm::normalize(toRing + onward);
     const float turnRadius = p.speed * p.speed / (limits_.maxLoad * kGravity);
-    const float lead = std::min(0.2f * distance, 0.5f * turnRadius);
+    const float lead = std::min(kCornerLeadShare * distance, kCornerLeadRadii * turnRadius);
     return ring.centre - glm::vec3(through.x, 0.0f, through.y) * lead;
 }
 
 bool RoutePilot::insideTurn(const AircraftPose& p, const glm::vec3& ring, float turnSide) const {
     const glm::vec2 v = flat(p.velocity);
     const float speed = glm::length(v);
-    if (speed < 1.0f) return false;
+    if (speed < kSlowest) return false;
     const glm::vec2 along = v / speed, right(along.y, -along.x);
     const float radius = speed * speed / (limits_.maxLoad * kGravity);
     const glm::vec2 centre = flat(p.position) + turnSide * radius * right;
-    return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : 0.85f);
+    return glm::length(flat(ring) - centre) < radius * (extending_ ? 1.0f : kInsideTurnShare);
 }
 
 float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, float beyond) {
     const glm::vec2 v = flat(p.velocity);
-    const float speed = std::max(glm::length(v), 1.0f);
+    const float speed = std::max(glm::length(v), kSlowest);
     const glm::vec2 track = v / speed;
     glm::vec2 toAim = flat(aim_ - p.position);
     toAim = glm::length(toAim) > 1.0f ? glm::normalize(toAim) : track;
@@ -247,7 +353,7 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
     const float ringClearance = ringClearance_;
     float steepest = -90.0f;
     for (const glm::vec2& way : {track, toAim}) {
-        for (float seconds : {0.0f, 1.5f, 3.0f, 5.0f, 8.0f}) {
+        for (float seconds : kGroundLooks) {
             const float distance = std::max(seconds * speed, 1.0f);
             if (distance > beyond) continue;
             const glm::vec2 at = flat(p.position) + way * distance;
@@ -256,11 +362,11 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
             const glm::vec2 offRing = at - flat(ring);
             const bool overStrip = !lowRunwayRing_ || std::abs(offRing.x * rejoinLine_.y -
                                                                offRing.y * rejoinLine_.x) < kRejoinStrip;
-            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : 250.0f))
-                clearance = std::min(clearance, std::max(ringClearance - 8.0f, 5.0f));
+            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : kRingGround))
+                clearance = std::min(clearance, std::max(ringClearance - kUnderRing, kLeastClearance));
             if (climbOut_)
                 clearance = std::min(
-                    clearance, std::max(climbOutClearance_ - 8.0f, 5.0f) +
+                    clearance, std::max(climbOutClearance_ - kUnderRing, kLeastClearance) +
                                    glm::length(flat(climbOutFrom_) - at) * std::tan(rad(kClimbOutSlope)));
             const float above = PilotView::groundHeight(at.x, at.y) + clearance - p.position.y;
             steepest = std::max(steepest, std::atan2(above, std::max(distance, 0.5f * speed)) * pilot::kDeg);
@@ -302,7 +408,7 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
                             bool lookAgain) {
     const glm::vec3 ring = ahead.front().centre;
     const glm::vec2 v = flat(p.velocity);
-    const float groundSpeed = std::max(glm::length(v), 1.0f);
+    const float groundSpeed = std::max(glm::length(v), kSlowest);
     const float track = pilot::headingOf(v);
     const float load = kLineLoadShare * limits_.maxLoad * kGravity;
     if (ring != lineRing_) {
@@ -317,7 +423,7 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         if (haveLine_) {
             const glm::vec2 out = flat(passedEnd_.tangent),
                             to = flat(ringEnd_.position - passedEnd_.position);
-            haveLine_ = glm::length(out) > 0.1f && glm::length(to) > 1.0f &&
+            haveLine_ = glm::length(out) > kLevelDirection && glm::length(to) > 1.0f &&
                         glm::dot(glm::normalize(out), glm::normalize(to)) > std::cos(rad(kLineCorner));
         }
         // A sharp corner at the ring is flown as a corner (met halfway turned), not on the line.
@@ -358,7 +464,8 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
         const float limit = onLine_ ? load / kLineLoadShare * kLineReplanLoadShare : load;
         // ... and a climb to the ring not much steeper than the aircraft can make at its speed.
         const float climb = std::atan2(ringEnd_.position.y - p.position.y, distance) * pilot::kDeg;
-        if (distance > 2.0f * groundSpeed && fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
+        if (distance > kShortestNewLine * groundSpeed &&
+            fromHere.sharpest() * groundSpeed * groundSpeed < limit &&
             climb < climbAngle_ + kLineClimbMargin) {
             line_ = fromHere;
             haveLine_ = true;
@@ -377,190 +484,190 @@ void RoutePilot::followLine(const AircraftPose& p, const std::vector<PilotView::
     };
     // Follow: the line's own curve a moment ahead (the wings take that long to roll into it), and a
     // turn back towards it for the distance off and the angle askew.
-    const auto [curveLine, curveT] = further(0.6f);
+    const auto [curveLine, curveT] = further(kRollInTime);
     const float closeIn = -std::atan(lineAcross_ / (kLineCloseIn * groundSpeed));
     lineSide_ = groundSpeed * groundSpeed * curveLine->curvature(curveT) +
                 groundSpeed * (closeIn - rad(lineAskew_)) / kLineTrack;
     // The slope as the line will have it by the time the climb's loop has answered (it closes in
     // 1.5 s), and a slope back to the line's height.
-    const auto [slopeLine, slopeT] = further(1.5f);
+    const auto [slopeLine, slopeT] = further(kSlopeResponse);
     lineSlope_ = slopeLine->slope(slopeT) - std::atan2(lineUp_, kLineCloseIn * groundSpeed) * pilot::kDeg;
 }
 
-PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& checkpoint,
-                             AttitudeHold& hold, float dt) {
+RoutePilot::Motion RoutePilot::observe(const AircraftPose& p, const AttitudeHold& hold, float dt) {
     pullAverage_ = pullAverage_ < 0.0f ? hold.pullAuthority()
                                        : pullAverage_ + (hold.pullAuthority() - pullAverage_) *
                                                             std::clamp(dt / kPullAverageTime, 0.0f, 1.0f);
     chooseLimits(hold, p.speed);
-    const glm::vec2 v = flat(p.velocity);
-    const float groundSpeed = std::max(glm::length(v), 1.0f);
-    const float track = pilot::headingOf(v);
-    const float slope =
-        std::asin(std::clamp(p.velocity.y / std::max(p.speed, 1.0f), -1.0f, 1.0f)) * pilot::kDeg;
+    Motion m;
+    m.v = flat(p.velocity);
+    m.groundSpeed = std::max(glm::length(m.v), kSlowest);
+    m.track = pilot::headingOf(m.v);
+    m.slope = std::asin(std::clamp(p.velocity.y / std::max(p.speed, kSlowest), -1.0f, 1.0f)) * pilot::kDeg;
     // A slow aircraft climbs only gently; with speed in hand it may zoom.
-    const float spare = std::clamp((p.speed / liftOffSpeed_ - 1.2f) / 0.5f, 0.0f, 1.0f);
-    const float climbAngle = 3.0f + (limits_.climbAngle - 3.0f) * spare;
-    climbAngle_ = climbAngle;
+    const float spare = std::clamp((p.speed / liftOffSpeed_ - kZoomFrom) / kZoomSpeedSpan, 0.0f, 1.0f);
+    climbAngle_ = kGentleClimb + (limits_.climbAngle - kGentleClimb) * spare;
+    return m;
+}
 
-    // The pilot glances at the ground ahead a few times a second.
-    lookTimer_ -= dt;
-    const bool lookAgain = lookTimer_ <= 0.0f;
-    if (lookAgain) lookTimer_ = 0.2f;
-    const auto ahead = PilotView::checkpointsAhead(4);
-    if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
-    if (!ahead.empty() && ahead.front().centre != ringSeen_) {
-        // The ring just left behind, if it hung low over a runway and an airliner must turn round
-        // for the next, is climbed away from gently.
-        const glm::vec2 toNext = flat(ahead.front().centre - p.position);
-        const bool behind = glm::dot(toNext, flat(p.velocity)) < 0.0f;
-        const bool lightAirliner = liftOffSpeed_ >= kAirlinerLiftOff && liftOffSpeed_ < kBigJetLiftOff;
-        climbOut_ = liftOffSpeed_ >= kAirlinerLiftOff && behind && lowRunwayRing_;
-        climbOutFrom_ = ringSeen_;
-        climbOutClearance_ = ringClearance_;
-        const bool metOne = ringSeen_.y > -1e8f;
-        ringSeen_ = ahead.front().centre;
-        ringClearance_ = ringSeen_.y - PilotView::groundHeight(ringSeen_.x, ringSeen_.z);
-        const auto runway = ringClearance_ < kLowRing ? PilotView::runwayAt(ringSeen_, 20.0f) : std::nullopt;
-        lowRunwayRing_ = runway.has_value();
-        // A light airliner sent back to the runway ring by a random chain (the route has met another
-        // ring since): its final is fixed now, on the end of the runway the aircraft is on, as long as
-        // the way down from the present height at a gentle slope (a final that slides out as the
-        // aircraft climbs, or changes ends as it turns, is chased round the hills beside the runway).
-        const bool haveLine = lowRunwayRing_ && glm::length(flat(runway->forward)) > 0.1f;
-        if (haveLine) {
-            rejoinLine_ = glm::normalize(flat(runway->forward));
-            if (glm::dot(rejoinLine_, flat(p.position - ringSeen_)) < 0.0f) rejoinLine_ = -rejoinLine_;
-        }
-        // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
-        // ends as it crosses the runway's line is turned to and from over the hills beside it.
-        fixedEnd_ = haveLine && metOne && ahead.size() == 1;
-        rejoin_ = fixedEnd_ && lightAirliner;
-        if (rejoin_) {
-            rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
-                                    kRejoinFinalMin, kRejoinFinalMax);
-        }
+void RoutePilot::meetRing(const AircraftPose& p, const std::vector<PilotView::Checkpoint>& ahead) {
+    // The ring just left behind, if it hung low over a runway and an airliner must turn round
+    // for the next, is climbed away from gently.
+    const glm::vec2 toNext = flat(ahead.front().centre - p.position);
+    const bool behind = glm::dot(toNext, flat(p.velocity)) < 0.0f;
+    climbOut_ = airlinerClass() && behind && lowRunwayRing_;
+    climbOutFrom_ = ringSeen_;
+    climbOutClearance_ = ringClearance_;
+    const bool metOne = ringSeen_.y > -1e8f;
+    ringSeen_ = ahead.front().centre;
+    ringClearance_ = ringSeen_.y - PilotView::groundHeight(ringSeen_.x, ringSeen_.z);
+    const auto runway =
+        ringClearance_ < kLowRing ? PilotView::runwayAt(ringSeen_, kRunwayMargin) : std::nullopt;
+    lowRunwayRing_ = runway.has_value();
+    // A light airliner sent back to the runway ring by a random chain (the route has met another
+    // ring since): its final is fixed now, on the end of the runway the aircraft is on, as long as
+    // the way down from the present height at a gentle slope (a final that slides out as the
+    // aircraft climbs, or changes ends as it turns, is chased round the hills beside the runway).
+    const bool haveLine = lowRunwayRing_ && glm::length(flat(runway->forward)) > kLevelDirection;
+    if (haveLine) {
+        rejoinLine_ = glm::normalize(flat(runway->forward));
+        if (glm::dot(rejoinLine_, flat(p.position - ringSeen_)) < 0.0f) rejoinLine_ = -rejoinLine_;
     }
-    // Slow between random rings (only the next is known), once the chain has left the runway.
-    const bool bigJet = liftOffSpeed_ >= kBigJetLiftOff && !fighter_;
-    randomChain_ = randomChain_ || (bigJet && ahead.size() == 1 && ringClearance_ >= kLowRing);
-    slowJet_ = bigJet && randomChain_ && ahead.size() == 1;
-    if (!ahead.empty()) heightGap_ = ahead.front().centre.y - p.position.y;
-    float planSpeed = 1e6f;  // m/s, the fastest the next corners allow
-    if (checkpoint && !ahead.empty()) {
-        const PilotView::Checkpoint& ring = ahead.front();
-        const bool placedNext = ahead.size() > 1;
-        // Aim.
-        nextLeg_ = placedNext ? glm::length(flat(ahead[1].centre - ring.centre)) : 0.0f;
-        aim_ = aimPoint(p, ring, placedNext);
-        const float distance = glm::length(flat(ring.centre - p.position));
-        distanceToRing_ = distance;
-        holdHeading_ = pilot::headingOf(flat(aim_ - p.position));
-        // How fast the bearing of the aim drifts (rad/s), smoothed over a few frames.
-        // An aim that slides (towards a corner's line) drifts with the aircraft; one that jumps (the
-        // next ring) starts the drift afresh.
-        if (haveBearing_ && dt > 0.0f && glm::length(aim_ - lastAim_) < 30.0f) {
-            const float rate = rad(pilot::wrap180(holdHeading_ - lastBearing_)) / dt;
-            bearingRate_ += (rate - bearingRate_) * std::clamp(dt / 0.15f, 0.0f, 1.0f);
-        } else {
-            bearingRate_ = 0.0f;
-        }
-        haveBearing_ = true;
-        lastBearing_ = holdHeading_;
-        lastAim_ = aim_;
-        const float error = pilot::wrap180(holdHeading_ - track);
-        turnRound_ = liftOffSpeed_ >= kAirlinerLiftOff && !bigJet && !fighter_ && !placedNext &&
-                     (climbOut_ || lowRunwayRing_) && std::abs(error) > kTurnRoundError;
-        // The last second and a half before a ring: hold the line, it is too late to mend it and
-        // chasing the ring's bearing at close range only swings the wings.
-        const float timeToRing = distance / groundSpeed;
-        // Along the line through the rings ahead, if the aircraft flies on it.
-        followLine(p, ahead, lookAgain);
-        const bool passing = !onLine_ && timeToRing < 1.5f && std::abs(error) < 60.0f;
-        passing_ = passing;
-        extending_ =
-            !onLine_ && !passing && !rejoin_ && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
-        if (trace && extending_ && !wasExtending_)
-            Log::info(
-                "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "
-                "{:.0f} m/s, turn radius {:.0f} m (track {:.0f}, aim {:.0f})",
-                ring.centre.x, ring.centre.y, ring.centre.z, distance, error, p.speed,
-                groundSpeed * groundSpeed / (limits_.maxLoad * kGravity), track, holdHeading_);
-        wasExtending_ = extending_;
-        timeToRing_ = timeToRing;
-        preTurn_ = !onLine_ && placedNext && timeToRing < 2.0f && std::abs(bearingRate_) < 0.1f &&
-                   std::abs(error) < 30.0f;
-        if (placedNext) {
-            nextBearing_ = pilot::headingOf(flat(ahead[1].centre - ring.centre));
-            const glm::vec3 leg = ahead[1].centre - ring.centre;
-            nextSlope_ = std::atan2(leg.y, std::max(glm::length(flat(leg)), 1.0f)) * pilot::kDeg;
-        }
-        wantTrack_ = extending_ ? track : holdHeading_;
-        // Climb: straight at the ring's height, arriving there a moment before it.
-        holdHeight_ = ring.centre.y;
-        // Towards a low ring's gate the way down is the way to the gate and the final from it.
-        const float wayDown = aim_ == ring.centre ? distance
-                                                  : glm::length(flat(aim_ - p.position)) +
-                                                        glm::length(flat(aim_ - ring.centre));
-        // Back to the runway ring its height is reached kRejoinLevel short of it, so it is met level
-        // rather than in a late dive that sinks on into the runway past it.
-        const float timeToGo = std::max((wayDown - (rejoin_ ? kRejoinLevel : 0.0f)) / groundSpeed, 3.0f);
-        const float climb = (holdHeight_ - p.position.y) / timeToGo;
-        wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, 1.0f), -0.9f, 0.9f)) * pilot::kDeg;
-        if (distance > 600.0f && p.position.y < floor_) wantSlope_ = std::max(wantSlope_, 2.0f);
-        if (onLine_) wantSlope_ = lineSlope_;
-        // Speed: slow enough for the corner at this ring and the one after it.
-        const float load = limits_.maxLoad * kGravity;
-        const glm::vec3 toRing = ring.centre - p.position;
-        const float toRingLength = glm::length(toRing);
-        if (onLine_) {
-            // Slow enough for the line's sharpest curve, on to the next ring.
-            const float sharpest = std::max(line_.sharpest(), haveNextLine_ ? nextLine_.sharpest() : 0.0f);
-            planSpeed = std::sqrt(kLineLoadShare * load / std::max(sharpest, 1e-5f));
-        } else if (toRingLength > 1.0f) {
-            const float swing = std::acos(std::clamp(
-                glm::dot(toRing / toRingLength, p.velocity / std::max(p.speed, 1.0f)), -1.0f, 1.0f));
-            if (swing > 0.05f && !passing)
-                planSpeed =
-                    std::min(planSpeed, std::sqrt(load * toRingLength / (2.0f * std::sin(0.5f * swing))));
-            if (placedNext) {
-                const glm::vec3 leg = ahead[1].centre - ring.centre;
-                const float legLength = glm::length(leg);
-                const float corner = std::acos(std::clamp(
-                    glm::dot(toRing / toRingLength, leg / std::max(legLength, 1.0f)), -1.0f, 1.0f));
-                if (corner > 0.05f)
-                    planSpeed = std::min(planSpeed, std::sqrt(load * 0.5f * legLength /
-                                                              std::tan(0.5f * std::min(corner, 2.8f))));
-            }
-        }
-        if (lookAgain) {
-            // A low ring (over a runway) is flown at its own height: the ground past it is for the
-            // climb away after it.
-            const float beyond =
-                ringClearance_ < kLowRing && !extending_ && timeToRing < 4.0f && std::abs(error) < 20.0f
-                    ? distance + 30.0f
-                    : 1e9f;
-            terrainSlope_ = terrainSlope(p, ring.centre, beyond);
-        }
+    // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
+    // ends as it crosses the runway's line is turned to and from over the hills beside it.
+    fixedEnd_ = haveLine && metOne && ahead.size() == 1;
+    rejoin_ = fixedEnd_ && lightAirliner();
+    if (rejoin_) {
+        rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
+                                kRejoinFinalMin, kRejoinFinalMax);
+    }
+}
+
+void RoutePilot::aim(const AircraftPose& p, const Motion& m, const std::vector<PilotView::Checkpoint>& ahead,
+                     bool lookAgain, float dt) {
+    const PilotView::Checkpoint& ring = ahead.front();
+    const bool placedNext = ahead.size() > 1;
+    nextLeg_ = placedNext ? glm::length(flat(ahead[1].centre - ring.centre)) : 0.0f;
+    aim_ = aimPoint(p, ring, placedNext);
+    const float distance = glm::length(flat(ring.centre - p.position));
+    distanceToRing_ = distance;
+    holdHeading_ = pilot::headingOf(flat(aim_ - p.position));
+    // How fast the bearing of the aim drifts (rad/s), smoothed over a few frames.
+    // An aim that slides (towards a corner's line) drifts with the aircraft; one that jumps (the
+    // next ring) starts the drift afresh.
+    if (haveBearing_ && dt > 0.0f && glm::length(aim_ - lastAim_) < kAimJump) {
+        const float rate = rad(pilot::wrap180(holdHeading_ - lastBearing_)) / dt;
+        bearingRate_ += (rate - bearingRate_) * std::clamp(dt / kBearingSmoothing, 0.0f, 1.0f);
     } else {
-        // Cruise: nothing left to fly through; hold the last heading and height (at least the cruise
-        // height), turning back towards the map's middle once out at its edge.
-        onLine_ = false;
-        holdHeight_ = std::max(holdHeight_, kCruiseHeight);
-        const glm::vec2 at = flat(p.position);
-        if (glm::length(at) > kCruiseTurnBack && glm::dot(at, v) > 0.0f) holdHeading_ = pilot::headingOf(-at);
-        wantTrack_ = holdHeading_;
-        wantSlope_ = std::asin(std::clamp(0.25f * (holdHeight_ - p.position.y) / std::max(p.speed, 1.0f),
-                                          -0.3f, 0.3f)) *
-                     pilot::kDeg;
-        aim_ = p.position + glm::vec3(v.x, 0.0f, v.y);
-        if (lookAgain) terrainSlope_ = terrainSlope(p, p.position + glm::vec3(0.0f, 1000.0f, 0.0f), 1e9f);
+        bearingRate_ = 0.0f;
     }
+    haveBearing_ = true;
+    lastBearing_ = holdHeading_;
+    lastAim_ = aim_;
+    const float error = pilot::wrap180(holdHeading_ - m.track);
+    aimError_ = error;
+    turnRound_ =
+        lightAirliner() && !placedNext && (climbOut_ || lowRunwayRing_) && std::abs(error) > kTurnRoundError;
+    // The last moments before a ring: hold the line, it is too late to mend it and chasing the
+    // ring's bearing at close range only swings the wings.
+    const float timeToRing = distance / m.groundSpeed;
+    // Along the line through the rings ahead, if the aircraft flies on it.
+    followLine(p, ahead, lookAgain);
+    const bool passing = !onLine_ && timeToRing < kPassingTime && std::abs(error) < kPassingError;
+    passing_ = passing;
+    extending_ = !onLine_ && !passing && !rejoin_ && insideTurn(p, ring.centre, error >= 0.0f ? 1.0f : -1.0f);
+    if (trace && extending_ && !wasExtending_)
+        Log::info(
+            "autopilot route extends: ring ({:.0f},{:.0f},{:.0f}) {:.0f} m away, {:.0f} degrees off, at "
+            "{:.0f} m/s, turn radius {:.0f} m (track {:.0f}, aim {:.0f})",
+            ring.centre.x, ring.centre.y, ring.centre.z, distance, error, p.speed,
+            m.groundSpeed * m.groundSpeed / (limits_.maxLoad * kGravity), m.track, holdHeading_);
+    wasExtending_ = extending_;
+    timeToRing_ = timeToRing;
+    preTurn_ = !onLine_ && placedNext && timeToRing < kPreTurnTime &&
+               std::abs(bearingRate_) < kSteadyBearing && std::abs(error) < kPreTurnError;
+    if (placedNext) {
+        nextBearing_ = pilot::headingOf(flat(ahead[1].centre - ring.centre));
+        const glm::vec3 leg = ahead[1].centre - ring.centre;
+        nextSlope_ = std::atan2(leg.y, std::max(glm::length(flat(leg)), 1.0f)) * pilot::kDeg;
+    }
+    wantTrack_ = extending_ ? m.track : holdHeading_;
+}
+
+void RoutePilot::climbToRing(const AircraftPose& p, const Motion& m, const PilotView::Checkpoint& ring) {
+    // Straight at the ring's height, arriving there a moment before it.
+    holdHeight_ = ring.centre.y;
+    // Towards a low ring's gate the way down is the way to the gate and the final from it.
+    const float wayDown = aim_ == ring.centre
+                              ? distanceToRing_
+                              : glm::length(flat(aim_ - p.position)) + glm::length(flat(aim_ - ring.centre));
+    // Back to the runway ring its height is reached kRejoinLevel short of it, so it is met level
+    // rather than in a late dive that sinks on into the runway past it.
+    const float timeToGo =
+        std::max((wayDown - (rejoin_ ? kRejoinLevel : 0.0f)) / m.groundSpeed, kShortestClimbTime);
+    const float climb = (holdHeight_ - p.position.y) / timeToGo;
+    wantSlope_ = std::asin(std::clamp(climb / std::max(p.speed, kSlowest), -kSteepestSine, kSteepestSine)) *
+                 pilot::kDeg;
+    if (distanceToRing_ > kFloorDistance && p.position.y < floor_)
+        wantSlope_ = std::max(wantSlope_, kFloorSlope);
+    if (onLine_) wantSlope_ = lineSlope_;
+}
+
+float RoutePilot::cornerSpeed(const AircraftPose& p, const std::vector<PilotView::Checkpoint>& ahead) const {
+    // Slow enough for the corner at this ring and the one after it.
+    float planSpeed = kNoSpeedLimit;
+    const PilotView::Checkpoint& ring = ahead.front();
+    const float load = limits_.maxLoad * kGravity;
+    const glm::vec3 toRing = ring.centre - p.position;
+    const float toRingLength = glm::length(toRing);
+    if (onLine_) {
+        // Slow enough for the line's sharpest curve, on to the next ring.
+        const float sharpest = std::max(line_.sharpest(), haveNextLine_ ? nextLine_.sharpest() : 0.0f);
+        planSpeed = std::sqrt(kLineLoadShare * load / std::max(sharpest, kStraightest));
+    } else if (toRingLength > 1.0f) {
+        // The swing to the ring is a turn of radius toRing / (2 sin(swing / 2)); the corner after it
+        // a turn within half the leg on.
+        const float swing = std::acos(std::clamp(
+            glm::dot(toRing / toRingLength, p.velocity / std::max(p.speed, kSlowest)), -1.0f, 1.0f));
+        if (swing > kSmallestCorner && !passing_)
+            planSpeed = std::min(planSpeed, std::sqrt(load * toRingLength / (2.0f * std::sin(0.5f * swing))));
+        if (ahead.size() > 1) {
+            const glm::vec3 leg = ahead[1].centre - ring.centre;
+            const float legLength = glm::length(leg);
+            const float corner = std::acos(
+                std::clamp(glm::dot(toRing / toRingLength, leg / std::max(legLength, 1.0f)), -1.0f, 1.0f));
+            if (corner > kSmallestCorner)
+                planSpeed = std::min(
+                    planSpeed,
+                    std::sqrt(load * 0.5f * legLength / std::tan(0.5f * std::min(corner, kSharpestCorner))));
+        }
+    }
+    return planSpeed;
+}
+
+void RoutePilot::cruise(const AircraftPose& p, const Motion& m, bool lookAgain) {
+    // Nothing left to fly through; hold the last heading and height (at least the cruise height),
+    // turning back towards the map's middle once out at its edge.
+    onLine_ = false;
+    holdHeight_ = std::max(holdHeight_, kCruiseHeight);
+    const glm::vec2 at = flat(p.position);
+    if (glm::length(at) > kCruiseTurnBack && glm::dot(at, m.v) > 0.0f) holdHeading_ = pilot::headingOf(-at);
+    wantTrack_ = holdHeading_;
+    wantSlope_ =
+        std::asin(std::clamp(kCruiseHeightGain * (holdHeight_ - p.position.y) / std::max(p.speed, kSlowest),
+                             -kCruiseSine, kCruiseSine)) *
+        pilot::kDeg;
+    aim_ = p.position + glm::vec3(m.v.x, 0.0f, m.v.y);
+    if (lookAgain)
+        terrainSlope_ = terrainSlope(p, p.position + glm::vec3(0.0f, kCruiseLookUp, 0.0f), kFarAway);
+}
+
+void RoutePilot::limitSlope(const AircraftPose& p, const Motion& m, bool toRing) {
     // The same plan in height: just before a ring start on the slope to the next one.
     if (preTurn_) {
-        const float left = std::max(timeToRing_, 0.3f);
+        const float left = std::max(timeToRing_, kShortestPreTurn);
         const float early =
-            2.0f * kPreTurnDrift / (left * left) * 1.5f / std::max(p.speed, 1.0f) * pilot::kDeg;
+            2.0f * kPreTurnDrift / (left * left) * kSlopeResponse / std::max(p.speed, kSlowest) * pilot::kDeg;
         wantSlope_ = std::clamp(nextSlope_, wantSlope_ - early, wantSlope_ + early);
     }
     // The wing lifts halfway between the aircraft's up and the sky, so a banked turn holds the height
@@ -568,53 +675,62 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     // the up-and-down part first): a turn-round that descends as it goes takes seconds longer. Far
     // from the ring, with the height to lose fitting the rest of the way, hold the path's slope
     // through a hard turn (a climb is still stopped) and come down once round.
-    if (checkpoint && !onLine_ && timeToRing_ > kTurnHoldTime &&
-        std::abs(pilot::wrap180(wantTrack_ - track)) > kTurnHoldError &&
+    if (toRing && !onLine_ && timeToRing_ > kTurnHoldTime &&
+        std::abs(pilot::wrap180(wantTrack_ - m.track)) > kTurnHoldError &&
         p.position.y - holdHeight_ < distanceToRing_ * std::tan(rad(kTurnHoldDive * limits_.diveAngle)))
-        wantSlope_ = std::max(wantSlope_, std::min(slope, 0.0f));
-    wantSlope_ = std::clamp(wantSlope_, -limits_.diveAngle, climbAngle);
-    if (terrainSlope_ > wantSlope_) wantSlope_ = std::min(terrainSlope_, limits_.climbAngle + 10.0f);
+        wantSlope_ = std::max(wantSlope_, std::min(m.slope, 0.0f));
+    wantSlope_ = std::clamp(wantSlope_, -limits_.diveAngle, climbAngle_);
+    if (terrainSlope_ > wantSlope_)
+        wantSlope_ = std::min(terrainSlope_, limits_.climbAngle + kTerrainClimbMargin);
+}
 
-    // Turn and Climb: bends across the path (m/s^2), the climb first (it keeps the aircraft off the
-    // hills), the turn within what the load limit leaves.
+RoutePilot::Bend RoutePilot::turnAndClimb(const AircraftPose& p, const Motion& m, bool toRing, float dt) {
+    // Bends across the path (m/s^2), the climb first (it keeps the aircraft off the hills), the turn
+    // within what the load limit leaves.
     const float maxBend = limits_.maxLoad * kGravity;
-    const float slopeError = rad(wantSlope_ - slope);
-    slopeTrim_ = std::clamp(slopeTrim_ + 0.3f * slopeError * p.speed * dt, -3.0f, 3.0f);
-    const float up = std::clamp(p.speed * slopeError / 1.5f + slopeTrim_, -0.8f * kGravity, maxBend);
+    const float slopeError = rad(wantSlope_ - m.slope);
+    slopeTrim_ =
+        std::clamp(slopeTrim_ + kSlopeTrimGain * slopeError * p.speed * dt, -kSlopeTrimMax, kSlopeTrimMax);
+    const float up =
+        std::clamp(p.speed * slopeError / kSlopeResponse + slopeTrim_, -kHardestPush * kGravity, maxBend);
     const float sideRoom = std::sqrt(std::max(maxBend * maxBend - up * up, 0.0f));
     // Towards a ring ahead the track is steered by how fast the ring's bearing drifts (a bearing
     // that stands still is a collision course: the ring will be met), plus a little of the
     // bearing itself; a ring far round is first turned to.
-    const float trackError = rad(pilot::wrap180(wantTrack_ - track));
-    float side = groundSpeed * trackError / 2.0f;
-    if (haveBearing_ && !extending_ && std::abs(trackError) < rad(70.0f))
-        side = groundSpeed * (kNavigationGain * bearingRate_ + trackError / 4.0f);
+    const float trackError = rad(pilot::wrap180(wantTrack_ - m.track));
+    float side = m.groundSpeed * trackError / kTrackResponse;
+    if (haveBearing_ && !extending_ && std::abs(trackError) < rad(kNavigationError))
+        side = m.groundSpeed * (kNavigationGain * bearingRate_ + trackError / kNavigationBearingTime);
     // At close range the bearing swings wildly for the smallest miss: hold the line through the ring.
-    if (passing_ && checkpoint) side = 0.0f;
+    if (passing_ && toRing) side = 0.0f;
     // Plan for the ring after next: in the last moments before a ring that will be met, start the
     // turn for the next one, no harder than drifts the aircraft a few metres off the ring's centre.
     if (preTurn_) {
-        const float left = std::max(timeToRing_, 0.3f);
+        const float left = std::max(timeToRing_, kShortestPreTurn);
         const float early = std::clamp(2.0f * kPreTurnDrift / (left * left), 0.0f, sideRoom);
-        const float nextError = rad(pilot::wrap180(nextBearing_ - track));
-        side = std::clamp(side + groundSpeed * nextError / 2.0f, side - early, side + early);
+        const float nextError = rad(pilot::wrap180(nextBearing_ - m.track));
+        side = std::clamp(side + m.groundSpeed * nextError / kTrackResponse, side - early, side + early);
     }
-    if (onLine_ && checkpoint) side = lineSide_;
+    if (onLine_ && toRing) side = lineSide_;
     side = std::clamp(side, -sideRoom, sideRoom);
+    return {side, up};
+}
 
-    // Steer.
-    const glm::vec3 along = p.velocity / std::max(p.speed, 1.0f);
+PilotCommand RoutePilot::steer(const AircraftPose& p, const Motion& m, const Bend& bend, AttitudeHold& hold,
+                               float dt) {
+    const glm::vec3 along = p.velocity / std::max(p.speed, kSlowest);
     glm::vec3 right = glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), along);
-    right = glm::length(right) > 0.05f ? glm::normalize(right) : p.right;
+    right = glm::length(right) > kVerticalFlight ? glm::normalize(right) : p.right;
     const glm::vec3 lift = glm::cross(along, right);
     // At the lever as last set; the flaps add a third.
-    hold.setWingLift((throttle_ > 0.5f ? 0.95f : 0.5f) * (slowJet_ && flapsSet_ ? 1.33f : 1.0f));
-    const float maxBank = strongLight_ && wantSlope_ < slope - kStrongDiveError
+    hold.setWingLift((throttle_ > kHalfThrottle ? kLiftAtPower : kLiftAtHalf) *
+                     (slowJet_ && flapsSet_ ? kFlapsLift : 1.0f));
+    const float maxBank = strongLight_ && wantSlope_ < m.slope - kStrongDiveError
                               ? std::min(limits_.maxBank, kStrongDiveBank)
                               : limits_.maxBank;
-    const AttitudeHold::Yoke yoke = hold.steerFor(side * right + up * lift, p, maxBank, dt);
-    bendSide_ = side;
-    bendUp_ = up;
+    const AttitudeHold::Yoke yoke = hold.steerFor(bend.side * right + bend.up * lift, p, maxBank, dt);
+    bendSide_ = bend.side;
+    bendUp_ = bend.up;
     bankWanted_ = hold.bankWanted();
     pullAuthority_ = hold.pullAuthority();
     wingAngle_ = hold.wingAngle();
@@ -623,29 +739,36 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
     PilotCommand c;
     c.roll = yoke.roll;
     c.pitch = yoke.pitch;
+    return c;
+}
+
+void RoutePilot::setPower(const AircraftPose& p, float planSpeed, PilotCommand& c) {
     // Straight after lift-off (a ring low over the runway) the flaps stay down until the aircraft
     // has height and speed.
-    flapsDown_ = flapsDown_ && p.position.y < floor_ - 20.0f && p.speed < 1.3f * liftOffSpeed_;
+    flapsDown_ =
+        flapsDown_ && p.position.y < floor_ - kFlapsUpUnder && p.speed < kFlapsUpSpeed * liftOffSpeed_;
     c.flapsDown = flapsDown_;
     c.gearDown = false;
     // Full power unless a corner ahead wants the aircraft slower; never slow near the stall.
-    planSpeed_ = std::max(planSpeed, 1.35f * liftOffSpeed_);
+    planSpeed_ = std::max(planSpeed, kSlowestPlan * liftOffSpeed_);
     // The engine winds down at once but takes half a minute to wind up again: throttle back only
     // when far too fast for what is ahead.
     // On the line through a chain of rings the corners keep coming: hold the speed near the plan
     // (at the slow throttle the engine settles a little over it).
-    const float slowAbove = onLine_ ? 1.05f : 1.3f, fullBelow = onLine_ ? 0.95f : 1.1f;
+    const float slowAbove = onLine_ ? kLineSlowAbove : kSlowAbove,
+                fullBelow = onLine_ ? kLineFullBelow : kFullBelow;
     if (p.speed > slowAbove * planSpeed_) slowing_ = true;
-    if (p.speed < fullBelow * planSpeed_ || p.speed < 1.3f * liftOffSpeed_) slowing_ = false;
+    if (p.speed < fullBelow * planSpeed_ || p.speed < kFullNearStall * liftOffSpeed_) slowing_ = false;
     c.throttle = slowing_ ? (fighter_ ? kFighterSlowThrottle : kSlowThrottle) : 1.0f;
     // Held down for a landing ahead: a big jet at the slow throttle still speeds up, so the lever goes
     // to the lower band (the hold is told the wing's share) until the aircraft is down to the limit.
     if (speedCap_ > 0.0f) {
         if (p.speed > speedCap_) cappedSlow_ = true;
-        if (p.speed < 0.95f * speedCap_ || p.speed < 1.3f * liftOffSpeed_) cappedSlow_ = false;
+        if (p.speed < kCapFullBelow * speedCap_ || p.speed < kFullNearStall * liftOffSpeed_)
+            cappedSlow_ = false;
         if (cappedSlow_)
             c.throttle = kCappedThrottle;
-        else if (p.speed > 0.9f * speedCap_)
+        else if (p.speed > kCapSlowAbove * speedCap_)
             c.throttle = std::min(c.throttle, kSlowThrottle);
     }
     if (strongLight_ && p.speed > kStrongSpeed) c.throttle = std::min(c.throttle, kSlowThrottle);
@@ -653,14 +776,53 @@ PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec
         c.flapsDown = true;
         c.gearDown = true;
         // The lever for the speed, more for a climb; full when near the stall.
-        c.throttle =
-            p.speed < 1.2f * liftOffSpeed_
-                ? 1.0f
-                : std::clamp(0.6f + 0.05f * (kSlowJetSpeed - p.speed) + 0.03f * std::max(wantSlope_, 0.0f),
-                             kSlowThrottle, 1.0f);
+        c.throttle = p.speed < kSlowJetFullBelow * liftOffSpeed_
+                         ? 1.0f
+                         : std::clamp(kSlowJetLever + kSlowJetLeverPerSpeed * (kSlowJetSpeed - p.speed) +
+                                          kSlowJetLeverPerClimb * std::max(wantSlope_, 0.0f),
+                                      kSlowThrottle, 1.0f);
     }
     flapsSet_ = c.flapsDown;
     throttle_ = c.throttle;
+}
+
+PilotCommand RoutePilot::fly(const AircraftPose& p, const std::optional<glm::vec3>& checkpoint,
+                             AttitudeHold& hold, float dt) {
+    const Motion m = observe(p, hold, dt);
+
+    // The pilot glances at the ground ahead a few times a second.
+    lookTimer_ -= dt;
+    const bool lookAgain = lookTimer_ <= 0.0f;
+    if (lookAgain) lookTimer_ = kLookInterval;
+    const auto ahead = PilotView::checkpointsAhead(kRingsAhead);
+    if (trace) noteRing(p, ahead.empty() ? nullptr : &ahead.front());
+    if (!ahead.empty() && ahead.front().centre != ringSeen_) meetRing(p, ahead);
+    // Slow between random rings (only the next is known), once the chain has left the runway.
+    const bool bigJet = this->bigJet();
+    randomChain_ = randomChain_ || (bigJet && ahead.size() == 1 && ringClearance_ >= kLowRing);
+    slowJet_ = bigJet && randomChain_ && ahead.size() == 1;
+    if (!ahead.empty()) heightGap_ = ahead.front().centre.y - p.position.y;
+
+    float planSpeed = kNoSpeedLimit;  // m/s, the fastest the next corners allow
+    if (checkpoint && !ahead.empty()) {
+        aim(p, m, ahead, lookAgain, dt);
+        climbToRing(p, m, ahead.front());
+        planSpeed = cornerSpeed(p, ahead);
+        if (lookAgain) {
+            // A low ring (over a runway) is flown at its own height: the ground past it is for the
+            // climb away after it.
+            const bool lowRingClose = ringClearance_ < kLowRing && !extending_ &&
+                                      timeToRing_ < kLowRingLookTime &&
+                                      std::abs(aimError_) < kLowRingLookError;
+            const float beyond = lowRingClose ? distanceToRing_ + kLowRingLookPast : kFarAway;
+            terrainSlope_ = terrainSlope(p, ahead.front().centre, beyond);
+        }
+    } else {
+        cruise(p, m, lookAgain);
+    }
+    limitSlope(p, m, checkpoint.has_value());
+    PilotCommand c = steer(p, m, turnAndClimb(p, m, checkpoint.has_value(), dt), hold, dt);
+    setPower(p, planSpeed, c);
     return c;
 }
 
@@ -679,7 +841,7 @@ void RoutePilot::noteRing(const AircraftPose& p, const PilotView::Checkpoint* ri
     if (!ring) return;
     const glm::vec3 d = p.position - ring->centre;
     const bool ahead = glm::dot(-d, p.velocity) > 0.0f;
-    if (ringAhead_ && !ahead && glm::length(d) < 150.0f)
+    if (ringAhead_ && !ahead && glm::length(d) < kMissRange)
         Log::info(
             "autopilot route missed ring ({:.0f},{:.0f},{:.0f}) by {:.1f} m ({:.1f} m up) at {:.0f} m/s",
             ring->centre.x, ring->centre.y, ring->centre.z, glm::length(d), d.y, p.speed);

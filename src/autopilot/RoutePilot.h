@@ -2,15 +2,20 @@
 // The route: through the level's checkpoints in order, at full power, on the shortest line that a
 // careful pilot of this aircraft can fly; with none left, hold the last heading and height.
 //
-// Each frame, in stages:
-//   Aim      the point to make for: a placed ring is met along its line (it faces the next ring),
-//            so the aircraft leaves it already turning for the next; a ring inside the turning
-//            circle is first flown away from (Extend) until a turn can reach it
-//   Turn     the flight path's track swings to the aim, as tight as the aircraft's load limit lets
-//   Climb    the path's slope runs straight at the ring's height, within the climb and dive angles,
-//            and never lower than the terrain ahead allows (the ground under the path, looked at
-//            ahead of the aircraft as a player sees hills coming)
-//   Steer    the bend of the path that Turn and Climb ask for goes to the attitude hold
+// Each frame, in stages (fly calls them in this order):
+//   observe  the motion, and the limits of this aircraft's class for the moment (chooseLimits)
+//   Aim      (meetRing, aim) the point to make for: a placed ring is met along its line (it faces the
+//            next ring), so the aircraft leaves it already turning for the next; a ring inside the
+//            turning circle is first flown away from (Extend) until a turn can reach it; with no ring
+//            left, cruise
+//   Climb    (climbToRing, limitSlope) the path's slope runs straight at the ring's height, within the
+//            climb and dive angles, and never lower than the terrain ahead allows (the ground under
+//            the path, looked at ahead of the aircraft as a player sees hills coming)
+//   Turn     (turnAndClimb) the flight path's track swings to the aim, as tight as the aircraft's load
+//            limit lets once the climb has its share
+//   Steer    (steer) the bend of the path that Turn and Climb ask for goes to the attitude hold
+//   Power    (setPower) full power unless the corners ahead want the aircraft slower (planned with
+//            the aim: cornerSpeed)
 // Degrees, metres, m/s, seconds.
 #include <glm/glm.hpp>
 #include <optional>
@@ -21,13 +26,14 @@
 #include "autopilot/PilotCommand.h"
 #include "autopilot/PilotView.h"
 #include "autopilot/RingLine.h"
+#include "progress/PilotClass.h"
 
 class AttitudeHold;
 
 class RoutePilot {
   public:
-    // What this aircraft may do, from how it flies: light aircraft turn tight, airliners gently,
-    // a fighter hard.
+    // What this aircraft may do now: its class's limits (from its file's [pilot] table), changed for
+    // the moment (a quick nose, a turn round, slow between random rings) and near the stall.
     struct Limits {
         float maxBank = 84.0f;     // degrees
         float maxLoad = 2.5f;      // g of path bend across the velocity
@@ -37,9 +43,9 @@ class RoutePilot {
     };
 
     // Starts the route from the pose at the end of the take-off. `floor` is the height (m, world)
-    // the route keeps while far from a ring; `liftOffSpeed` m/s and `rollAcceleration` m/s^2 (the
-    // take-off roll's mean, 0 if unknown) as measured on the take-off.
-    void begin(const AircraftPose& pose, float floor, float liftOffSpeed, float rollAcceleration = 0.0f);
+    // the route keeps while far from a ring; `liftOffSpeed` m/s as measured on the take-off;
+    // `aircraft` how this type is flown.
+    void begin(const AircraftPose& pose, float floor, float liftOffSpeed, const PilotClass& aircraft);
     // `checkpoint` is the next ring, if any (none: cruise).
     PilotCommand fly(const AircraftPose& pose, const std::optional<glm::vec3>& checkpoint, AttitudeHold& hold,
                      float dt);
@@ -55,6 +61,34 @@ class RoutePilot {
     bool trace = false;
 
   private:
+    // The aircraft's motion this frame.
+    struct Motion {
+        glm::vec2 v{0.0f};         // m/s, flat velocity
+        float groundSpeed = 1.0f;  // m/s, flat, at least 1
+        float track = 0.0f;        // degrees
+        float slope = 0.0f;        // degrees of flight path
+    };
+    // The bend asked of the path, m/s^2 across the velocity: to the right and up.
+    struct Bend {
+        float side = 0.0f, up = 0.0f;
+    };
+    // The stages of a frame, in order.
+    Motion observe(const AircraftPose& pose, const AttitudeHold& hold, float dt);  // and the limits
+    void meetRing(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead);  // a new one
+    void aim(const AircraftPose& pose, const Motion& m, const std::vector<PilotView::Checkpoint>& ahead,
+             bool lookAgain, float dt);
+    void climbToRing(const AircraftPose& pose, const Motion& m, const PilotView::Checkpoint& ring);
+    // The fastest (m/s) the corners at the next rings allow.
+    float cornerSpeed(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead) const;
+    void cruise(const AircraftPose& pose, const Motion& m, bool lookAgain);
+    // The slope wanted, within the limits and over the ground ahead.
+    void limitSlope(const AircraftPose& pose, const Motion& m, bool toCheckpoint);
+    Bend turnAndClimb(const AircraftPose& pose, const Motion& m, bool toCheckpoint, float dt);
+    PilotCommand steer(const AircraftPose& pose, const Motion& m, const Bend& bend, AttitudeHold& hold,
+                       float dt);
+    // Flaps, gear and the lever.
+    void setPower(const AircraftPose& pose, float planSpeed, PilotCommand& c);
+
     void chooseLimits(const AttitudeHold& hold, float speed);
     glm::vec3 aimPoint(const AircraftPose& pose, const PilotView::Checkpoint& ring, bool placedNext) const;
     // True while the ring lies inside the circle that the tightest turn towards it would fly.
@@ -71,7 +105,20 @@ class RoutePilot {
     void followLine(const AircraftPose& pose, const std::vector<PilotView::Checkpoint>& ahead,
                     bool lookAgain);
 
+    // The aircraft's class: every one but a light aircraft flies as an airliner of some kind; a light
+    // airliner is an airliner with its engines strong or not; a big jet and a fighter not yet proven
+    // (fighter_) fly slow between random rings.
+    bool airlinerClass() const { return class_.kind != PilotClass::Kind::Light; }
+    bool lightAirliner() const {
+        return class_.kind == PilotClass::Kind::Airliner || class_.kind == PilotClass::Kind::StrongAirliner;
+    }
+    bool bigJet() const {
+        return class_.kind == PilotClass::Kind::BigJet ||
+               (class_.kind == PilotClass::Kind::Fighter && !fighter_);
+    }
+
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
+    PilotClass class_;
     Limits limits_;
     float holdHeading_ = 0.0f, holdHeight_ = 0.0f;
     bool extending_ = false;  // flying away from a ring too close to turn to
@@ -81,6 +128,7 @@ class RoutePilot {
     bool passing_ = false;                          // in the last moments before a ring
     float timeToRing_ = 0.0f, nextBearing_ = 0.0f;  // s; degrees, from the ring to the next
     float distanceToRing_ = 0.0f;                   // m, flat, to the next ring
+    float aimError_ = 0.0f;                         // degrees, from the track to the aim
     float nextSlope_ = 0.0f;                        // degrees, from the ring to the next
     float nextLeg_ = 0.0f;                          // m, flat, from the ring to the next
     bool haveBearing_ = false;
@@ -92,7 +140,7 @@ class RoutePilot {
     glm::vec3 ringSeen_{-1e9f};   // the ring whose height over its ground is known
     float ringClearance_ = 0.0f;  // m
     float planSpeed_ = 0.0f;      // m/s, the fastest the next corners allow
-    bool fighter_ = false;        // seen to be a fighter (chooseLimits)
+    bool fighter_ = false;        // a fighter whose nose has been seen to answer quickly (chooseLimits)
     bool strongLight_ = false;    // a light airliner with about twice its class's thrust for its weight
     float pullAverage_ = -1.0f;   // the hold's pull authority, averaged; < 0 before the first frame
     bool slowJet_ = false;        // a big jet between random rings: slow, flaps and gear down

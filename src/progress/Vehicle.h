@@ -1,10 +1,12 @@
 #pragma once
 // One aircraft of the catalogue: its name (also the name of its template "Planes/" + name and of its
 // showcase object), display ratings, price, contract pay factor, the achievement its purchase unlocks,
-// and an optional time lock counted from the install date. Ownership lives only in the store.
+// an optional time lock counted from the install date, and how the autopilot flies it; all read from
+// the aircraft's file (VehicleFile). Ownership lives only in the store.
 #include <string>
 
 #include "platform/datetime/DateTime.h"
+#include "progress/PilotClass.h"
 
 class Vehicle {
   public:
@@ -21,6 +23,8 @@ class Vehicle {
     float controls;
     std::string achievementName;          // game-services achievement reported on purchase
     float contractValueMultipier = 1.0f;  // factor on a contract's pay when flown with this aircraft
+    PilotClass pilot;                     // how the autopilot flies it
+    std::string file;                     // the aircraft file it was read from, for messages
     bool unlockDateCalculated = false;
     DateTime unlockDate;  // install date + hoursToUnlock, worked out on first need
 

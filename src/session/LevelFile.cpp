@@ -12,32 +12,44 @@ namespace {
 
 using Fields = TomlFields<LevelDataError>;
 
+// Where a level's places may lie (the file's comments state it): up to 20000 m from the map's centre
+// (twice its half side, so rings may swing out over the open sea) and from the sea up to 10000 m.
+const glm::vec3 kLowest(-20000.0f, 0.0f, -20000.0f), kHighest(20000.0f, 10000.0f, 20000.0f);
+constexpr size_t kMostPoints = 200;
+constexpr double kFarthest = 20000.0;  // m: sizes and neighbour distances
+
 LevelLayout readLayout(Fields& f, bool lesson) {
     LevelLayout l;
     l.where = f.prefix().substr(0, f.prefix().size() - 1);  // "missions[3]"
     l.group = lesson ? f.text("group") : "mission";
-    l.id = f.integer("id", lesson ? "lesson id 0..3" : "mission id 0..29");
-    l.start = f.vector<3>("start", "m");
-    l.heading = f.number("heading", "degrees");
-    if (f.has("checkpoints")) l.checkpoints = f.points("checkpoints", "m");
+    // Which ids exist is checked with the catalogue.
+    l.id = f.integer("id", lesson ? "lesson id 0..3" : "mission id 0..29", 0);
+    l.start = f.point("start", "m", kLowest, kHighest);
+    l.heading = f.number("heading", "degrees", -360.0, 360.0);
+    if (f.has("checkpoints")) l.checkpoints = f.points("checkpoints", "m", kLowest, kHighest, kMostPoints);
     if (f.has("birthPlaces")) {
-        l.birthPlaces = f.points("birthPlaces", "m");
-        l.starter = f.vector<3>("starter", "m");
-        l.neighbourDistance = f.vector<2>("neighbourDistance", "m, [min, max]");
+        l.birthPlaces = f.points("birthPlaces", "m", kLowest, kHighest, kMostPoints);
+        l.starter = f.point("starter", "m", kLowest, kHighest);
+        l.neighbourDistance = f.vector<2>("neighbourDistance", "m, [min, max]", 0.0, kFarthest);
     }
     if (f.has("finish")) {
         l.hasFinish = true;
-        l.finish = f.vector<3>("finish", "m");
-        l.finishHeading = f.number("finishHeading", "degrees");
-        if (f.has("finishSize")) l.finishSize = f.vector<3>("finishSize", "m");
+        l.finish = f.point("finish", "m", kLowest, kHighest);
+        l.finishHeading = f.number("finishHeading", "degrees", -360.0, 360.0);
+        if (f.has("finishSize")) {
+            l.finishSize = f.vector<3>("finishSize", "m", 0.0, kFarthest);
+            for (int i = 0; i < 3; ++i)
+                if (!(l.finishSize[i] > 0.0f)) f.fail("finishSize", "every extent must be above 0 (m)");
+        }
     }
     return l;
 }
 
 [[noreturn]] void fail(const LevelContent& c, const LevelLayout& l, const std::string& what) {
+    // The number the player sees; 64 bits, as the id may be the largest a file can hold.
     throw LevelDataError(c.file + ": " + l.where + " (" +
-                         (l.group == "mission" ? "mission " : l.group + " ") + std::to_string(l.id + 1) +
-                         "): " + what);
+                         (l.group == "mission" ? "mission " : l.group + " ") +
+                         std::to_string(int64_t(l.id) + 1) + "): " + what);
 }
 
 void checkLayout(const LevelContent& c, const LevelLayout& l, const Level& level) {
@@ -82,9 +94,16 @@ LevelContent LevelFile::parse(const std::string& text, const std::string& fileNa
     if (content.format != kFormat)
         top.fail("format",
                  "is " + std::to_string(content.format) + ", this game reads " + std::to_string(kFormat));
-    if (top.has("checkpointSize")) content.checkpointSize = top.vector<3>("checkpointSize", "m");
-    top.eachTable("missions", true, [&](Fields& f) { content.missions.push_back(readLayout(f, false)); });
-    top.eachTable("lessons", true, [&](Fields& f) { content.lessons.push_back(readLayout(f, true)); });
+    if (top.has("checkpointSize")) {
+        content.checkpointSize = top.vector<3>("checkpointSize", "m", 0.0, 1000.0);
+        for (int i = 0; i < 3; ++i)
+            if (!(content.checkpointSize[i] > 0.0f))
+                top.fail("checkpointSize", "every extent must be above 0 (m)");
+    }
+    // A few more tables than levels, so a second layout for a level is named as such.
+    top.eachTable("missions", true, 100,
+                  [&](Fields& f) { content.missions.push_back(readLayout(f, false)); });
+    top.eachTable("lessons", true, 100, [&](Fields& f) { content.lessons.push_back(readLayout(f, true)); });
     top.refuseUnknown();
     validate(content);
     return content;

@@ -19,8 +19,10 @@ namespace {
 
 const std::vector<std::string>& names() {
     static const std::vector<std::string> list = [] {
+        // Hangar order, read from the aircraft files as the game's catalogue reads them.
+        const Vehicles catalogue;
         std::vector<std::string> out;
-        for (const auto& e : AircraftTemplates::entries()) out.push_back(e.name);
+        for (const auto& v : catalogue.all()) out.push_back(v->name);
         return out;
     }();
     return list;

@@ -149,6 +149,26 @@ TEST_F(CockpitTest, AfterburnerLightsAtItsThrottleBothWays) {
     EXPECT_FLOAT_EQ(source->volume(), 0.0f);
 }
 
+// The throttle that lights it comes from the aircraft's file, not the component's default.
+TEST_F(CockpitTest, AfterburnerLightsAtTheThrottleItsFileGives) {
+    static AircraftData d;  // the template may keep pointers into it
+    d = *AircraftTemplates::data("Eurofighter");
+    d.afterburnerMinForward = 0.7f;
+    Templates::define("Planes/Late Burner", [] { return AircraftTemplates::build(d); });
+    GameObject* plane = spawn("Late Burner");
+    ASSERT_NE(plane, nullptr);
+    Transform* ab = part(plane, "Afterburner");
+    ASSERT_NE(ab, nullptr);
+    auto* burner = ab->gameObject()->getComponent<ActivateAB>();
+    ASSERT_NE(burner, nullptr);
+    for (auto [throttle, on] : {std::pair{0.69f, false}, {0.7f, true}, {0.5f, false}}) {
+        SCOPED_TRACE(throttle);
+        InputManager::forward = throttle;
+        frame();
+        EXPECT_EQ(burner->afterBurnersOn, on);
+    }
+}
+
 TEST_F(CockpitTest, WingTrailsFollowTheFlag) {
     GameObject* plane = spawn("Cessna 182");
     Transform* leftTip = plane->transform()->find(AircraftRig::kTrailLeft);

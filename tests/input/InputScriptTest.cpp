@@ -42,9 +42,11 @@ TEST(InputScript, TouchesArriveAsPhasesInTheirFrames) {
     } cases[] = {
         {"tap by frame", R"({"frame": 2, "touch": {"x": 10, "y": 20}})", {"-", "Began", "Ended", "-"}},
         {"tap by time", R"({"at": 0.04, "tap": [10, 20]})", {"-", "Began", "Ended", "-"}},
-        {"hold", R"({"frame": 1, "touch": {"x": 10, "y": 20, "hold": 0.06}})",
+        {"hold",
+         R"({"frame": 1, "touch": {"x": 10, "y": 20, "hold": 0.06}})",
          {"Began", "Stationary", "Stationary", "Ended", "-"}},
-        {"slide", R"({"frame": 1, "touch": {"nx": 0.5, "ny": 0.5, "hold": 0.04, "to": {"nx": 0.75, "ny": 0.5}}})",
+        {"slide",
+         R"({"frame": 1, "touch": {"nx": 0.5, "ny": 0.5, "hold": 0.04, "to": {"nx": 0.75, "ny": 0.5}}})",
          {"Began", "Moved", "Ended", "-"}},
     };
     for (const Case& c : cases) {
@@ -59,7 +61,8 @@ TEST(InputScript, TouchesArriveAsPhasesInTheirFrames) {
     }
 
     // The slide goes from the middle of the 1280x720 screen to three quarters across.
-    ScriptedRun slide(R"({"events": [{"frame": 1, "touch": {"nx": 0.5, "ny": 0.5, "hold": 0.04, "to": {"nx": 0.75, "ny": 0.5}}}]})");
+    ScriptedRun slide(
+        R"({"events": [{"frame": 1, "touch": {"nx": 0.5, "ny": 0.5, "hold": 0.04, "to": {"nx": 0.75, "ny": 0.5}}}]})");
     slide.world.frame(kFrame);
     EXPECT_EQ(Input::getTouch(0).position, glm::vec2(640, 360));
     slide.world.frame(kFrame);
@@ -139,16 +142,42 @@ TEST(InputScript, BrokenScriptsNameTheFileAndField) {
         {R"({"events": [{"touch": [1, 2]}]})", "events[0]: needs exactly one of \"at\""},
         {R"({"events": [{"at": 1, "frame": 2, "key": "C"}]})", "events[0]: needs exactly one of \"at\""},
         {R"({"events": [{"at": -1, "key": "C"}]})", "events[0].at: must not be negative"},
-        {R"({"events": [{"at": 1, "key": "C"}, {"at": 2, "key": "Kazoo"}]})", "events[1].key: unknown key \"Kazoo\""},
+        {R"({"events": [{"at": 1, "key": "C"}, {"at": 2, "key": "Kazoo"}]})",
+         "events[1].key: unknown key \"Kazoo\""},
         {R"({"events": [{"at": 1}]})", "events[0]: needs exactly one of \"touch\""},
-        {R"({"events": [{"at": 1, "key": "C", "tap": [1, 2]}]})", "events[0]: needs exactly one of \"touch\""},
+        {R"({"events": [{"at": 1, "key": "C", "tap": [1, 2]}]})",
+         "events[0]: needs exactly one of \"touch\""},
         {R"({"events": [{"at": 1, "touch": {"x": 3}}]})", "events[0].touch: needs both \"x\" and \"y\""},
         {R"({"events": [{"at": 1, "touch": {"x": 3, "y": "up"}}]})", "events[0].touch.y: must be a number"},
-        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "hold": -2}}]})", "events[0].touch.hold: must not be negative"},
-        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "to": [1]}}]})", "events[0].touch.to: a point is [x, y]"},
+        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "hold": -2}}]})",
+         "events[0].touch.hold: must not be negative"},
+        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "to": [1]}}]})",
+         "events[0].touch.to: a point is [x, y]"},
         {R"({"events": [{"frame": 0, "gyro": true}]})", "events[0].frame: must be a whole number from 1"},
         {R"({"events": [{"at": 1, "gyro": "yes"}]})", "events[0].gyro: must be true or false"},
         {R"({"events": [{"at": 1, "tilt": {"roll": "left"}}]})", "events[0].tilt.roll: must be a number"},
+        // Numbers a double cannot hold are named by their field, not thrown past the reader.
+        {R"({"events": [{"at": 1, "key": "C"}, {"at": 1e400, "key": "C"}]})",
+         "events[1].at: a number out of range"},
+        {R"({"events": [{"at": 1, "tap": [1, -1e400]}]})", "events[0].tap[1]: a number out of range"},
+        {R"({"events": [{"at": 1e300, "key": "C"}]})", "events[0].at: 1e+300 is not from 0 to 1000000"},
+        {R"({"events": [{"at": 1, "tilt": {"roll": 1000}}]})",
+         "events[0].tilt.roll: 1000 is not from -180 to 180"},
+        // Whole numbers checked before they are narrowed to an int.
+        {R"({"events": [{"frame": 4294967297, "gyro": true}]})",
+         "events[0].frame: must be a whole number from 1"},
+        {R"({"events": [{"frame": 18446744073709551615, "gyro": true}]})",
+         "events[0].frame: must be a whole number"},
+        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "id": 2147483648}}]})",
+         "events[0].touch.id: must be a whole number from 0"},
+        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "id": -1}}]})",
+         "events[0].touch.id: must be a whole number from 0"},
+        {R"({"events": [{"at": 1, "recentre": false}]})", "events[0].recentre: must be true"},
+        {R"({"events": [{"at": 1, "recentre": "yes"}]})", "events[0].recentre: must be true"},
+        // A misspelt field is refused, not ignored.
+        {R"({"events": [{"at": 1, "touch": {"x": 3, "y": 4, "hodl": 2}}]})",
+         "events[0].touch.hodl: unknown field"},
+        {R"({"events": [{"at": 1, "key": "C", "when": 2}]})", "events[0].when: unknown field"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -160,6 +189,41 @@ TEST(InputScript, BrokenScriptsNameTheFileAndField) {
     std::string error;
     EXPECT_FALSE(input.loadScript("/nonexistent/aerolark-input.json", error));
     EXPECT_NE(error.find("/nonexistent/aerolark-input.json"), std::string::npos) << error;
+}
+
+// A hundred thousand touches going down in one frame, each on the lowest free id, and all lifted the
+// next: each id is found in constant time, so this is quick (the ids once took a scan each).
+TEST(InputScript, ManyTouchesAtOnceAllArriveAndLift) {
+    constexpr int kTouches = 100000;
+    std::string text = R"({"events": [)";
+    for (int i = 0; i < kTouches; ++i) text += std::string(i ? "," : "") + R"({"frame": 1, "tap": [1, 2]})";
+    text += "]}";
+    ScriptedRun run(text);
+    run.world.frame(kFrame);
+    ASSERT_EQ(Input::touchCount(), kTouches);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 1);
+    EXPECT_EQ(Input::getTouch(kTouches - 1).fingerId, kTouches);
+    EXPECT_EQ(Input::getTouch(kTouches - 1).phase, TouchPhase::Began);
+    run.world.frame(kFrame);
+    EXPECT_EQ(Input::getTouch(kTouches - 1).phase, TouchPhase::Ended);
+    run.world.frame(kFrame);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_TRUE(run.input->scriptFinished());
+}
+
+// Ids freed by lifted touches are handed out again lowest first, past the ids a script chose.
+TEST(InputScript, FreedTouchIdsAreReusedLowestFirst) {
+    ScriptedRun run(R"({"events": [
+        {"frame": 1, "touch": {"x": 1, "y": 1, "hold": 0}},
+        {"frame": 1, "touch": {"x": 1, "y": 1, "hold": 1}},
+        {"frame": 1, "touch": {"x": 1, "y": 1, "hold": 1, "id": 3}},
+        {"frame": 4, "touch": {"x": 1, "y": 1, "hold": 1}},
+        {"frame": 4, "touch": {"x": 1, "y": 1, "hold": 1}}]})");
+    for (int f = 1; f <= 4; ++f) run.world.frame(kFrame);
+    std::vector<int> began;
+    for (const Touch& t : Input::touches())
+        if (t.phase == TouchPhase::Began) began.push_back(t.fingerId);
+    EXPECT_EQ(began, (std::vector<int>{1, 4})) << "1 was lifted, 2 and 3 are still down";
 }
 
 TEST(InputScript, TheReadmeExampleIsAValidScript) {

@@ -89,6 +89,12 @@ TEST_F(SessionTest, ABrokenLevelFileNamesTheFileTheLevelAndTheField) {
         {"start = [0, 3, 0]\nheading = nan\n", "field 'missions[0].heading': expected a number (degrees)"},
         {kGoodMission1 + "birthPlaces = [[0, 50, 300]]\nstarter = [0, 50, 0]\nneighbourDistance = [1, 2]\n",
          "birthPlaces belong to random checkpoint levels only"},
+        // Every number finite as a float and in its range, every list bounded.
+        {"start = [0, 3, 0]\nheading = -1e300\n",
+         "field 'missions[0].heading': -1e+300 is too large to be read"},
+        {"start = [0, -3, 0]\nheading = 0\n", "field 'missions[0].start': -3 is not from 0 to 10000 (m)"},
+        {"start = [0, 3, 0]\nheading = 0\ncheckpoints = [[0, 50, 100], [0, 50, 1e6]]\n",
+         "field 'missions[0].checkpoints[1]': 1000000 is not from -20000 to 20000 (m)"},
     };
     for (const Case& c : cases) {
         try {
@@ -96,6 +102,19 @@ TEST_F(SessionTest, ABrokenLevelFileNamesTheFileTheLevelAndTheField) {
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const LevelDataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // The largest id a file can hold is named as the level the player would see, one past it.
+    for (const std::string& table :
+         {std::string("[[missions]]\nid = 0\n"), std::string("group = \"TAKEOFF\"\nid = 0\n")}) {
+        std::string text = minimalFile(kGoodMission1);
+        const std::string big = table.substr(0, table.size() - 2) + "2147483647\n";
+        text.replace(text.find(table), table.size(), big);
+        try {
+            LevelFile::parse(text, "small.toml");
+            ADD_FAILURE() << "accepted";
+        } catch (const LevelDataError& e) {
+            EXPECT_NE(std::string(e.what()).find(" 2147483648): no "), std::string::npos) << e.what();
         }
     }
     // A random level whose place has no neighbour, and a missing mission.

@@ -2,6 +2,10 @@
 // up, hinged where they turn, and a model that fits the aircraft's own colliders.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+
+#include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/models/AircraftModels.h"
 #include "content/models/CrashEffects.h"
@@ -36,10 +40,10 @@ class AircraftModel : public ::testing::Test {
 };
 
 TEST_F(AircraftModel, EveryAircraftHasItsMovingPartsAndCameras) {
-    for (const auto& entry : AircraftTemplates::entries()) {
-        SCOPED_TRACE(entry.name);
-        const AircraftData& d = *AircraftTemplates::data(entry.name);
-        GameObject* plane = Templates::instantiate(std::string("Planes/") + entry.name);
+    for (const std::string& name : AircraftTemplates::names()) {
+        SCOPED_TRACE(name);
+        const AircraftData& d = *AircraftTemplates::data(name);
+        GameObject* plane = Templates::instantiate(std::string("Planes/") + name);
         ASSERT_NE(plane, nullptr);
         for (const char* part : {"Model", "Windows", "AileronLeft", "AileronRight", "FlapLeft", "FlapRight",
                                  "Elevator", "CabinJoystick"})
@@ -119,6 +123,80 @@ TEST_F(AircraftModel, CrashEffectsRemoveThemselves) {
         Ref<GameObject> ref(effect);
         world.simulate(CrashEffects::kGroundSeconds + 1.0f, 0.1f);
         EXPECT_FALSE(ref) << path;
+    }
+}
+
+// Each file's [look] gives its aircraft's kind: the engines, their number and the odd shapes.
+TEST_F(AircraftModel, EachFileGivesItsAircraftsLook) {
+    using E = AircraftStyle::Engines;
+    struct Look {
+        E engines;
+        int count;
+        bool hull, delta, twinFins;
+    };
+    const std::map<std::string, Look> expected = {
+        {"PLZ 104", {E::NoseProp, 1, false, false, false}},
+        {"DHC-2 Beaver", {E::NoseProp, 1, false, false, false}},
+        {"Piper PA46", {E::NoseProp, 1, false, false, false}},
+        {"Cessna 182", {E::NoseProp, 1, false, false, false}},
+        {"Airliner7", {E::WingJets, 2, false, false, false}},
+        {"Beech Baron", {E::WingProps, 2, false, false, false}},
+        {"Airliner ATR 42", {E::WingProps, 2, false, false, false}},
+        {"Antonov An-22", {E::WingProps, 4, false, false, true}},
+        {"Boeing 777", {E::WingJets, 2, false, false, false}},
+        {"Amphian", {E::TopJets, 2, true, false, false}},
+        {"Airbus A380", {E::WingJets, 4, false, false, false}},
+        {"Eurofighter", {E::FighterJets, 2, false, true, false}},
+    };
+    ASSERT_EQ(AircraftTemplates::names().size(), expected.size());
+    for (const auto& [name, look] : expected) {
+        SCOPED_TRACE(name);
+        const AircraftData* d = AircraftTemplates::data(name);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->style.engines, look.engines);
+        EXPECT_EQ(d->style.engineCount, look.count);
+        EXPECT_EQ(d->style.hull, look.hull);
+        EXPECT_EQ(d->style.delta, look.delta);
+        EXPECT_EQ(d->style.twinFins, look.twinFins);
+    }
+}
+
+TEST_F(AircraftModel, ABrokenLookNamesTheFileAndTheField) {
+    std::ifstream in(std::string(AEROLARK_SOURCE_DIR) + "/assets/aircraft/cessna-182.toml");
+    const std::string good{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto errorOf = [&](const std::string& key, const std::string& value) -> std::string {
+        std::string text = good;
+        const size_t at = text.find("\n" + key + " = ");
+        EXPECT_NE(at, std::string::npos) << key;
+        if (at == std::string::npos) return "";
+        text.replace(at + 1, text.find('\n', at + 1) - at - 1, value.empty() ? "" : key + " = " + value);
+        try {
+            AircraftFile::parse(text, "cessna.toml");
+        } catch (const AircraftDataError& e) {
+            return e.what();
+        }
+        return "";
+    };
+    EXPECT_EQ(errorOf("blades", "2"), "");
+    EXPECT_EQ(
+        errorOf("engines", "\"rocket\"").rfind("cessna.toml: field 'look.engines': \"rocket\" is none", 0),
+        0u);
+    EXPECT_EQ(
+        errorOf("blades", "1").rfind("cessna.toml: field 'look.blades': must be a whole number from 2", 0),
+        0u);
+    EXPECT_EQ(errorOf("base", "[1.0, 0.5, 2.0]").rfind("cessna.toml: field 'look.base': every channel", 0),
+              0u);
+    EXPECT_EQ(errorOf("hull", "").rfind("cessna.toml: field 'look.hull': missing", 0), 0u);
+    EXPECT_EQ(errorOf("doubleDeck", "false\nwinglets = true")
+                  .rfind("cessna.toml: field 'look.winglets': unknown", 0),
+              0u);
+    // The catalogue's tables must be there, though the catalogue reads them.
+    std::string noPilot = good.substr(0, good.find("\n[pilot]"));
+    try {
+        AircraftFile::parse(noPilot, "cessna.toml");
+        ADD_FAILURE() << "a file without [pilot] was read";
+    } catch (const AircraftDataError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("cessna.toml: field 'pilot': missing", 0), 0u) << e.what();
     }
 }
 

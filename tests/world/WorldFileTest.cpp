@@ -63,6 +63,16 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
         {"island outside the map", "centre = [8200.0, 7400.0]", "centre = [9500.0, 7400.0]",
          "field 'islands[7].centre'"},
         {"not TOML", "[sea]", "[sea", "world.toml:"},
+        // Every number finite as a float and in its range; every count bounded.
+        {"heading beyond a float", "heading = 41.0", "heading = -1e300",
+         "field 'runways[0].heading': -1e+300 is too large to be read (degrees)"},
+        {"heading past a turn", "heading = 41.0", "heading = 400.0",
+         "field 'runways[0].heading': 400 is not from -360 to 360 (degrees)"},
+        {"a forest that stalls the start", "trees = 220", "trees = 100000",
+         "field 'islands[0].trees': must be a whole number from 0 to 1000 (count)"},
+        {"a price past the money's range", "price = 0", "price = 5000000000", "field 'homes[0].price'"},
+        {"a colour past white", "waterColor = [0.10, 0.32, 0.42]", "waterColor = [0.10, 3.2, 0.42]",
+         "field 'sea.waterColor': 3.2 is not from 0 to 1 (RGB 0..1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -74,6 +84,36 @@ TEST(WorldFile, RefusesBrokenFilesNamingFileAndField) {
             EXPECT_EQ(msg.rfind("assets/world/world.toml", 0), 0u) << msg;
             EXPECT_NE(msg.find(c.field), std::string::npos) << msg;
         }
+    }
+}
+
+TEST(WorldFile, EveryAircraftHasItsTryStart) {
+    const WorldData w = WorldFile::load(AEROLARK_SOURCE_DIR "/assets/world/world.toml");
+    std::vector<std::string> aircraft;
+    for (const RunwayPlace& t : w.tryStarts) aircraft.push_back(t.name);
+    EXPECT_NO_THROW(WorldFile::checkTryStarts(w, aircraft));
+
+    // An aircraft without one would start its test flight over the sea.
+    aircraft.push_back("Spitfire");
+    try {
+        WorldFile::checkTryStarts(w, aircraft);
+        ADD_FAILURE() << "accepted";
+    } catch (const WorldDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'tryStarts': the aircraft \"Spitfire\" has no try start"),
+                  std::string::npos)
+            << e.what();
+    }
+    // A try start for no aircraft (a misspelt name) is refused too.
+    aircraft.pop_back();
+    aircraft.erase(aircraft.begin());
+    try {
+        WorldFile::checkTryStarts(w, aircraft);
+        ADD_FAILURE() << "accepted";
+    } catch (const WorldDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'tryStarts[0].name': no aircraft is named \"" +
+                                             w.tryStarts[0].name),
+                  std::string::npos)
+            << e.what();
     }
 }
 

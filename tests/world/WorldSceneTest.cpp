@@ -109,7 +109,7 @@ TEST_F(WorldScene, MarkersJobsAndHomesHaveUniqueNamesAndTheRightTagsAndLayers) {
     // One try marker per aircraft, named exactly like it, and the default free-flight start.
     std::map<std::string, int> count;
     for (GameObject* m : markers) ++count[m->name()];
-    for (const auto& entry : AircraftTemplates::entries()) EXPECT_EQ(count[entry.name], 1) << entry.name;
+    for (const std::string& name : AircraftTemplates::names()) EXPECT_EQ(count[name], 1) << name;
     ASSERT_EQ(count["DefaultFreeModeStartPosition"], 1);
     GameObject* start = named("DefaultFreeModeStartPosition")[0];
     EXPECT_NEAR(start->transform()->position().x, -6071.85f, 0.05f);
@@ -163,11 +163,11 @@ RunwayAhead runwayUnder(const std::vector<GameObject*>& runways, GameObject* mar
 
 TEST_F(WorldScene, EveryTryMarkerStandsOnARunwayLongEnoughForItsAircraft) {
     const auto runways = tagged("RunwayMarker");
-    for (const auto& entry : AircraftTemplates::entries()) {
-        SCOPED_TRACE(entry.name);
-        const AircraftData* data = AircraftTemplates::data(entry.name);
+    for (const std::string& name : AircraftTemplates::names()) {
+        SCOPED_TRACE(name);
+        const AircraftData* data = AircraftTemplates::data(name);
         ASSERT_NE(data, nullptr);
-        const auto markers = named(entry.name);
+        const auto markers = named(name);
         ASSERT_EQ(markers.size(), 1u);
         const RunwayAhead on = runwayUnder(runways, markers[0]);
         ASSERT_NE(on.runway, nullptr) << "not on a runway, facing down it";

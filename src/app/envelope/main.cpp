@@ -14,6 +14,7 @@
 #include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "platform/Log.h"
+#include "progress/Vehicles.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Flies each aircraft through the test profile and prints the measured envelope as JSON."};
@@ -42,12 +43,13 @@ int main(int argc, char** argv) {
 
     try {
         registerAircraftTemplates();
-    } catch (const AircraftDataError& e) {
+        // The aircraft in hangar order, as the catalogue has them.
+        if (names.empty())
+            for (const auto& vehicle : Vehicles::instance().all()) names.push_back(vehicle->name);
+    } catch (const std::runtime_error& e) {
         std::fprintf(stderr, "aerolark-envelope: %s\n", e.what());
         return 2;
     }
-    if (names.empty())
-        for (const auto& entry : AircraftTemplates::entries()) names.push_back(entry.name);
     for (const auto& name : names)
         if (!AircraftTemplates::data(name)) {
             std::fprintf(stderr, "aerolark-envelope: unknown aircraft \"%s\"\n", name.c_str());

@@ -1,7 +1,8 @@
 #pragma once
 // The authored tuning of one aircraft, as read from its file in assets/aircraft/: the rigid body, the
-// collider set-up, the landing gear, the flight model's values and the envelope the aircraft is tuned
-// to. Plain data; AircraftFile reads it and AircraftTemplates builds the aircraft from it.
+// collider set-up, the landing gear, the flight model's values, the envelope the aircraft is tuned
+// to and its look. Plain data; AircraftFile reads it and AircraftTemplates builds the aircraft from it.
+// (The same file's catalogue row and autopilot class are the catalogue's: progress/VehicleFile.)
 //
 // Aircraft frame: x right, y up, z forward, metres, origin on the ground below the aircraft when it
 // stands on its wheels.
@@ -10,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/models/AircraftStyle.h"
 #include "flight/PlaneScript.h"
 
 struct AircraftBox {
@@ -37,10 +39,10 @@ struct AircraftData {
     std::string name;  // the catalogue name; the template is "Planes/" + name
 
     // Rigid body.
-    float mass = 0.0f;             // kg
-    float drag = 0.0f;             // linear drag of the body, 1/s
-    float angularDrag = 0.0f;      // angular drag of the body, 1/s
-    glm::vec3 inertia{1.0f};  // principal moments about the centre of mass (x pitch, y yaw, z roll), kg*m^2
+    float mass = 0.0f;         // kg
+    float drag = 0.0f;         // linear drag of the body, 1/s
+    float angularDrag = 0.0f;  // angular drag of the body, 1/s
+    glm::vec3 inertia{1.0f};   // principal moments about the centre of mass (x pitch, y yaw, z roll), kg*m^2
     glm::vec3 centerOfMass{0.0f};  // m, aircraft frame
 
     // Colliders: the fuselage is the body collider ("PlaneCollider"); the other parts ("Plane") are
@@ -71,4 +73,5 @@ struct AircraftData {
     std::vector<std::string> destroyEffects;  // template paths: water impact, other crash
 
     AircraftEnvelope envelope;
+    AircraftStyle style;  // the look beyond the size: engines, planform, tail, hull, livery
 };

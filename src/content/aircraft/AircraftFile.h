@@ -1,7 +1,8 @@
 #pragma once
-// Reads one aircraft's tuning file (commented TOML, assets/aircraft/<slug>.toml). Every field is
-// required and every unknown field is refused, so a typo never falls back to a silent default; a
-// broken file raises AircraftDataError whose message names the file and the field.
+// Reads one aircraft's tuning file (commented TOML, assets/aircraft/<slug>.toml): the flight tuning,
+// the envelope and the look; its [catalogue] and [pilot] tables are read by progress/VehicleFile. Every
+// field is required and every unknown field is refused, so a typo never falls back to a silent
+// default; a broken file raises AircraftDataError whose message names the file and the field.
 #include <stdexcept>
 #include <string>
 

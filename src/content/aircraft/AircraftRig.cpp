@@ -75,6 +75,7 @@ void AircraftRig::attach(GameObject* root, const AircraftData& d) {
         source->setSpatial(true);
         source->setDistances(8.0f, 800.0f);
         auto* burner = ab->gameObject()->addComponent<ActivateAB>();
+        burner->afterburnersMinForwardValue = d.afterburnerMinForward;  // the throttle the file gives
         burner->audioNormal = Sounds::get("engine_jet");
         burner->audioAB = Sounds::get("afterburner");
     }

@@ -1,16 +1,17 @@
 #include "content/aircraft/AircraftTemplates.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "content/aircraft/AircraftFile.h"
 #include "content/aircraft/AircraftRig.h"
-#include "content/aircraft/AssetFolder.h"
 #include "content/models/AircraftModels.h"
 #include "flight/PlaneScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Templates.h"
+#include "platform/datafile/AssetFolder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
@@ -49,22 +50,12 @@ GameObject* emptyEffect(const char* name) {
 
 }  // namespace
 
-const std::vector<AircraftTemplates::Entry>& AircraftTemplates::entries() {
-    static const std::vector<Entry> table = {
-        {"PLZ 104", "plz-104.toml"},
-        {"DHC-2 Beaver", "dhc-2-beaver.toml"},
-        {"Piper PA46", "piper-pa46.toml"},
-        {"Cessna 182", "cessna-182.toml"},
-        {"Airliner7", "airliner7.toml"},
-        {"Beech Baron", "beech-baron.toml"},
-        {"Airliner ATR 42", "airliner-atr-42.toml"},
-        {"Antonov An-22", "antonov-an-22.toml"},
-        {"Boeing 777", "boeing-777.toml"},
-        {"Amphian", "amphian.toml"},
-        {"Airbus A380", "airbus-a380.toml"},
-        {"Eurofighter", "eurofighter.toml"},
-    };
-    return table;
+std::vector<std::string> AircraftTemplates::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, d] : loaded()) out.push_back(name);
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return loaded()[a].file < loaded()[b].file; });
+    return out;
 }
 
 const AircraftData* AircraftTemplates::data(const std::string& name) {
@@ -128,12 +119,14 @@ GameObject* AircraftTemplates::build(const AircraftData& d) {
 void registerAircraftTemplates() {
     // Read every file first, so a broken one leaves nothing half defined.
     std::map<std::string, AircraftData> table;
-    for (const auto& entry : AircraftTemplates::entries()) {
-        const std::string path = AssetFolder::file(std::string("aircraft/") + entry.file);
+    const std::vector<std::string> files = AssetFolder::files("aircraft", ".toml");
+    if (files.empty())
+        throw AircraftDataError(AssetFolder::file("aircraft") + ": no aircraft files (*.toml)");
+    for (const std::string& path : files) {
         AircraftData d = AircraftFile::load(path);
-        if (d.name != entry.name)
-            throw AircraftDataError(path + ": field 'name': expected \"" + entry.name +
-                                    "\", the file has \"" + d.name + "\"");
+        if (const auto it = table.find(d.name); it != table.end())
+            throw AircraftDataError(path + ": field 'name': \"" + d.name + "\" is " + it->second.file +
+                                    "'s name too");
         // The records without defaults must be tuned; say which file left one all zero. The wheels the
         // file lists become the Wheels record's colliders, so a file with wheels never has it zero.
         for (const std::string& record : PlaneScript::zeroRecords(d.wheels, d.controls, d.dragSettings))
@@ -143,9 +136,9 @@ void registerAircraftTemplates() {
     }
     loaded() = std::move(table);
 
-    for (const auto& entry : AircraftTemplates::entries()) {
-        const AircraftData* d = AircraftTemplates::data(entry.name);
-        Templates::define(std::string("Planes/") + entry.name, [d] { return AircraftTemplates::build(*d); });
+    for (const auto& [name, data] : loaded()) {
+        const AircraftData* d = &data;
+        Templates::define(std::string("Planes/") + name, [d] { return AircraftTemplates::build(*d); });
     }
     if (!Templates::exists(AircraftTemplates::kWaterCrashEffect))
         Templates::define(AircraftTemplates::kWaterCrashEffect,

@@ -1,7 +1,7 @@
 #pragma once
-// The twelve aircraft templates "Planes/" + name, physics side: rigid body, colliders, landing gear,
-// centre of mass and the flight model's tuning, built from the files in assets/aircraft/. Visual
-// models are added by the world's content later, on the same objects.
+// The aircraft templates "Planes/" + name (one per file in assets/aircraft/), physics side: rigid body,
+// colliders, landing gear, centre of mass and the flight model's tuning, built from the files in
+// assets/aircraft/. Visual models are added by the world's content later, on the same objects.
 //
 // Object tree of an instance (names are part of the contract with cameras, effects and tests):
 //   <name>            root, tag "Player", layer "Player": Rigidbody, PlaneScript
@@ -20,19 +20,17 @@
 
 class GameObject;
 
-// Reads assets/aircraft/*.toml and defines the twelve templates (and the two crash effect
-// templates when nothing else defined them). Throws AircraftDataError, naming the file and the field,
-// when an aircraft file is missing or broken; nothing is defined then.
+// Reads assets/aircraft/*.toml and defines one template per file, named by the file's `name` (and the
+// two crash effect templates when nothing else defined them). Throws AircraftDataError, naming the
+// file and the field, when an aircraft file is broken, two share a name or there is none; nothing is
+// defined then.
 void registerAircraftTemplates();
 
 class AircraftTemplates {
-public:
-    // The twelve aircraft in catalogue order, with the file each one is read from.
-    struct Entry {
-        const char* name;
-        const char* file;  // inside assets/aircraft/
-    };
-    static const std::vector<Entry>& entries();
+  public:
+    // The names of the aircraft read by registerAircraftTemplates, in the order of their file names
+    // (the catalogue, progress/Vehicles, has the hangar's order).
+    static std::vector<std::string> names();
 
     // The tuning read by registerAircraftTemplates, or nullptr for an unknown name.
     static const AircraftData* data(const std::string& name);

@@ -347,7 +347,7 @@ void addCamera(GameObject* root, const char* name, glm::vec3 position, glm::vec3
 }  // namespace
 
 void AircraftModels::attach(GameObject* root, const AircraftData& d) {
-    const Style& s = AircraftStyle::of(d.name);
+    const Style& s = d.style;
     const Frame f = frameOf(d);
     GameObject* model = GameObject::create(kModel, root->transform());
     auto material = Material::makeLit();

@@ -1,9 +1,8 @@
 #pragma once
 // What makes each aircraft recognisable beyond its size (which comes from its colliders in
 // assets/aircraft/*.toml): the kind and number of engines, the wing's planform, the tail, the hull and
-// the livery. One row per aircraft in AircraftStyle.cpp.
-#include <string>
-
+// the livery. Read from the [look] table of the aircraft's file (AircraftFile); the defaults are a
+// plain light single's.
 #include <glm/glm.hpp>
 
 struct AircraftStyle {
@@ -14,7 +13,6 @@ struct AircraftStyle {
         TopJets,      // jet pods on pylons above the wing (an amphibian keeps them out of the spray)
         FighterJets,  // engines buried in the rear fuselage, nozzles at the tail, afterburner
     };
-    std::string name;
     Engines engines = Engines::NoseProp;
     int engineCount = 1;
     int blades = 2;                      // per propeller
@@ -29,10 +27,7 @@ struct AircraftStyle {
     bool cabinWindows = false;           // a row of passenger windows
     bool pointedNose = false;            // jets: a long pointed nose; props: a blunt one with a spinner
     bool doubleDeck = false;             // two rows of cabin windows
-    glm::vec3 base{1.0f};                // livery, linear RGB: upper fuselage and wings
-    glm::vec3 stripe{0.1f, 0.2f, 0.6f};  // cheat line and fin
-    glm::vec3 belly{0.85f};
-
-    // The row for an aircraft name; a plain light single for an unknown one.
-    static const AircraftStyle& of(const std::string& name);
+    glm::vec3 base{0.95f};               // livery, linear RGB: upper fuselage and wings
+    glm::vec3 stripe{0.2f, 0.3f, 0.7f};  // cheat line and fin
+    glm::vec3 belly{0.9f};
 };

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "content/aircraft/AssetFolder.h"
 #include "content/world/WorldBuilder.h"
 #include "content/world/WorldFile.h"
 #include "platform/Scenes.h"
+#include "platform/datafile/AssetFolder.h"
 
 namespace {
 // Every registration's data stays alive: the templates and the scene defined from it keep pointers.

@@ -9,12 +9,20 @@ namespace {
 
 using Fields = TomlFields<WorldDataError>;
 
+// The ranges the file's comments state; a count's bound keeps a typo from stalling the start for
+// minutes (each obstacle is placed, meshed and given a collider when its island is built).
+constexpr double kHalf = WorldFile::kHalfWorld;
+constexpr double kHighest = 3000.0;  // m: peaks, elevations, landmarks
+constexpr int kMostRocks = 400, kMostTrees = 1000, kMostBuildings = 200, kMostStones = 64;
+constexpr size_t kMostIslands = 64, kMostRunways = 128, kMostPlaces = 256, kMostOffers = 32;
+constexpr int kMostPrice = 100000000;  // $: money is a 32-bit whole number, and pay is scaled
+
 RunwayPlace readPlace(Fields& f, bool withSide) {
     RunwayPlace p;
     p.name = f.name("name");
     p.runway = f.text("runway");
-    p.along = f.nonNegative("along", "m");
-    if (withSide) p.side = f.number("side", "m");
+    p.along = f.nonNegative("along", "m");  // up to the runway's length, checked with the layout
+    if (withSide) p.side = f.number("side", "m", -1000.0, 1000.0);
     return p;
 }
 
@@ -109,56 +117,56 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
 
     {
         Fields f = top.table("sea");
-        w.waterColor = f.vector<3>("waterColor", "RGB 0..1");
-        w.seaTriggerDepth = f.positive("triggerDepth", "m");
+        w.waterColor = f.vector<3>("waterColor", "RGB 0..1", 0.0, 1.0);
+        w.seaTriggerDepth = f.positive("triggerDepth", "m", 1000.0);
         f.refuseUnknown();
     }
 
-    top.eachTable("islands", true, [&](Fields& f) {
+    top.eachTable("islands", true, kMostIslands, [&](Fields& f) {
         IslandData is;
         is.name = f.name("name");
-        is.centre = f.vector<2>("centre", "x, z in m");
-        is.radius = f.positive("radius", "m");
-        is.peak = f.positive("peak", "m");
+        is.centre = f.vector<2>("centre", "x, z in m", -kHalf, kHalf);
+        is.radius = f.positive("radius", "m", kHalf);
+        is.peak = f.positive("peak", "m", kHighest);
         is.seed = f.integer("seed", "shape number", 0);
-        is.rocks = f.integer("rocks", "count", 0);
-        is.trees = f.integer("trees", "count", 0);
-        is.buildings = f.integer("buildings", "count", 0);
+        is.rocks = f.integer("rocks", "count", 0, kMostRocks);
+        is.trees = f.integer("trees", "count", 0, kMostTrees);
+        is.buildings = f.integer("buildings", "count", 0, kMostBuildings);
         is.kind = f.text("kind");
         if (is.kind != "town" && is.kind != "airport" && is.kind != "station" && is.kind != "wild")
             f.fail("kind", "\"" + is.kind + "\" is none of \"town\", \"airport\", \"station\", \"wild\"");
         w.islands.push_back(std::move(is));
     });
-    top.eachTable("runways", true, [&](Fields& f) {
+    top.eachTable("runways", true, kMostRunways, [&](Fields& f) {
         RunwayData r;
         r.name = f.name("name");
         r.island = f.text("island");
-        r.threshold = f.vector<2>("threshold", "x, z in m");
-        r.heading = f.number("heading", "degrees");
-        r.length = f.positive("length", "m");
-        r.width = f.positive("width", "m");
-        r.elevation = f.positive("elevation", "m above the sea");
+        r.threshold = f.vector<2>("threshold", "x, z in m", -kHalf, kHalf);
+        r.heading = f.number("heading", "degrees", -360.0, 360.0);
+        r.length = f.positive("length", "m", 2.0 * kHalf);
+        r.width = f.positive("width", "m", 500.0);
+        r.elevation = f.positive("elevation", "m above the sea", kHighest);
         w.runways.push_back(std::move(r));
     });
-    top.eachTable("stoneRings", false, [&](Fields& f) {
+    top.eachTable("stoneRings", false, kMostPlaces, [&](Fields& f) {
         StoneRingData s;
         s.name = f.name("name");
         s.island = f.text("island");
-        s.centre = f.vector<2>("centre", "x, z in m");
-        s.radius = f.positive("radius", "m");
-        s.stones = f.integer("stones", "count", 3);
-        s.height = f.positive("height", "m");
+        s.centre = f.vector<2>("centre", "x, z in m", -kHalf, kHalf);
+        s.radius = f.positive("radius", "m", 1000.0);
+        s.stones = f.integer("stones", "count", 3, kMostStones);
+        s.height = f.positive("height", "m", 200.0);
         w.stoneRings.push_back(std::move(s));
     });
-    top.eachTable("landmarks", false, [&](Fields& f) {
+    top.eachTable("landmarks", false, kMostPlaces, [&](Fields& f) {
         LandmarkData l;
         l.name = f.name("name");
         l.island = f.text("island");
         l.kind = f.text("kind");
         if (l.kind != "mast" && l.kind != "dish" && l.kind != "lighthouse" && l.kind != "tower")
             f.fail("kind", "\"" + l.kind + "\" is none of \"mast\", \"dish\", \"lighthouse\", \"tower\"");
-        l.position = f.vector<2>("position", "x, z in m");
-        l.height = f.positive("height", "m");
+        l.position = f.vector<2>("position", "x, z in m", -kHalf, kHalf);
+        l.height = f.positive("height", "m", kHighest);
         w.landmarks.push_back(std::move(l));
     });
     {
@@ -166,24 +174,25 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
         w.defaultStart = readPlace(f, false);
         f.refuseUnknown();
     }
-    top.eachTable("tryStarts", true, [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
-    top.eachTable("jobs", true, [&](Fields& f) {
+    top.eachTable("tryStarts", true, kMostPlaces,
+                  [&](Fields& f) { w.tryStarts.push_back(readPlace(f, false)); });
+    top.eachTable("jobs", true, kMostPlaces, [&](Fields& f) {
         JobPlace j;
         j.place = readPlace(f, false);
-        f.eachTable("offers", true, [&](Fields& o) {
+        f.eachTable("offers", true, kMostOffers, [&](Fields& o) {
             JobOffer offer;
             offer.title = o.text("title");
-            offer.price = o.integer("price", "$", 0);
+            offer.price = o.integer("price", "$", 0, kMostPrice);
             offer.destination = o.text("destination");
             j.offers.push_back(std::move(offer));
         });
         if (j.offers.empty()) f.fail("offers", "a job position needs at least one offer");
         w.jobs.push_back(std::move(j));
     });
-    top.eachTable("homes", true, [&](Fields& f) {
+    top.eachTable("homes", true, kMostPlaces, [&](Fields& f) {
         HomePlace h;
         h.place = readPlace(f, true);
-        h.price = f.integer("price", "$", 0);
+        h.price = f.integer("price", "$", 0, kMostPrice);
         w.homes.push_back(std::move(h));
     });
     top.refuseUnknown();
@@ -194,4 +203,18 @@ WorldData WorldFile::parse(const std::string& worldText, const std::string& worl
 
 WorldData WorldFile::load(const std::string& worldPath) {
     return parse(Fields::readFile(worldPath), worldPath);
+}
+
+void WorldFile::checkTryStarts(const WorldData& w, const std::vector<std::string>& aircraft) {
+    const std::set<std::string> names(aircraft.begin(), aircraft.end());
+    for (size_t i = 0; i < w.tryStarts.size(); ++i)
+        if (!names.count(w.tryStarts[i].name))
+            throw WorldDataError(w.file + ": field 'tryStarts[" + std::to_string(i) +
+                                 "].name': no aircraft is named \"" + w.tryStarts[i].name + "\"");
+    for (const std::string& a : aircraft) {
+        bool found = false;
+        for (const RunwayPlace& t : w.tryStarts) found = found || t.name == a;
+        if (!found)
+            throw WorldDataError(w.file + ": field 'tryStarts': the aircraft \"" + a + "\" has no try start");
+    }
 }

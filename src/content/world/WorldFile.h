@@ -6,6 +6,7 @@
 // file and the field.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/world/WorldData.h"
 
@@ -24,4 +25,7 @@ class WorldFile {
     static WorldData load(const std::string& worldPath);
     // The same from text already in memory; the path only names the text in messages.
     static WorldData parse(const std::string& worldText, const std::string& worldPath);
+    // Every aircraft of `aircraft` has its try start (a test flight without one would start over the
+    // sea), and every try start names one of them; raises WorldDataError naming the field otherwise.
+    static void checkTryStarts(const WorldData& world, const std::vector<std::string>& aircraft);
 };

@@ -3,17 +3,21 @@
 //   "assets/world/world.toml: field 'islands[0].radius': expected a number (m)".
 // Every field a reader asks for is remembered, so `refuseUnknown` can refuse the rest: a misspelt name
 // must not pass as a default. `Error` is the exception the file's reader raises (built from the
-// message); numbers must be finite.
+// message). Numbers are read as floats, so a number must be finite as a float (1e300 is refused, not
+// read as infinity); readers give each number the range the game can use, and each count an upper
+// bound, so no value from a file can overflow or stall the game.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
 #include <toml++/toml.h>
+#include <glm/glm.hpp>
 
 template <typename Error>
 class TomlFields {
@@ -60,6 +64,12 @@ class TomlFields {
     float number(const std::string& key, const std::string& unit) {
         return toNumber(node(key, unit), key, "expected a number (" + unit + ")");
     }
+    // A number from `lo` to `hi`, both included.
+    float number(const std::string& key, const std::string& unit, double lo, double hi) {
+        const float v = number(key, unit);
+        checkRange(v, key, unit, lo, hi);
+        return v;
+    }
     float positive(const std::string& key, const std::string& unit) {
         const float v = number(key, unit);
         if (!(v > 0.0f)) fail(key, "must be above 0 (" + unit + ")");
@@ -70,17 +80,38 @@ class TomlFields {
         if (!(v >= 0.0f)) fail(key, "must not be negative (" + unit + ")");
         return v;
     }
-    // A whole number from `minimum` up to the largest int.
-    int integer(const std::string& key, const std::string& unit, int64_t minimum = INT32_MIN) {
+    // The same, up to `hi` (included).
+    float positive(const std::string& key, const std::string& unit, double hi) {
+        const float v = positive(key, unit);
+        if (!(v <= hi)) fail(key, show(v) + " is above " + show(hi) + " (" + unit + ")");
+        return v;
+    }
+    float nonNegative(const std::string& key, const std::string& unit, double hi) {
+        const float v = nonNegative(key, unit);
+        if (!(v <= hi)) fail(key, show(v) + " is above " + show(hi) + " (" + unit + ")");
+        return v;
+    }
+    // A whole number from `minimum` to `maximum` (both included), by default up to the largest int.
+    int integer(const std::string& key, const std::string& unit, int64_t minimum = INT32_MIN,
+                int64_t maximum = INT32_MAX) {
         const toml::node& n = node(key, unit);
+        // Only an integer node is asked for its value: toml++ would convert a float such as 1e300 to
+        // an int64 out of its range.
+        if (!n.is_integer()) fail(key, "expected a whole number (" + unit + ")");
         const auto v = n.value<int64_t>();
-        if (!v || !n.is_integer()) fail(key, "expected a whole number (" + unit + ")");
-        if (*v < minimum || *v > INT32_MAX)
-            fail(key, "must be a whole number from " + std::to_string(minimum) + " (" + unit + ")");
+        if (!v) fail(key, "expected a whole number (" + unit + ")");
+        if (*v < minimum || *v > maximum) {
+            if (maximum >= INT32_MAX)
+                fail(key, "must be a whole number from " + std::to_string(minimum) + " (" + unit + ")");
+            fail(key, "must be a whole number from " + std::to_string(minimum) + " to " +
+                          std::to_string(maximum) + " (" + unit + ")");
+        }
         return int(*v);
     }
     bool boolean(const std::string& key) {
-        if (const auto v = node(key, "true or false").template value<bool>()) return *v;
+        // Only a boolean node: toml++ would read any whole number as one.
+        const toml::node& n = node(key, "true or false");
+        if (const auto v = n.template value<bool>(); v && n.is_boolean()) return *v;
         fail(key, "expected true or false");
     }
     std::string text(const std::string& key) {
@@ -99,14 +130,34 @@ class TomlFields {
     glm::vec<N, float> vector(const std::string& key, const std::string& unit) {
         return toVector<N>(node(key, unit), key, unit);
     }
-    // A list of [x, y, z]; a bad element is named by its index ("checkpoints[2]").
-    std::vector<glm::vec3> points(const std::string& key, const std::string& unit) {
+    // The same with every element from `lo` to `hi`.
+    template <int N>
+    glm::vec<N, float> vector(const std::string& key, const std::string& unit, double lo, double hi) {
+        const glm::vec<N, float> v = vector<N>(key, unit);
+        for (int i = 0; i < N; ++i) checkRange(v[i], key, unit, lo, hi);
+        return v;
+    }
+    // A list of at most `maxCount` [x, y, z], each axis from `lo` to `hi`; a bad element is named by
+    // its index ("checkpoints[2]").
+    std::vector<glm::vec3> points(const std::string& key, const std::string& unit, glm::vec3 lo, glm::vec3 hi,
+                                  size_t maxCount) {
         const toml::array* a = node(key, unit).as_array();
         if (!a) fail(key, "expected a list of [x, y, z] (" + unit + ")");
+        if (a->size() > maxCount) fail(key, "holds more than " + std::to_string(maxCount) + " points");
         std::vector<glm::vec3> out;
-        for (size_t i = 0; i < a->size(); ++i)
-            out.push_back(toVector<3>((*a)[i], key + "[" + std::to_string(i) + "]", unit));
+        for (size_t i = 0; i < a->size(); ++i) {
+            const std::string item = key + "[" + std::to_string(i) + "]";
+            const glm::vec3 p = toVector<3>((*a)[i], item, unit);
+            for (int k = 0; k < 3; ++k) checkRange(p[k], item, unit, lo[k], hi[k]);
+            out.push_back(p);
+        }
         return out;
+    }
+    // One [x, y, z], each axis from `lo` to `hi`.
+    glm::vec3 point(const std::string& key, const std::string& unit, glm::vec3 lo, glm::vec3 hi) {
+        const glm::vec3 p = vector<3>(key, unit);
+        for (int k = 0; k < 3; ++k) checkRange(p[k], key, unit, lo[k], hi[k]);
+        return p;
     }
 
     // The fields of a sub-table [key].
@@ -115,10 +166,10 @@ class TomlFields {
         if (!t) fail(key, "expected a table [" + prefix_ + key + "]");
         return TomlFields(*t, prefix_ + key + ".", file_);
     }
-    // Calls `read` with the fields of each table of an array of tables [[key]] ("islands[3]."), and
-    // refuses the fields it did not read.
+    // Calls `read` with the fields of each table of an array of tables [[key]] ("islands[3]."), at
+    // most `maxCount` of them, and refuses the fields it did not read.
     template <typename Read>
-    void eachTable(const std::string& key, bool required, Read read) {
+    void eachTable(const std::string& key, bool required, size_t maxCount, Read read) {
         const toml::node* n = optional(key);
         if (!n) {
             if (required) fail(key, "missing (expected a list of [[" + key + "]] tables)");
@@ -126,6 +177,7 @@ class TomlFields {
         }
         const toml::array* a = n->as_array();
         if (!a) fail(key, "expected a list of [[" + key + "]] tables");
+        if (a->size() > maxCount) fail(key, "holds more than " + std::to_string(maxCount) + " tables");
         for (size_t i = 0; i < a->size(); ++i) {
             const std::string item = key + "[" + std::to_string(i) + "]";
             const toml::table* t = (*a)[i].as_table();
@@ -142,11 +194,30 @@ class TomlFields {
     }
     const std::string& prefix() const { return prefix_; }
 
+    // A number as messages show it: "0.25", "1000000", "-360"; seven digits, as a float holds.
+    static std::string show(double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.7g", v);
+        return text;
+    }
+
   private:
     float toNumber(const toml::node& n, const std::string& key, const std::string& expected) const {
         const auto v = n.value<double>();
         if (!v || !n.is_number() || !std::isfinite(*v)) fail(key, expected);
+        // Finite as a double is not enough: every number is used as a float.
+        if (!(std::abs(*v) <= double(std::numeric_limits<float>::max())))
+            fail(key, show(*v) + " is too large to be read (" + unit(expected) + ")");
         return float(*v);
+    }
+    void checkRange(float v, const std::string& key, const std::string& unit, double lo, double hi) const {
+        if (!(v >= lo && v <= hi))
+            fail(key, show(v) + " is not from " + show(lo) + " to " + show(hi) + " (" + unit + ")");
+    }
+    // The unit inside an "expected ... (unit)" text.
+    static std::string unit(const std::string& expected) {
+        const size_t open = expected.rfind('(');
+        return open == std::string::npos ? expected : expected.substr(open + 1, expected.size() - open - 2);
     }
     template <int N>
     glm::vec<N, float> toVector(const toml::node& n, const std::string& key, const std::string& unit) const {

@@ -268,12 +268,9 @@ glm::vec2 InputSystem::toPixels(unsigned windowId, float x, float y, bool normal
     return {x * scale, pixels.y - y * scale};
 }
 
-int InputSystem::freeTouchId() const {
-    for (int id = 1;; ++id) {
-        const bool finger =
-            std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; });
-        if (!finger && !touches_.inUse(id)) return id;
-    }
+int InputSystem::freeTouchId() {
+    // A finger's id is held by its touch from its down event on, so the tracker knows every id in use.
+    return touches_.freeId();
 }
 
 // ---------------------------------------------------------------------------------------------------

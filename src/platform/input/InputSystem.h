@@ -85,7 +85,7 @@ class InputSystem : public EngineSystem {
     void injectKeyDown(KeyCode key) { keys_.press(key); }
     void injectKeyUp(KeyCode key) { keys_.release(key); }
     // The lowest touch id from 1 that is free.
-    int freeTouchId() const;
+    int freeTouchId();
 
     // --- This frame's input (see Input for game code) ---
     const std::vector<Touch>& touches() const { return touches_.touches(); }

@@ -10,23 +10,29 @@ namespace {
 constexpr double kEpsilon = 1e-6;
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(InputScript script)
-    : script_(std::move(script)), started_(script_.actions().size(), false) {}
+ScriptPlayer::ScriptPlayer(InputScript script) : script_(std::move(script)) {
+    const auto& actions = script_.actions();
+    for (size_t i = 0; i < actions.size(); ++i) (actions[i].frame >= 1 ? byFrame_ : byTime_).push_back(i);
+    std::stable_sort(byTime_.begin(), byTime_.end(),
+                     [&](size_t a, size_t b) { return actions[a].at < actions[b].at; });
+    std::stable_sort(byFrame_.begin(), byFrame_.end(),
+                     [&](size_t a, size_t b) { return actions[a].frame < actions[b].frame; });
+}
 
 bool ScriptPlayer::finished() const {
-    return std::all_of(started_.begin(), started_.end(), [](bool s) { return s; }) && running_.empty();
+    return nextByTime_ == byTime_.size() && nextByFrame_ == byFrame_.size() && running_.empty();
 }
 
 void ScriptPlayer::update(InputSystem& input, double clock, int frame) {
     const auto& actions = script_.actions();
-    for (size_t i = 0; i < actions.size(); ++i) {
-        if (started_[i]) continue;
-        const auto& a = actions[i];
-        const bool due = a.frame >= 1 ? frame >= a.frame : clock + kEpsilon >= a.at;
-        if (!due) continue;
-        started_[i] = true;
-        start(input, a, clock);
-    }
+    // The events due now, started in file order.
+    std::vector<size_t> due;
+    while (nextByTime_ < byTime_.size() && clock + kEpsilon >= actions[byTime_[nextByTime_]].at)
+        due.push_back(byTime_[nextByTime_++]);
+    while (nextByFrame_ < byFrame_.size() && frame >= actions[byFrame_[nextByFrame_]].frame)
+        due.push_back(byFrame_[nextByFrame_++]);
+    std::sort(due.begin(), due.end());
+    for (size_t i : due) start(input, actions[i], clock);
     for (Running& r : running_) step(input, r, clock);
     running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return r.done; }),
                    running_.end());

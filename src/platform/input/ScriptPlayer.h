@@ -3,6 +3,7 @@
 // number) it names, then touches slide and lift, keys are let go and tilts ease over the seconds the
 // event gives. Runs at the start of the frame, before the frame's input is settled, so a scripted tap
 // is Began in the frame it is due.
+#include <cstddef>
 #include <vector>
 
 #include "platform/input/InputScript.h"
@@ -32,6 +33,9 @@ class ScriptPlayer {
                  glm::vec2& out) const;
 
     InputScript script_;
-    std::vector<bool> started_;
+    // Indices of the events by time and by frame, each in due order (file order among equals), and how
+    // far each has been started: a frame looks only at the events that fall due in it.
+    std::vector<size_t> byTime_, byFrame_;
+    size_t nextByTime_ = 0, nextByFrame_ = 0;
     std::vector<Running> running_;
 };

@@ -1,6 +1,7 @@
 #include "platform/input/TouchTracker.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 const char* touchPhaseName(TouchPhase phase) {
     switch (phase) {
@@ -19,6 +20,7 @@ const char* touchPhaseName(TouchPhase phase) {
 }
 
 void TouchTracker::down(int id, glm::vec2 p) {
+    ids_.take(id);
     queue_.push_back({Kind::Down, id, p});
 }
 void TouchTracker::move(int id, glm::vec2 p) {
@@ -33,44 +35,41 @@ void TouchTracker::cancel(int id) {
 
 void TouchTracker::cancelAll() {
     // Waiting downs never happen; everything down goes as Canceled.
+    for (const Event& e : queue_)
+        if (e.kind == Kind::Down) ids_.release(e.id);
     queue_.clear();
     for (const Live& l : live_)
         if (l.touch.phase != TouchPhase::Ended && l.touch.phase != TouchPhase::Canceled)
             queue_.push_back({Kind::Cancel, l.touch.fingerId, {}});
 }
 
-bool TouchTracker::inUse(int id) const {
-    for (const Live& l : live_)
-        if (l.touch.fingerId == id) return true;
-    for (const Event& e : queue_)
-        if (e.id == id) return true;
-    return false;
-}
-
 TouchTracker::Live* TouchTracker::find(int id) {
-    for (Live& l : live_)
-        if (l.touch.fingerId == id) return &l;
-    return nullptr;
+    const auto it = at_.find(id);
+    return it == at_.end() ? nullptr : &live_[it->second];
 }
 
 void TouchTracker::advanceFrame() {
-    // Touches that ended last frame are gone now.
+    // Touches that ended last frame are gone now, and their ids free.
     live_.erase(std::remove_if(live_.begin(), live_.end(),
-                               [](const Live& l) {
-                                   return l.touch.phase == TouchPhase::Ended ||
-                                          l.touch.phase == TouchPhase::Canceled;
+                               [this](const Live& l) {
+                                   const bool gone = l.touch.phase == TouchPhase::Ended ||
+                                                     l.touch.phase == TouchPhase::Canceled;
+                                   if (gone) ids_.release(l.touch.fingerId);
+                                   return gone;
                                }),
                 live_.end());
-    for (Live& l : live_) {
+    at_.clear();
+    for (size_t i = 0; i < live_.size(); ++i) {
+        Live& l = live_[i];
         l.lastFramePosition = l.touch.position;
         l.beganThisFrame = l.endedThisFrame = false;
+        at_[l.touch.fingerId] = i;
     }
 
     std::vector<Event> later;
-    std::vector<int> blocked;  // ids whose remaining events wait for the next frame
-    auto isBlocked = [&](int id) { return std::find(blocked.begin(), blocked.end(), id) != blocked.end(); };
+    std::unordered_set<int> blocked;  // ids whose remaining events wait for the next frame
     for (const Event& e : queue_) {
-        if (isBlocked(e.id)) {
+        if (blocked.count(e.id)) {
             later.push_back(e);
             continue;
         }
@@ -78,16 +77,18 @@ void TouchTracker::advanceFrame() {
         switch (e.kind) {
             case Kind::Down:
                 if (l && l->endedThisFrame) {
-                    blocked.push_back(e.id);
+                    blocked.insert(e.id);
                     later.push_back(e);
                 } else if (l) {
                     l->touch.position = e.position;  // a second down of a touch that is down: a move
+                    ids_.release(e.id);              // the live touch keeps its own hold
                 } else {
-                    Live n;
+                    Live n;  // the down's hold on the id passes to the live touch
                     n.touch.fingerId = e.id;
                     n.touch.position = n.lastFramePosition = e.position;
                     n.touch.phase = TouchPhase::Began;
                     n.beganThisFrame = true;
+                    at_[e.id] = live_.size();
                     live_.push_back(n);
                 }
                 break;
@@ -98,7 +99,7 @@ void TouchTracker::advanceFrame() {
             case Kind::Cancel:
                 if (!l || l->endedThisFrame) break;
                 if (l->beganThisFrame) {
-                    blocked.push_back(e.id);
+                    blocked.insert(e.id);
                     later.push_back(e);
                     break;
                 }

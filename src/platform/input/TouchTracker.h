@@ -3,9 +3,11 @@
 // any time between frames; advanceFrame() settles them into the touches of the new frame. When one
 // touch would need two phases in one frame (down and up between two frames), the later event waits
 // for the next frame.
+#include <unordered_map>
 #include <vector>
 
 #include "platform/input/Touch.h"
+#include "platform/input/TouchIds.h"
 
 class TouchTracker {
   public:
@@ -19,8 +21,11 @@ class TouchTracker {
     void advanceFrame();
     // This frame's touches in the order they began.
     const std::vector<Touch>& touches() const { return frame_; }
-    // A touch with this id is down or has events waiting.
-    bool inUse(int id) const;
+    // A touch with this id is down or has a down event waiting.
+    bool inUse(int id) const { return ids_.taken(id); }
+    // The lowest id from 1 that no touch uses (constant time for the usual case of ids handed out in
+    // turn, logarithmic at worst).
+    int freeId() { return ids_.lowestFree(); }
 
   private:
     enum class Kind { Down, Move, Up, Cancel };
@@ -38,6 +43,8 @@ class TouchTracker {
     Live* find(int id);
 
     std::vector<Event> queue_;
-    std::vector<Live> live_;
+    std::vector<Live> live_;              // in the order they began
+    std::unordered_map<int, size_t> at_;  // id -> index in live_
     std::vector<Touch> frame_;
+    TouchIds ids_;  // held by each queued down and by each live touch
 };
