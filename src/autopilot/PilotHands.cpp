@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flight/FlightDisplayLayout.h"
 #include "flight/InputManager.h"
 #include "platform/Time.h"
 #include "platform/input/InputSystem.h"
@@ -10,15 +11,15 @@
 #include "progress/GameSettings.h"
 
 namespace {
-// The flight display's layout in screen heights (see content/gameui): the yoke's travel each way, the
-// throttle lever's idle end over the bottom and its travel.
-constexpr float kYokeTravel = 0.13f;
-constexpr float kThrottleIdle = 0.06f;
-constexpr float kThrottleTravel = 0.33f;
-// How far a hand moves the yoke's knob in one frame (screen heights), and so, as a fraction of full
-// command, how fast it tilts the device: both modes answer a command at the same pace.
-constexpr float kSlidePerFrame = 0.02f;
-constexpr float kCommandPerFrame = kSlidePerFrame / kYokeTravel;
+// How far a hand moves the yoke's knob in one frame (as a share of its travel at full size: 0.02 of
+// the screen's height there), and so how fast it tilts the device: both modes answer a command at the
+// same pace.
+constexpr float kCommandPerFrame = 0.02f / FlightDisplayLayout::kYokeTravel;
+// The hand presses the throttle's track this share of the lever's travel short of the command. The
+// pilot's throttle settings were tuned while the hand had the lever's idle end 0.02 screen heights too
+// low, so every setting came out 0.06 short; the levels fly as tuned until the settings are tuned
+// again for an exact lever.
+constexpr float kThrottleShortfall = 0.02f / FlightDisplayLayout::kThrottleTravel;
 // The game's tilt mapping (degrees): full deflection at half the gyroscope's maximum, and the dead
 // zones (strict: a tilt of exactly the dead zone already counts). The hands' smallest tilt sits this
 // far outside a dead zone, clear of rounding.
@@ -74,13 +75,24 @@ void PilotHands::apply(const PilotCommand& c, InputSystem& input) {
 }
 
 void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
-    if (!yokeHome_) yokeHome_ = ScreenLocator::locate("YokeJoystick");
-    if (!yokeHome_) return;
-    const float h = float(input.screenSize().y);
+    // The knob's rest place and travel come from the display's layout for this screen, so a resized
+    // window moves the hand with the knob.
+    const FlightDisplayLayout layout =
+        FlightDisplayLayout::forScreen(input.screenSize().x, input.screenSize().y);
+    if (!yokeHome_ || !(layout == layout_)) {
+        layout_ = layout;
+        yokeHome_ = layout.toPixels(layout.yokeCentre());
+        if (yokeDown_) {
+            // Lift and put the finger down again on the knob where it now rests.
+            input.injectTouchUp(kYokeFinger, yokeAt_);
+            yokeDown_ = false;
+            return;
+        }
+    }
+    const float travel = layout.yokeTravel() * float(layout.height);  // pixels
     // Full command is the knob at its travel's end, where the game's yoke stops it.
     const glm::vec2 at =
-        *yokeHome_ +
-        glm::vec2(std::clamp(roll, -1.0f, 1.0f), -std::clamp(pitch, -1.0f, 1.0f)) * (kYokeTravel * h);
+        *yokeHome_ + glm::vec2(std::clamp(roll, -1.0f, 1.0f), -std::clamp(pitch, -1.0f, 1.0f)) * travel;
     if (!yokeDown_) {
         // Put the finger on the knob where it rests, then slide: a touch must begin on the knob.
         input.injectTouchDown(kYokeFinger, *yokeHome_);
@@ -90,7 +102,7 @@ void PilotHands::holdYoke(InputSystem& input, float roll, float pitch) {
     }
     // Slide no more than a few pixels a frame, so the finger stays on the knob as it follows.
     const glm::vec2 d = at - yokeAt_;
-    const float len = glm::length(d), step = kSlidePerFrame * h;
+    const float len = glm::length(d), step = kCommandPerFrame * travel;
     yokeAt_ = len > step ? yokeAt_ + d * (step / len) : at;
     input.injectTouchMove(kYokeFinger, yokeAt_);
 }
@@ -143,8 +155,12 @@ void PilotHands::setThrottle(InputSystem& input, float throttle) {
     if (std::abs(throttle - throttleSent_) < 0.04f || now - throttleSentAt_ < 0.5f) return;
     const auto track = ScreenLocator::locate("ThrottleBack");
     if (!track || fingerDown(input, kThrottleFinger)) return;
-    const float h = float(input.screenSize().y);
-    const glm::vec2 at(track->x, (kThrottleIdle + kThrottleTravel * throttle) * h);
+    // On the track at the lever's idle end plus the share of its travel, as the display lays them out.
+    const FlightDisplayLayout layout =
+        FlightDisplayLayout::forScreen(input.screenSize().x, input.screenSize().y);
+    const glm::vec2 lever = layout.toPixels(
+        layout.throttleIdle() + glm::vec2(0.0f, layout.throttleTravel() * (throttle - kThrottleShortfall)));
+    const glm::vec2 at(track->x, lever.y);
     input.injectTouchDown(kThrottleFinger, at);
     input.injectTouchUp(kThrottleFinger, at);
     throttleSent_ = throttle;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "autopilot/PilotCommand.h"
+#include "flight/FlightDisplayLayout.h"
 
 class InputSystem;
 
@@ -52,6 +53,7 @@ class PilotHands {
 
     bool displayUp_ = false;
     std::optional<glm::vec2> yokeHome_;  // pixels, the knob's rest place
+    FlightDisplayLayout layout_;         // the display's layout the hand last found the knob by
     bool tilted_ = false;                // the hands hold the device's attitude
     glm::vec2 tilt_{0.0f};               // the command the device's tilt gives now (roll, pitch)
     float rollCarry_ = 0.0f, pitchCarry_ = 0.0f;

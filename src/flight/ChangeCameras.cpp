@@ -1,5 +1,7 @@
 #include "flight/ChangeCameras.h"
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "flight/Follow.h"
@@ -41,8 +43,16 @@ void ChangeCameras::awake() {
         follow->distance = distance;
         follow->height = height;
         follow->damping = damping;
+        // Aimed above the aircraft so the camera looks about 8.5 degrees down (tan 8.5 = 0.15): the
+        // horizon ahead and a level's first ring above it show below the cockpit panel and its
+        // information line, and the aircraft still sits clear of the controls at the bottom.
+        follow->lookAbove = std::max(0.0f, height - 0.15f * distance);
         follow->target = transform();
         main->transform()->setPosition(transform()->transformPoint({0.0f, height, -distance}));
+        // Aimed at once, so the first picture is the chase's own.
+        const glm::vec3 aim = transform()->position() + transform()->up() * follow->lookAbove;
+        main->transform()->setRotation(
+            math::lookRotation(aim - main->transform()->position(), transform()->up()));
     }
 
     if (Camera* c = activeCamera())

@@ -39,6 +39,8 @@ void InputManager::start() {
     GameObject* cameraObject = GameObject::find("UICamera");
     uiCamera = cameraObject ? cameraObject->getComponent<Camera>() : nullptr;
     if (!uiCamera) Log::warn("InputManager: no \"UICamera\" with a camera; touches do nothing");
+    throttleFinger_.reset();
+    yokeFinger_.reset();
     // Only these; the click and the lever positions keep what the previous scene left.
     forward = 0.0f;
     reverse = 0.0f;
@@ -92,18 +94,44 @@ void InputManager::handleTouches() {
     if (!uiCamera) return;
     for (const Touch& touch : Input::touches()) {
         try {
+            const glm::vec3 point = uiCamera->screenToWorldPoint(glm::vec3(touch.position, 0.0f));
+            if (touch.phase != TouchPhase::Began && followCapturedTouch(touch, point)) continue;
             RaycastHit hit;
             if (!Physics::raycastUI(uiCamera->screenPointToRay(touch.position), hit)) continue;
             GameObject* hitObject = hit.gameObject();
             if (!hitObject) continue;
             const std::string name = hitObject->name();
-            const glm::vec3 point = uiCamera->screenToWorldPoint(glm::vec3(touch.position, 0.0f));
-            if (touch.phase == TouchPhase::Began) pressBegan(name, point);
+            if (touch.phase == TouchPhase::Began) {
+                pressBegan(name, point);
+                capture(touch.fingerId, name);
+            }
             pressHeld(name, point);
         } catch (const std::exception& e) {
             Log::error("InputManager: touch {}: {}", touch.fingerId, e.what());
         }
     }
+}
+
+void InputManager::capture(int fingerId, const std::string& name) {
+    // A quick swipe leaves the lever's or the knob's collider within a frame or two; the finger that
+    // began on it keeps it until it lifts.
+    if (name == "ThrottleStick" || name == "ThrottleBack") throttleFinger_ = fingerId;
+    if (name == "YokeJoystick") yokeFinger_ = fingerId;
+}
+
+bool InputManager::followCapturedTouch(const Touch& touch, const glm::vec3& worldPoint) {
+    const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    if (throttleFinger_ == touch.fingerId) {
+        pressHeld("ThrottleStick", worldPoint);
+        if (lifted) throttleFinger_.reset();
+        return true;
+    }
+    if (yokeFinger_ == touch.fingerId) {
+        pressHeld("YokeJoystick", worldPoint);
+        if (lifted) yokeFinger_.reset();
+        return true;
+    }
+    return false;
 }
 
 void InputManager::pressBegan(const std::string& name, const glm::vec3& worldPoint) {

@@ -20,7 +20,9 @@
 // control under it (the UI collision world only). Controls that act when a touch begins:
 // "RefreshButton", "LandingGear", "ThrottleBack" (never reported in clickedButton) and "Flaps" (reported,
 // toggles the flaps); any other name is reported. Controls that act every frame a touch rests on them:
-// "RudderLeft", "RudderRight", "ThrottleStick", "ReverseButton", "GroundBrake", "YokeJoystick". In the
+// "RudderLeft", "RudderRight", "ThrottleStick", "ReverseButton", "GroundBrake", "YokeJoystick"; a touch
+// that began on the throttle lever (or its track) or on the yoke's knob keeps moving it wherever it
+// slides until it lifts. In the
 // GYROSCOPE input mode roll and pitch come from the device's tilt; keys and game controllers press the
 // same names through DesktopControls, after the touches.
 #include <memory>
@@ -34,6 +36,7 @@
 
 class Camera;
 class DesktopControls;
+struct Touch;
 
 class InputManager : public Component {
   public:
@@ -96,9 +99,15 @@ class InputManager : public Component {
     void readGyroscope();
     void clearFrameState();
     void handleTouches();
+    // The throttle lever and the yoke's knob follow the finger whose touch began on them (the lever's
+    // track counts as the lever) wherever it slides, until it lifts, even off their colliders.
+    void capture(int fingerId, const std::string& name);
+    // True when `touch` is a captured finger and was applied to its control.
+    bool followCapturedTouch(const Touch& touch, const glm::vec3& worldPoint);
     void easeRudder();
     void noticeModeSwitch(GameSettings::InputMode mode);
 
     std::optional<GameSettings::InputMode> lastMode_;
+    std::optional<int> throttleFinger_, yokeFinger_;
     std::unique_ptr<DesktopControls> desktop_;
 };

@@ -20,3 +20,16 @@ void ThrottleStickScript::update() {
     thisTransform->setPosition(glm::vec3(p.x, y, p.z));
     throttleStickYPositionCached = InputManager::throttleStickYPosition;
 }
+
+float ThrottleStickScript::setting() const {
+    if (!thisTransform || distance <= 0.0f) return 0.0f;
+    return std::clamp((thisTransform->position().y - startPosition.y) / distance, 0.0f, 1.0f);
+}
+
+void ThrottleStickScript::relayout(const glm::vec3& idle, float travel, float setting) {
+    if (!thisTransform || travel <= 0.0f) return;
+    const float z = thisTransform->position().z;
+    startPosition = glm::vec3(idle.x, idle.y, z);
+    distance = travel;
+    thisTransform->setPosition(glm::vec3(idle.x, idle.y + std::clamp(setting, 0.0f, 1.0f) * travel, z));
+}

@@ -10,9 +10,8 @@
 #include "progress/GameSettings.h"
 
 namespace {
-// Knob tilt (degrees) at full roll, and the per-frame fractions of the drift home and of the tilt.
+// Knob tilt (degrees) at full roll, and the per-frame fraction of the tilt.
 constexpr float kTiltAtFullRoll = 70.0f;
-constexpr float kDriftFraction = 0.1f;
 constexpr float kTiltFraction = 0.1f;
 }  // namespace
 
@@ -78,4 +77,21 @@ void YokeJoystickScript::update() {
     InputManager::roll = -std::clamp((yoke.x - startPosition.x) / maxDistanceFromCenter, -1.0f, 1.0f);
     InputManager::pitch = std::clamp((yoke.y - startPosition.y) / maxDistanceFromCenter, -1.0f, 1.0f);
     cachedYokePosition = yoke;
+}
+
+glm::vec2 YokeJoystickScript::deflection() const {
+    if (!thisTransform || maxDistanceFromCenter <= 0.0f) return glm::vec2(0.0f);
+    const glm::vec3 p = thisTransform->position();
+    return glm::vec2(p.x - startPosition.x, p.y - startPosition.y) / maxDistanceFromCenter;
+}
+
+void YokeJoystickScript::relayout(const glm::vec3& centre, float travel, glm::vec2 deflection) {
+    if (!thisTransform || travel <= 0.0f) return;
+    startPosition = glm::vec3(centre.x, centre.y, startPosition.z);
+    maxDistanceFromCenter = travel;
+    const glm::vec2 at = glm::vec2(centre.x, centre.y) + deflection * travel;
+    thisTransform->setPosition(glm::vec3(at, startPosition.z));
+    // The knob's new place is where it is, not a move: the cached position follows it.
+    InputManager::yokeJoystickPosition = at;
+    cachedYokePosition = at;
 }

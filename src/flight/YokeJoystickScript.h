@@ -7,17 +7,29 @@
 // in GYROSCOPE mode its object is inactive and the tilt alone writes roll and pitch.
 #include <glm/glm.hpp>
 
+#include "flight/FlightDisplayLayout.h"
 #include "platform/Component.h"
 
 class YokeJoystickScript : public Component {
   public:
+    // Let go, the knob closes this fraction of its way home each frame.
+    static constexpr float kDriftFraction = 0.1f;
+
     // The knob's world position when the display started: the centre.
     glm::vec3 startPosition{0.0f};
     // Half the side of the knob's square of travel (world units of the UI camera).
-    float maxDistanceFromCenter = 0.13f;
+    float maxDistanceFromCenter = FlightDisplayLayout::kYokeTravel;
     Transform* thisTransform = nullptr;
     // The last knob position applied.
     glm::vec2 cachedYokePosition{0.0f};
+
+    // The knob's offset from its centre in units of its travel (-1..1 each way).
+    glm::vec2 deflection() const;
+    // The display was laid out again: the centre moves to `centre` (world x and y; the knob keeps its
+    // depth), the travel becomes `travel`, and the knob goes to `deflection` of it (the one it had
+    // before the display moved, so roll and pitch do not change). Before the knob has started it
+    // takes its centre from its own position as usual.
+    void relayout(const glm::vec3& centre, float travel, glm::vec2 deflection);
 
     // Shows the yoke in the UI input mode and hides it in GYROSCOPE mode.
     void updateJoystick();

@@ -1,8 +1,10 @@
 // Every aircraft through the flight-test profile: it lands and stops on the runway undamaged, its
-// envelope matches its data file within 15 %, and the catalogue's rating bars tell the truth.
+// envelope matches its data file within 15 %, and the catalogue's rating bars tell the truth; and
+// through the handling profile: after a full pitch or roll nudge the nose and the wings settle soon.
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,31 @@ TEST_P(AircraftProfileTest, LandsAndStopsOnTheRunwayUndamagedAsItsDataFileClaims
 }
 
 INSTANTIATE_TEST_SUITE_P(Planes, AircraftProfileTest, ::testing::ValuesIn(names()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string s;
+                             for (char c : info.param)
+                                 s += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return s;
+                         });
+
+// A 0.5 s full nudge in level flight, then the yoke let go: both body rates stay below 2 deg/s within
+// 3 s of the release, and the nudge moved the aircraft at all (a rate well above the settled one).
+class AircraftHandlingTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(AircraftHandlingTest, TheNoseAndTheWingsSettleWithinThreeSecondsOfANudge) {
+    registerOnce();
+    const HandlingResult r = FlightTest::flyHandling(GetParam());
+    ASSERT_EQ(r.outcome, "settled");
+    for (const auto& [what, nudge, rate] : {std::tuple{"pitch nudge", r.pitch, r.pitch.peakPitchRate},
+                                            std::tuple{"roll nudge", r.roll, r.roll.peakRollRate}}) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(nudge.settled);
+        EXPECT_LT(nudge.settleSeconds, 3.0f);
+        EXPECT_GT(rate, 4.0f) << "the nudge turned the aircraft";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Planes, AircraftHandlingTest, ::testing::ValuesIn(names()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string s;
                              for (char c : info.param)

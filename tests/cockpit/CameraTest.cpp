@@ -1,10 +1,17 @@
 // The camera switcher and the chase camera: the cycle through the aircraft's cameras with their ears and
 // the "isBackCamera" flag, the reset of both when an aircraft is created, the missing pieces it skips,
-// the chase's follow rates and far clip, and the crash view.
+// the chase's follow rates and far clip, the chase kept out of the aircraft and the ground, and the
+// crash view.
 #include <glm/gtc/quaternion.hpp>
+
+#include <string>
+#include <vector>
 
 #include "CockpitFixture.h"
 #include "flight/Follow.h"
+#include "platform/MathUtil.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 bool listenerOn(Camera* c) {
@@ -200,5 +207,68 @@ TEST_F(CockpitTest, CrashViewRisesAndLooksDown) {
             if (o != pace->gameObject()) GameObject::destroy(o);
         world.flushDestroys();
         ChangeCameras::resetForTests();
+    }
+}
+
+// The chase camera through a pull-up into a vertical climb, and a vertical dive pulled out just over
+// the ground, behind the smallest and the largest aircraft: it never comes inside the sphere round the
+// aircraft's drawn bounds (plus its clearance), never goes under the ground, and still follows.
+TEST_F(CockpitTest, TheChaseNeverGoesInsideTheAircraftOrUnderTheGroundInAClimbAndADive) {
+    // The ground: a flat solid from y = 0 down, wider than any flight here.
+    GameObject* ground = GameObject::create("Ground");
+    ground->addComponent<BoxCollider>(glm::vec3(20000.0f, 10.0f, 20000.0f), glm::vec3(0.0f, -5.0f, 0.0f));
+    struct Leg {
+        float seconds;
+        float pitchRate;  // deg/s, nose up positive
+    };
+    struct Profile {
+        const char* name;
+        float startHeight;
+        std::vector<Leg> legs;
+    };
+    const Profile profiles[] = {
+        {"level, pull up, vertical climb", 150.0f, {{2.0f, 0.0f}, {1.0f, 90.0f}, {3.0f, 0.0f}}},
+        {"level, push over, vertical dive, pull out low",
+         420.0f,
+         {{2.0f, 0.0f}, {1.0f, -90.0f}, {3.5f, 0.0f}, {1.0f, 90.0f}, {0.4f, 30.0f}, {1.5f, 0.0f}}},
+    };
+    const float dt = 0.02f, speed = 80.0f;
+    for (const char* aircraft : {"Cessna 182", "Airbus A380"}) {
+        for (const Profile& profile : profiles) {
+            SCOPED_TRACE(std::string(aircraft) + ": " + profile.name);
+            ChangeCameras::currentCamera = 0;
+            Camera* main = makeMainCamera();
+            GameObject* plane = spawn(aircraft, {0.0f, profile.startHeight, 0.0f});
+            ASSERT_NE(plane, nullptr);
+            frame();  // created and started; the ground is in the physics world
+            auto* follow = main->gameObject()->getComponent<Follow>();
+            ASSERT_NE(follow, nullptr);
+            // Flown by hand here, with the physics left out: only the pose matters to the chase.
+            plane->getComponent<Rigidbody>()->setIsKinematic(true);
+            Transform* t = plane->transform();
+            float pitch = 0.0f, lowest = 1e9f, nearest = 1e9f, farthest = 0.0f;
+            for (const Leg& leg : profile.legs)
+                for (float time = 0.0f; time < leg.seconds; time += dt) {
+                    pitch += leg.pitchRate * dt;
+                    t->setRotation(math::euler(-pitch, 0.0f, 0.0f));
+                    t->setPosition(t->position() + t->forward() * (speed * dt));
+                    follow->step(dt);
+                    const glm::vec3 camera = main->transform()->position();
+                    const float fromBounds =
+                        glm::distance(camera, t->transformPoint(follow->boundsCentre())) -
+                        follow->boundsRadius();
+                    nearest = std::min(nearest, fromBounds);
+                    farthest = std::max(farthest, fromBounds);
+                    lowest = std::min(lowest, camera.y);
+                }
+            EXPECT_GT(follow->boundsRadius(), 3.0f) << "measured from the aircraft's meshes";
+            EXPECT_GE(nearest, follow->clearance - 1e-3f) << "outside the aircraft";
+            EXPECT_GE(lowest, 0.5f * follow->clearance - 1e-3f) << "above the ground";
+            EXPECT_LT(farthest, 3.0f * (follow->distance + follow->height)) << "still chasing";
+            EXPECT_GT(t->position().y, 0.0f) << "the profile stays in the air";
+            GameObject::destroy(plane);
+            GameObject::destroy(main->gameObject());
+            frame();
+        }
     }
 }

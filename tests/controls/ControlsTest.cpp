@@ -213,6 +213,49 @@ TEST_F(ControlsTest, TheThrottleStopsAtItsTravelAndStaysWhereItWasLeft) {
     EXPECT_NEAR(lever->transform()->position().y, idle, 1e-5f);
 }
 
+// A quick swipe leaves the lever's collider within a frame: the finger that began on the lever (or on
+// its track) keeps the lever until it lifts, wherever it slides, and presses nothing it passes over.
+TEST_F(ControlsTest, AQuickSwipeThatBeganOnTheThrottleLeverMovesItUntilTheFingerLifts) {
+    GameObject* lever = object("ThrottleStick");
+    auto* throttle = lever->getComponent<ThrottleStickScript>();
+    const float idle = throttle->startPosition.y;
+    struct Case {
+        const char* name;
+        bool onTrack;      // the swipe begins on the track at the idle end, else on the lever
+        glm::vec2 offset;  // of the swipe's end from its start, in screen heights
+        float forward;     // the throttle it leaves
+    };
+    const glm::vec2 idleAt = at("ThrottleStick");
+    for (const Case& c :
+         {Case{"from idle straight up in one frame", false, {0.0f, 0.6f}, 1.0f},
+          Case{"from the top down and off to the side", false, {-0.3f, -0.2f}, 1.0f - 0.2f / 0.33f},
+          Case{"from the track's idle end up", true, {0.0f, 0.1f}, 0.1f / 0.33f},
+          Case{"from the lever down past the bottom", false, {0.05f, -0.9f}, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        const glm::vec2 start = c.onTrack ? idleAt : at("ThrottleStick");
+        input->injectTouchDown(1, start);
+        frame();
+        const glm::vec2 end = start + c.offset * pixelsPerUnit();
+        move(1, end);
+        frame();
+        EXPECT_NEAR(InputManager::forward, c.forward, 0.01f);
+        EXPECT_FALSE(InputManager::groundBrake) << "a swipe presses nothing it passes over";
+        lift(1, end);
+        frame(2);
+        EXPECT_NEAR(InputManager::forward, c.forward, 0.01f) << "latched where the finger lifted";
+        EXPECT_NEAR(lever->transform()->position().y, idle + c.forward * throttle->distance, 1e-4f);
+    }
+    // Lifted, the finger no longer owns the lever: a new touch elsewhere leaves it.
+    const float before = InputManager::forward;
+    input->injectTouchDown(1, at("Flaps"));
+    frame();
+    move(1, at("Flaps") + glm::vec2(0.0f, -0.3f * pixelsPerUnit()));
+    frame();
+    lift(1);
+    frame();
+    EXPECT_EQ(InputManager::forward, before);
+}
+
 TEST_F(ControlsTest, TheFlapsIndicatorTiltsFifteenDegreesWithTheFlapsAndBack) {
     GameObject* indicator = object("FlapsIndicator");
     const glm::vec2 p = at("Flaps");

@@ -1,11 +1,14 @@
-// The flight display's layout on the screens players have: every control on screen, big enough for a
-// thumb, none over another, the yoke on the left and the throttle on the right; and the edge anchor's
-// rule.
+// The flight display's layout on the screens players have, reached by resizing the window while the
+// display runs (it is built once at 16:9): every control on screen, none over another, the yoke on the
+// left and the throttle on the right, big enough for a thumb on a landscape screen; the yoke and the
+// throttle still answer in full from their new places; a portrait window asks to turn the device.
 #include "ControlsFixture.h"
 
 #include <vector>
 
-#include "content/gameui/GameUIAnchor.h"
+#include "flight/FlightDisplayLayout.h"
+#include "flight/ThrottleStickScript.h"
+#include "flight/YokeJoystickScript.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace {
@@ -22,26 +25,42 @@ struct Box {
 class DisplayLayout : public ControlsTest, public ::testing::WithParamInterface<glm::ivec2> {
   protected:
     void SetUp() override {
-        ControlsTest::SetUp();
-        // Built again on this screen: the anchors read the size when they start.
-        Screen::setSize(GetParam().x, GetParam().y);
-        for (GameObject* o : {object(GameUI::kRootName), object(GameUI::kCameraName)}) GameObject::destroy(o);
+        ControlsTest::SetUp();  // built and started at 1280 x 720
+        // Half throttle before the resize: it must survive it.
+        const glm::vec2 half = at("ThrottleStick") + glm::vec2(0.0f, 0.5f * 0.33f * pixelsPerUnit());
+        input->injectTouchDown(1, half);
         frame();
-        world->beginBuild();
-        GameUI::build();
-        world->endBuild();
+        lift(1, half);
+        frame();
+        Screen::setSize(GetParam().x, GetParam().y);
+        frame();  // the window changed: the display lays itself out again
+        frame();  // and the click ray meets the colliders where they went
+    }
+    // Holds the yoke's knob at a deflection (-1..1 each way) of its current travel, then lets go.
+    void setYoke(glm::vec2 deflection) {
+        auto* yoke = object("YokeJoystick")->getComponent<YokeJoystickScript>();
+        glm::vec2 finger = at("YokeJoystick");
+        input->injectTouchDown(2, finger);
+        frame();
+        const glm::vec2 home(yoke->startPosition.x, yoke->startPosition.y);
+        const glm::vec2 knob(object("YokeJoystick")->transform()->position());
+        const glm::vec2 target = home + deflection * yoke->maxDistanceFromCenter;
+        finger += (target - knob) * pixelsPerUnit();
+        move(2, finger);
         frame();
     }
     Box screenBox(const std::string& name) {
         GameObject* o = object(name);
         const auto* c = o->getComponent<BoxCollider>();
         const glm::vec3 p = o->transform()->position();
-        const glm::vec2 half(c->size().x * 0.5f, c->size().y * 0.5f);
+        const glm::vec3 scale = o->transform()->lossyScale();
+        const glm::vec2 half(c->size().x * scale.x * 0.5f, c->size().y * scale.y * 0.5f);
         return {glm::vec2(p.x, p.y - GameUI::kUiY) - half, glm::vec2(p.x, p.y - GameUI::kUiY) + half};
     }
+    bool portrait() const { return GetParam().y > GetParam().x; }
 };
 
-TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
+TEST_P(DisplayLayout, AfterAResizeEveryControlIsOnScreenApartFromTheOthersAndNamedByATap) {
     const float halfWidth = 0.5f * float(GetParam().x) / float(GetParam().y);
     std::vector<Box> boxes;
     for (const std::string& name : kControls) {
@@ -54,9 +73,11 @@ TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
         EXPECT_LE(b.max.x, halfWidth + 1e-4f);
         EXPECT_GE(b.min.y, -0.5f - 1e-4f);
         EXPECT_LE(b.max.y, 0.5f + 1e-4f);
-        // A tenth of the screen's height: over 7 mm on a phone, 72 pixels at 720p.
-        EXPECT_GE(b.max.x - b.min.x, 0.1f);
-        EXPECT_GE(b.max.y - b.min.y, 0.1f);
+        if (!portrait()) {
+            // A tenth of the screen's height: over 7 mm on a phone, 72 pixels at 720p.
+            EXPECT_GE(b.max.x - b.min.x, 0.1f);
+            EXPECT_GE(b.max.y - b.min.y, 0.1f);
+        }
         boxes.push_back(b);
     }
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -70,9 +91,14 @@ TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
     EXPECT_LT(screenBox("YokeJoystick").max.x, 0.0f) << "yoke on the left";
     EXPECT_LT(screenBox("YokeJoystick").max.y, 0.0f) << "in the lower half";
     EXPECT_GT(screenBox("ThrottleStick").min.x, 0.0f) << "throttle on the right";
+    // The side groups sit on the window's edges, not where the first shape put them.
+    EXPECT_NEAR(screenBox("YokeJoystick").min.x + halfWidth,
+                (FlightDisplayLayout::kYokeCentre.x - 0.15f) *
+                    FlightDisplayLayout::forScreen(GetParam().x, GetParam().y).scale,
+                1e-3f);
     // And a tap at each control's middle names it.
     for (const std::string& name : kControls) {
-        if (name == "ThrottleBack") continue;  // its middle is under the lever's travel, not the lever
+        if (name == "ThrottleBack" || name == "ThrottleStick") continue;  // the lever is tried below
         const glm::vec2 p = at(name);
         input->injectTouchDown(1, p);
         frame();
@@ -84,35 +110,78 @@ TEST_P(DisplayLayout, EveryControlIsOnScreenThumbSizedAndApartFromTheOthers) {
     }
 }
 
+TEST_P(DisplayLayout, TheYokeAndTheThrottleKeepTheirSettingsAndAnswerInFullFromTheirNewPlaces) {
+    EXPECT_NEAR(InputManager::forward, 0.5f, 0.01f) << "the resize left the throttle alone";
+    auto* throttle = object("ThrottleStick")->getComponent<ThrottleStickScript>();
+    auto* yoke = object("YokeJoystick")->getComponent<YokeJoystickScript>();
+    const FlightDisplayLayout layout = FlightDisplayLayout::forScreen(GetParam().x, GetParam().y);
+    EXPECT_NEAR(throttle->distance, layout.throttleTravel(), 1e-6f);
+    EXPECT_NEAR(throttle->startPosition.y - GameUI::kUiY, layout.throttleIdle().y, 1e-4f);
+    EXPECT_NEAR(yoke->maxDistanceFromCenter, layout.yokeTravel(), 1e-6f);
+    EXPECT_NEAR(yoke->startPosition.x, layout.yokeCentre().x, 1e-4f);
+
+    // Full throttle by a drag to the top of the new travel, idle by a drag below it.
+    glm::vec2 finger = at("ThrottleStick");
+    input->injectTouchDown(1, finger);
+    frame();
+    move(1, finger + glm::vec2(0.0f, 0.5f * pixelsPerUnit()));
+    frame();
+    EXPECT_NEAR(InputManager::forward, 1.0f, 1e-3f);
+    move(1, finger - glm::vec2(0.0f, 0.5f * pixelsPerUnit()));
+    frame();
+    EXPECT_EQ(InputManager::forward, 0.0f);
+    lift(1);
+    frame();
+
+    // The yoke's knob into a corner of its new square: full roll and pitch together.
+    setYoke(glm::vec2(1.5f, 1.5f));
+    // Full within float rounding a thousand units from the world's origin.
+    EXPECT_NEAR(InputManager::roll, -1.0f, 1e-3f);
+    EXPECT_NEAR(InputManager::pitch, 1.0f, 1e-3f);
+    lift(2);
+    frame();
+}
+
+TEST_P(DisplayLayout, OnlyAPortraitWindowAsksToTurnTheDeviceAndTheMessageGoesWithLandscape) {
+    // Hidden objects are not found by name in the world; it is the display root's child.
+    Transform* found = object(GameUI::kRootName)->transform()->find(GameUI::kTurnDeviceName);
+    ASSERT_TRUE(found);
+    GameObject* message = found->gameObject();
+    EXPECT_EQ(message->activeSelf(), portrait());
+    Screen::setSize(1280, 720);
+    frame();
+    EXPECT_FALSE(message->activeSelf());
+    EXPECT_TRUE(ScreenLocator::locate("YokeJoystick").has_value());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, DisplayLayout,
-                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2400, 1080),
-                                           glm::ivec2(2560, 1080), glm::ivec2(1024, 768),
-                                           glm::ivec2(2732, 2048)),
+                         ::testing::Values(glm::ivec2(1280, 720), glm::ivec2(2340, 1080),
+                                           glm::ivec2(1024, 768), glm::ivec2(2560, 1080),
+                                           glm::ivec2(1080, 2340)),
                          [](const auto& info) {
                              return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
                          });
 
-TEST_F(ControlsTest, AnAnchorSitsOnTheScreensEdgeUpToItsMaxDistance) {
-    Screen::setSize(1920, 1080);
+TEST(FlightDisplayLayoutTest, ShapesFromWideToPortraitScaleAndAnchorAsDesigned) {
     struct Case {
-        bool right;
-        float maxDistance;
-        float x;
+        glm::ivec2 size;
+        float scale;
+        bool portrait;
     };
-    for (const Case c :
-         {Case{true, 0.0f, 0.8888889f}, Case{false, 0.0f, -0.8888889f}, Case{true, 0.5f, 0.5f}}) {
-        GameObject* o = GameObject::create("Anchored");
-        o->transform()->setPosition({3.0f, 2.0f, 1.0f});
-        auto* a = o->addComponent<GameUIAnchor>();
-        a->right = c.right;
-        a->left = !c.right;
-        a->maxDistance = c.maxDistance;
-        frame();
-        EXPECT_NEAR(o->transform()->position().x, c.x, 1e-5f);
-        EXPECT_EQ(o->transform()->position().y, 2.0f);
-        EXPECT_EQ(o->transform()->position().z, 1.0f);
-        GameObject::destroy(o);
-        frame();
+    for (const Case& c :
+         {Case{{1280, 720}, 1.0f, false}, Case{{2340, 1080}, 1.0f, false}, Case{{1024, 768}, 1.0f, false},
+          Case{{1000, 1000}, 0.75f, false}, Case{{1080, 2340}, (1080.0f / 2340.0f) / (4.0f / 3.0f), true},
+          Case{{0, 0}, 1.0f, false}}) {
+        SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y));
+        const FlightDisplayLayout l = FlightDisplayLayout::forScreen(c.size.x, c.size.y);
+        EXPECT_NEAR(l.scale, c.scale, 1e-5f);
+        EXPECT_EQ(l.portrait, c.portrait);
+        // The corners are the screen's; the controls sit inwards from them at the scale.
+        EXPECT_NEAR(l.anchor(FlightDisplayLayout::Anchor::BottomRight).x, l.halfWidth, 1e-6f);
+        EXPECT_NEAR(l.toPixels(l.anchor(FlightDisplayLayout::Anchor::TopRight)).x, float(l.width), 1e-2f);
+        EXPECT_NEAR(l.toPixels(l.anchor(FlightDisplayLayout::Anchor::BottomLeft)).y, 0.0f, 1e-3f);
+        EXPECT_NEAR(l.throttleIdle().x, l.halfWidth + FlightDisplayLayout::kThrottleIdle.x * l.scale, 1e-6f);
+        EXPECT_NEAR(l.yokeTravel(), FlightDisplayLayout::kYokeTravel * l.scale, 1e-6f);
     }
 }
 

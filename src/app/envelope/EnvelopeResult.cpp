@@ -4,7 +4,9 @@
 
 namespace {
 // One decimal is finer than the tool's repeatability across tuning changes, and keeps the table short.
-double rounded(float v) { return std::round(double(v) * 10.0) / 10.0; }
+double rounded(float v) {
+    return std::round(double(v) * 10.0) / 10.0;
+}
 }  // namespace
 
 nlohmann::ordered_json EnvelopeResult::toJson() const {

@@ -9,6 +9,7 @@
 #include "flight/InputManager.h"
 #include "flight/PilotPanelScript.h"
 #include "flight/PlaneScript.h"
+#include "flight/WindSource.h"
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
 #include "platform/Templates.h"
@@ -19,12 +20,28 @@
 #include "world/DayTimeModel.h"
 
 EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings settings) {
-    EnvelopeResult failed;
-    failed.name = aircraft;
+    settings.handling = false;
+    EnvelopeResult envelope;
+    HandlingResult handling;
+    run(aircraft, settings, envelope, handling);
+    return envelope;
+}
+
+HandlingResult FlightTest::flyHandling(const std::string& aircraft, TestPilot::Settings settings) {
+    settings.handling = true;
+    EnvelopeResult envelope;
+    HandlingResult handling;
+    run(aircraft, settings, envelope, handling);
+    return handling;
+}
+
+void FlightTest::run(const std::string& aircraft, TestPilot::Settings settings, EnvelopeResult& envelope,
+                     HandlingResult& handling) {
+    envelope.name = handling.name = aircraft;
     const AircraftData* data = AircraftTemplates::data(aircraft);
     if (!data) {
-        failed.outcome = "unknown aircraft";
-        return failed;
+        envelope.outcome = handling.outcome = "unknown aircraft";
+        return;
     }
 
     // Every flight starts from a fresh program state: controls, session, wind.
@@ -50,13 +67,14 @@ EnvelopeResult FlightTest::fly(const std::string& aircraft, TestPilot::Settings 
         Templates::instantiate("Planes/" + aircraft, glm::vec3(0.0f, 2.0f, 0.0f), math::kIdentity);
     PlaneScript* plane = root ? root->getComponent<PlaneScript>() : nullptr;
     if (!plane || !plane->body()) {
-        failed.outcome = "template has no flight model";
-        return failed;
+        envelope.outcome = handling.outcome = "template has no flight model";
+        return;
     }
     // No wind source: the profile measures the aircraft in still air, whatever the weather would draw.
     pilot->fly(plane, data, settings);
 
     const int maxFrames = int(settings.timeLimit / kFrameTime) + 10;
     for (int frame = 0; frame < maxFrames && !pilot->finished(); ++frame) world.frame(kFrameTime);
-    return pilot->result();
+    envelope = pilot->result();
+    handling = pilot->handlingResult();
 }

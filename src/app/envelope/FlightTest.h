@@ -6,12 +6,20 @@
 #include <string>
 
 #include "app/envelope/EnvelopeResult.h"
+#include "app/envelope/HandlingResult.h"
 #include "app/envelope/TestPilot.h"
 
 class FlightTest {
-public:
+  public:
     static constexpr float kFrameTime = 1.0f / 45.0f;  // s, the game's frame rate
     static constexpr float kRunwayLength = 100000.0f;  // m
 
     static EnvelopeResult fly(const std::string& aircraft, TestPilot::Settings settings = {});
+    // The handling profile: up to the level flight as above, then the pitch and the roll nudge.
+    static HandlingResult flyHandling(const std::string& aircraft, TestPilot::Settings settings = {});
+
+  private:
+    // Flies the profile the settings ask for; the pilot's results are read before the world goes.
+    static void run(const std::string& aircraft, TestPilot::Settings settings, EnvelopeResult& envelope,
+                    HandlingResult& handling);
 };

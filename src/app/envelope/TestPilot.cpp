@@ -7,6 +7,7 @@
 #include "app/envelope/TestRunway.h"
 #include "flight/InputManager.h"
 #include "flight/PlaneScript.h"
+#include "flight/YokeJoystickScript.h"
 #include "platform/GameObject.h"
 #include "platform/MathUtil.h"
 #include "platform/Time.h"
@@ -59,6 +60,16 @@ const char* TestPilot::name(Phase phase) {
             return "brake test run-up";
         case Phase::BrakeStop:
             return "brake test stop";
+        case Phase::PitchNudge:
+            return "pitch nudge";
+        case Phase::PitchWatch:
+            return "pitch watch";
+        case Phase::NudgeRecover:
+            return "nudge recovery";
+        case Phase::RollNudge:
+            return "roll nudge";
+        case Phase::RollWatch:
+            return "roll watch";
         case Phase::Done:
             return "done";
     }
@@ -72,6 +83,8 @@ void TestPilot::fly(PlaneScript* plane, const AircraftData* data, const Settings
     settings_ = settings;
     result_ = EnvelopeResult();
     result_.name = data->name;
+    handling_ = HandlingResult();
+    handling_.name = data->name;
     enter(Phase::Settle);
     time_ = 0.0f;
     failed_ = false;
@@ -87,6 +100,15 @@ void TestPilot::fail(const std::string& outcome) {
     failed_ = true;
     result_.outcome = outcome;
     result_.flightSeconds = time_;
+}
+
+HandlingResult TestPilot::handlingResult() const {
+    HandlingResult r = handling_;
+    if (failed_)
+        r.outcome = result_.outcome;
+    else if (phase_ != Phase::Done)
+        r.outcome = std::string("timeout: ") + name(phase_);
+    return r;
 }
 
 EnvelopeResult TestPilot::result() const {
@@ -217,6 +239,39 @@ void TestPilot::steerOnGround(const State& s) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+// The handling nudges
+
+void TestPilot::nudge(const State& s, float& axis, float input, HandlingResult::Nudge& n) {
+    InputManager::forward = 1.0f;
+    InputManager::rudder = 0.0f;
+    axis = input;
+    n.peakPitchRate = std::max(n.peakPitchRate, std::fabs(s.pitchRate));
+    n.peakRollRate = std::max(n.peakRollRate, std::fabs(s.rollRate));
+    if (phaseTime_ >= settings_.nudgeSeconds) {
+        n.lastFastTime = 0.0f;
+        enter(phase_ == Phase::PitchNudge ? Phase::PitchWatch : Phase::RollWatch);
+    }
+}
+
+void TestPilot::watch(const State& s, float& axis, HandlingResult::Nudge& n) {
+    InputManager::forward = 1.0f;
+    InputManager::rudder = 0.0f;
+    // Let go, the on-screen knob drifts home by a fixed fraction each frame and the input with it.
+    axis *= 1.0f - YokeJoystickScript::kDriftFraction;
+    if (std::fabs(axis) < 1e-3f) axis = 0.0f;
+    n.peakPitchRate = std::max(n.peakPitchRate, std::fabs(s.pitchRate));
+    n.peakRollRate = std::max(n.peakRollRate, std::fabs(s.rollRate));
+    if (std::fabs(s.pitchRate) >= settings_.settledRate || std::fabs(s.rollRate) >= settings_.settledRate)
+        n.lastFastTime = phaseTime_;
+    if (phaseTime_ < settings_.watchSeconds) return;
+    // Settled when the last second of the watch, at least, was calm.
+    n.settled = n.lastFastTime <= settings_.watchSeconds - 1.0f;
+    n.settleSeconds = n.settled ? n.lastFastTime : settings_.watchSeconds;
+    axis = 0.0f;
+    enter(phase_ == Phase::PitchWatch ? Phase::NudgeRecover : Phase::Done);
+}
+
+// ---------------------------------------------------------------------------------------------------
 // The profile
 
 void TestPilot::update() {
@@ -334,7 +389,12 @@ void TestPilot::update() {
             if ((phaseTime_ >= settings_.levelSecondsMin && settledTime_ >= 5.0f) ||
                 phaseTime_ >= settings_.levelSecondsMax) {
                 rollTestPeak_ = 0.0f;
-                enter(Phase::RollTest);
+                if (settings_.handling) {
+                    handling_.cruiseSpeed = s.speed;
+                    enter(Phase::PitchNudge);
+                } else {
+                    enter(Phase::RollTest);
+                }
             }
             break;
         }
@@ -454,11 +514,45 @@ void TestPilot::update() {
             }
             break;
 
+        case Phase::PitchNudge:
+            InputManager::roll = 0.0f;
+            nudge(s, InputManager::pitch, -1.0f, handling_.pitch);  // full nose up
+            break;
+
+        case Phase::PitchWatch:
+            InputManager::roll = 0.0f;
+            watch(s, InputManager::pitch, handling_.pitch);
+            break;
+
+        case Phase::NudgeRecover:
+            InputManager::forward = 1.0f;
+            holdCentreLine(s);
+            holdHeight(s, settings_.cruiseHeight, dt);
+            if (phaseTime_ > 60.0f ||
+                (phaseTime_ > 10.0f && std::fabs(s.bank) < 2.0f && std::fabs(s.pitchRate) < 0.5f &&
+                 std::fabs(s.sink) < 1.0f && std::fabs(s.position.y - settings_.cruiseHeight) < 20.0f))
+                enter(Phase::RollNudge);
+            break;
+
+        case Phase::RollNudge:
+            InputManager::pitch = 0.0f;
+            nudge(s, InputManager::roll, 1.0f, handling_.roll);  // full left roll
+            break;
+
+        case Phase::RollWatch:
+            InputManager::pitch = 0.0f;
+            watch(s, InputManager::roll, handling_.roll);
+            break;
+
         case Phase::Done:
             break;
     }
 
-    if (phase_ == Phase::Done && !failed_) {
+    if (phase_ == Phase::Done && !failed_ && settings_.handling) {
+        handling_.outcome = "settled";
+        result_.outcome = "settled";
+        result_.flightSeconds = time_;
+    } else if (phase_ == Phase::Done && !failed_) {
         InputManager::groundBrake = true;
         InputManager::forward = 0.0f;
         result_.flightSeconds = time_;

@@ -7,8 +7,8 @@
 #include "platform/physics/BoxCollider.h"
 
 namespace {
-constexpr float kStart = -500.0f;             // m; room behind the start point
-constexpr float kTerrainWidth = 4000.0f;      // m
+constexpr float kStart = -500.0f;               // m; room behind the start point
+constexpr float kTerrainWidth = 4000.0f;        // m
 constexpr float kTerrainPieceLength = 4000.0f;  // m
 }  // namespace
 

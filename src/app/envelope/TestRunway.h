@@ -3,8 +3,8 @@
 // 60 m wide, in 1 km pieces so contacts stay near each piece's origin) set in flat terrain 0.3 m lower
 // (layer "Default"). The aircraft starts at z = 0 heading +z and lands straight ahead.
 class TestRunway {
-public:
-    static constexpr float kWidth = 60.0f;         // m
+  public:
+    static constexpr float kWidth = 60.0f;          // m
     static constexpr float kPieceLength = 1000.0f;  // m
     static constexpr float kTerrainDrop = 0.3f;     // m below the runway surface
 

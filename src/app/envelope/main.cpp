@@ -28,6 +28,10 @@ int run(int argc, char** argv) {
     app.add_flag(
         "--no-brake-test", [&](int64_t) { settings.brakeTest = false; }, "skip the brake test");
     app.add_flag("--compare", compare, "add each file's claimed envelope beside the measured one");
+    bool handling = false;
+    app.add_flag("--handling", handling,
+                 "fly the handling profile instead: a full pitch and roll nudge in cruise, then the yoke "
+                 "let go; print the largest rates and the settling times");
     app.add_option("--trace", settings.traceInterval,
                    "print the aircraft's state every this many seconds to stderr");
     app.add_flag("--verbose", verbose, "keep the flight model's log lines on stderr");
@@ -52,6 +56,19 @@ int run(int argc, char** argv) {
             std::fprintf(stderr, "aerolark-envelope: unknown aircraft \"%s\"\n", name.c_str());
             return 2;
         }
+
+    if (handling) {
+        // Exit code 1 when an aircraft did not fly both nudges or did not settle after one.
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        bool allSettled = true;
+        for (const auto& name : names) {
+            const HandlingResult r = FlightTest::flyHandling(name, settings);
+            allSettled = allSettled && r.flown() && r.pitch.settled && r.roll.settled;
+            out.push_back(r.toJson());
+        }
+        std::cout << out.dump(2) << std::endl;
+        return allSettled ? 0 : 1;
+    }
 
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     bool allLanded = true;

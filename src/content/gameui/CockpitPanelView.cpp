@@ -5,6 +5,7 @@
 
 #include "content/gameui/MessageBackdrop.h"
 #include "content/gameui/UiArt.h"
+#include "flight/FlightDisplayLayout.h"
 #include "flight/PilotPanelScript.h"
 #include "flight/PlayerUIMessageScript.h"
 #include "platform/GameObject.h"
@@ -16,10 +17,10 @@
 
 namespace {
 
-// The panel's band: the screen's top edge is y = 0.5.
+// The panel's band (its place on the screen is the display's layout's).
 constexpr float kTop = 0.5f;
-constexpr float kWidth = 0.56f;
-constexpr float kHeight = 0.19f;
+constexpr float kWidth = FlightDisplayLayout::kPanelSize.x;
+constexpr float kHeight = FlightDisplayLayout::kPanelSize.y;
 constexpr float kBackZ = 0.7f;
 constexpr float kTextZ = 0.25f;
 const glm::vec4 kFill{0.05f, 0.08f, 0.13f, 0.58f};
@@ -89,7 +90,7 @@ GameObject* CockpitPanelView::build(GameObject* gameUI) {
 
     // The message line, hidden by its own script until a message comes.
     GameObject* message = GameObject::create(kMessageName, root);
-    message->transform()->setLocalPosition({0.0f, 0.12f, kTextZ});
+    message->transform()->setLocalPosition({FlightDisplayLayout::kMessageLine, kTextZ});
     auto* text = message->addComponent<TextMesh>();
     text->characterSize = 0.045f;
     text->anchor = TextAnchor::MiddleCenter;

@@ -15,10 +15,16 @@
 //
 // Units as the display's: the screen is one unit high, x and y from its centre, z along the UI
 // camera's view (smaller is in front). Everything here is on the layer "UI".
+#include <glm/glm.hpp>
+
+#include "flight/FlightDisplayLayout.h"
+
 class GameObject;
 
 class CockpitPanelView {
   public:
+    // The panel's centre from the screen's top middle, at full size.
+    static constexpr glm::vec2 kPanelCentre{0.0f, -FlightDisplayLayout::kPanelSize.y * 0.5f};
     static constexpr const char* kPanelName = "PanelRows";
     static constexpr const char* kMessageName = "PlayerUIMessage";
 

@@ -6,9 +6,10 @@
 
 #include "content/gameui/CockpitPanelView.h"
 #include "content/gameui/ControlLamp.h"
-#include "content/gameui/GameUIAnchor.h"
+#include "content/gameui/GameUILayout.h"
 #include "content/gameui/UiArt.h"
 #include "flight/FlapsScript.h"
+#include "flight/FlightDisplayLayout.h"
 #include "flight/InputManager.h"
 #include "flight/ThrottleStickScript.h"
 #include "flight/YokeJoystickScript.h"
@@ -21,13 +22,13 @@
 #include "platform/render/TextMesh.h"
 
 namespace {
-// Layout, in world units from each group's origin (16:9 gives a screen 1.78 wide, 1 high; the bottom
-// edge is y = -0.5). Every group fits a 4:3 screen beside the others.
-constexpr float kBottom = -0.5f;
-constexpr float kTop = 0.5f;
-constexpr float kButtonHeight = 0.11f;
+using Layout = FlightDisplayLayout;
+using Anchor = FlightDisplayLayout::Anchor;
+
+// Every number of where a control sits and how big it is comes from FlightDisplayLayout; what is
+// here is the look: label sizes and the depths along the UI camera's view (panels behind, labels in
+// front).
 constexpr float kLabelHeight = 0.032f;  // 23 pixels at 720p
-// Depths along the UI camera's view: panels behind, labels in front.
 constexpr float kBackZ = 0.6f;
 constexpr float kControlZ = 0.4f;
 constexpr float kLabelZ = 0.2f;
@@ -102,37 +103,37 @@ ControlLamp* lamp(Button& b, std::function<bool()> lit, const glm::vec4& on) {
     return l;
 }
 
-GameObject* anchored(const std::string& name, Transform* parent, bool right) {
+// A group of the display on its anchor; the layout puts it there and scales it for the screen.
+GameObject* anchored(const std::string& name, Transform* parent, GameUILayout* layout, Anchor anchor,
+                     glm::vec2 design = glm::vec2(0.0f)) {
     GameObject* g = GameObject::create(name, parent);
-    auto* a = g->addComponent<GameUIAnchor>();
-    a->right = right;
-    a->left = !right;
+    layout->groups.push_back({g->transform(), anchor, design, 0.0f});
     return g;
 }
 
-void buildYoke(Transform* root) {
-    GameObject* group = anchored("LeftControls", root, false);
-    const glm::vec2 centre{0.27f, kBottom + 0.25f};
-    const float baseSize = 2.0f * GameUI::kYokeTravel + 0.18f;
+void buildYoke(Transform* root, GameUILayout* layout) {
+    GameObject* group = anchored("LeftControls", root, layout, Anchor::BottomLeft);
+    const glm::vec2 centre = Layout::kYokeCentre;
+    const float baseSize = 2.0f * Layout::kYokeTravel + 0.18f;
     sprite("YokeBase", group->transform(), {centre.x, centre.y, kBackZ}, {baseSize, baseSize},
            UiArt::yokeBase(baseSize));
     // The knob's collider is larger than its grip, so a dragging thumb keeps it to the corners.
     GameObject* knob = GameObject::create("YokeJoystick", group->transform());
     knob->transform()->setLocalPosition({centre.x, centre.y, kControlZ});
     knob->addComponent<BoxCollider>(glm::vec3(0.30f, 0.30f, 0.05f));
-    knob->addComponent<YokeJoystickScript>()->maxDistanceFromCenter = GameUI::kYokeTravel;
+    layout->yoke = knob->addComponent<YokeJoystickScript>();
     sprite("Grip", knob->transform(), {0.0f, 0.0f, 0.0f}, {0.21f, 0.10f}, UiArt::yokeGrip({0.21f, 0.10f}));
 }
 
-void buildRightControls(Transform* root) {
-    GameObject* group = anchored("RightControls", root, true);
+void buildRightControls(Transform* root, GameUILayout* layout) {
+    GameObject* group = anchored("RightControls", root, layout, Anchor::BottomRight);
     Transform* g = group->transform();
 
     // Throttle: the track takes a touch anywhere along it, the lever in front of it is dragged.
-    const float x = -0.11f;
-    const float idleY = kBottom + 0.08f;
-    const glm::vec2 trackSize{0.12f, GameUI::kThrottleTravel + 0.11f};
-    const float trackY = idleY + GameUI::kThrottleTravel * 0.5f;
+    const float x = Layout::kThrottleIdle.x;
+    const float idleY = Layout::kThrottleIdle.y;
+    const glm::vec2 trackSize{0.12f, Layout::kThrottleTravel + 0.11f};
+    const float trackY = idleY + Layout::kThrottleTravel * 0.5f;
     GameObject* track = GameObject::create("ThrottleBack", g);
     track->transform()->setLocalPosition({x, trackY, kBackZ});
     track->addComponent<BoxCollider>(glm::vec3(0.16f, trackSize.y, 0.05f));
@@ -142,11 +143,11 @@ void buildRightControls(Transform* root) {
     GameObject* lever = GameObject::create("ThrottleStick", g);
     lever->transform()->setLocalPosition({x, idleY, kControlZ});
     lever->addComponent<BoxCollider>(glm::vec3(0.19f, 0.10f, 0.05f));
-    lever->addComponent<ThrottleStickScript>()->distance = GameUI::kThrottleTravel;
+    layout->throttle = lever->addComponent<ThrottleStickScript>();
     sprite("Knob", lever->transform(), {0.0f, 0.0f, 0.0f}, {0.17f, 0.07f},
            UiArt::throttleLever({0.17f, 0.07f}));
     // The throttle's setting on a dark pill above the track, readable over a bright runway.
-    const float readoutY = idleY + GameUI::kThrottleTravel + 0.085f;
+    const float readoutY = idleY + Layout::kThrottleTravel + 0.085f;
     sprite("ThrottleReadout", g, {x, readoutY, kBackZ}, {0.12f, 0.05f},
            UiArt::panel({0.12f, 0.05f}, glm::vec4(1.0f), glm::vec4(0.0f), 0.5f), kPanelFill);
     TextMesh* percent = label(g, {x, readoutY, kLabelZ}, "0%", 0.03f);
@@ -159,10 +160,10 @@ void buildRightControls(Transform* root) {
     };
 
     // The column of the flight's switches, top to bottom.
-    const float cx = -0.30f;
-    const glm::vec2 size{0.16f, kButtonHeight};
-    const float step = kButtonHeight + 0.016f;
-    float y = kBottom + 0.075f + 3.0f * step;
+    const float cx = Layout::kSwitchColumnX;
+    const glm::vec2 size = Layout::kSwitchSize;
+    const float step = Layout::kSwitchStep;
+    float y = Layout::kSwitchBottomY + 3.0f * step;
 
     Button flaps = button("Flaps", g, {cx, y}, size, "");
     flaps.text = label(flaps.object->transform(), {0.0f, -0.028f, kLabelZ - kControlZ}, "FLAPS", 0.026f);
@@ -191,11 +192,13 @@ void buildRightControls(Transform* root) {
         reverse, [] { return InputManager::reverse > 0.0f; }, kAmber);
 }
 
-void buildRudder(Transform* root) {
-    const glm::vec2 size{0.15f, kButtonHeight};
+void buildRudder(Transform* root, GameUILayout* layout) {
+    Transform* group = anchored("RudderKeys", root, layout, Anchor::BottomCentre)->transform();
+    const glm::vec2 size = Layout::kRudderSize;
+    const glm::vec2 at = Layout::kRudderRight;
     for (bool right : {false, true}) {
-        Button b = button(right ? "RudderRight" : "RudderLeft", root,
-                          {right ? 0.085f : -0.085f, kBottom + 0.075f}, size, "");
+        Button b =
+            button(right ? "RudderRight" : "RudderLeft", group, {right ? at.x : -at.x, at.y}, size, "");
         sprite("Arrow", b.object->transform(), {right ? 0.035f : -0.035f, 0.0f, -0.05f}, {0.07f, 0.07f},
                UiArt::chevron(0.07f, right));
         b.text =
@@ -207,21 +210,32 @@ void buildRudder(Transform* root) {
     }
 }
 
-void buildTopButtons(Transform* root) {
-    const glm::vec2 size{0.11f, 0.11f};
-    const float y = kTop - 0.075f;
-    GameObject* left = anchored("TopLeft", root, false);
-    Button pause = button("PauseButton", left->transform(), {0.075f, y}, size, "");
+void buildTopButtons(Transform* root, GameUILayout* layout) {
+    const glm::vec2 size = Layout::kCornerButtonSize;
+    GameObject* left = anchored("TopLeft", root, layout, Anchor::TopLeft);
+    Button pause = button("PauseButton", left->transform(), Layout::kPauseButton, size, "");
     sprite("Symbol", pause.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f},
            UiArt::pauseSymbol(0.08f));
-    Button refresh = button("RefreshButton", left->transform(), {0.2f, y}, size, "");
+    Button refresh = button("RefreshButton", left->transform(), Layout::kRefreshButton, size, "");
     sprite("Symbol", refresh.object->transform(), {0.0f, 0.0f, -0.05f}, {0.08f, 0.08f},
            UiArt::refreshSymbol(0.08f));
 
-    GameObject* right = anchored("TopRight", root, true);
-    Button camera = button("SwitchCamera", right->transform(), {-0.075f, y}, size, "");
+    GameObject* right = anchored("TopRight", root, layout, Anchor::TopRight);
+    Button camera = button("SwitchCamera", right->transform(), Layout::kCameraButton, size, "");
     sprite("Symbol", camera.object->transform(), {0.0f, 0.0f, -0.05f}, {0.09f, 0.09f},
            UiArt::cameraSymbol(0.09f));
+}
+
+// Asks to turn a portrait phone: the controls still work there, shrunk to the width (a desktop window
+// may have any shape). The layout shows it only on a portrait screen.
+GameObject* buildTurnDeviceMessage(Transform* root, GameUILayout* layout) {
+    GameObject* group = anchored(GameUI::kTurnDeviceName, root, layout, Anchor::Centre);
+    sprite("Backdrop", group->transform(), {0.0f, 0.0f, kBackZ}, {1.14f, 0.2f},
+           UiArt::panel({1.14f, 0.2f}, glm::vec4(1.0f), glm::vec4(0.0f), 0.3f), kPanelFill);
+    label(group->transform(), {0.0f, 0.035f, kLabelZ}, "Turn your device sideways", 0.07f);
+    label(group->transform(), {0.0f, -0.05f, kLabelZ}, "to fly in landscape", 0.045f);
+    group->setActive(false);
+    return group;
 }
 }  // namespace
 
@@ -249,11 +263,18 @@ GameObject* GameUI::build() {
 
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, kUiY, 0.0f});
-    buildYoke(root->transform());
-    buildRightControls(root->transform());
-    buildRudder(root->transform());
-    buildTopButtons(root->transform());
-    CockpitPanelView::build(root);
+    // First on the display, so it places the groups before the controls start or update.
+    auto* layout = root->addComponent<GameUILayout>();
+    buildYoke(root->transform(), layout);
+    buildRightControls(root->transform(), layout);
+    buildRudder(root->transform(), layout);
+    buildTopButtons(root->transform(), layout);
+    GameObject* panel = CockpitPanelView::build(root);
+    layout->groups.push_back({panel->transform(), Anchor::TopCentre, CockpitPanelView::kPanelCentre, 0.0f});
+    if (GameObject* message = GameObject::find(CockpitPanelView::kMessageName))
+        layout->groups.push_back(
+            {message->transform(), Anchor::Centre, Layout::kMessageLine, message->transform()->position().z});
+    layout->turnDeviceMessage = buildTurnDeviceMessage(root->transform(), layout);
     cameraObject->setLayer(ui);
     root->setLayerRecursively(ui);
     return root;

@@ -13,6 +13,7 @@
 #include "content/toolkit/MeshOps.h"
 #include "content/toolkit/WingBuilder.h"
 #include "platform/GameObject.h"
+#include "platform/MathUtil.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Animator.h"
@@ -116,27 +117,43 @@ Planform wingPlanform(const Frame& f, const Style& s) {
 }
 
 // A hinged panel along the trailing edge between two span fractions, as a child object at its hinge.
+// The hinge follows the wing's own trailing edge (swept, tapered, with dihedral): the object is turned
+// so its local x runs along the hinge, which the moving-part scripts turn about. The panel is thicker
+// than the wing where it sits and reaches a little past the wing's trailing edge, so the wing's rear
+// stays inside it: no two surfaces lie on each other to flicker through one another.
 GameObject* trailingPanel(GameObject* parent, const char* name, const Planform& p, float t0, float t1,
                           float chordFraction, bool left, std::shared_ptr<Material> material,
                           glm::vec4 colour) {
-    const float tm = (t0 + t1) * 0.5f;
-    const float panelChord = p.chord(tm) * chordFraction;
+    auto hingeAt = [&](float t) {
+        return p.leadingEdge(t) + glm::vec3(0, 0, -p.chord(t) * (1.0f - chordFraction));
+    };
+    const glm::vec3 a = hingeAt(t0), b = hingeAt(t1), d = b - a;
+    const float along = std::sqrt(d.x * d.x + d.z * d.z);
+    const float yaw = std::atan2(-d.z, d.x);  // radians; the hinge swept back turns local x aft
+    const float roll = std::atan2(d.y, along);
     WingBuilder::Panel panel;
-    panel.span = p.shape.span * (t1 - t0);
-    panel.rootChord = panel.tipChord = panelChord;
-    panel.thickness = std::max(0.02f, p.chord(tm) * p.shape.thickness * 0.6f);
+    panel.span = glm::length(d);
+    // Chords across the hinge, 6 % past the wing's trailing edge.
+    panel.rootChord = p.chord(t0) * chordFraction * std::cos(yaw) * 1.06f;
+    panel.tipChord = p.chord(t1) * chordFraction * std::cos(yaw) * 1.06f;
+    // About 1.7 times the wing's own thickness at the hinge (a four-digit profile is about 0.55 of its
+    // thickness ratio thick at 70 to 80 % of the chord).
+    panel.thickness = std::max(0.03f, p.chord(t0) * p.shape.thickness * 0.9f);
     Mesh mesh = coloured(WingBuilder::panel(panel), colour);
-    // The hinge lies where the panel's chord starts, at the middle of its span (the panel's own origin
-    // is at its root end, so shift it half a span back along x).
-    glm::vec3 hinge = p.leadingEdge(tm) + glm::vec3(0, 0, -(p.chord(tm) - panelChord));
+    // The panel's own origin is its root end; the object sits at the hinge's middle.
     mesh = MeshOps::transformed(mesh, at({-panel.span * 0.5f, 0, 0}));
+    glm::vec3 hinge = 0.5f * (a + b);
+    float yawDeg = glm::degrees(yaw), rollDeg = glm::degrees(roll);
     if (left) {
         hinge.x = -hinge.x;
+        yawDeg = -yawDeg;
+        rollDeg = -rollDeg;
         mesh = MeshOps::mirroredX(mesh);
     }
     MeshOps::finish(mesh);
     GameObject* o = GameObject::create(name, parent->transform());
     o->transform()->setLocalPosition(hinge);
+    o->transform()->setLocalRotation(math::euler(0.0f, yawDeg, rollDeg));
     o->addComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), std::move(material));
     return o;
 }
@@ -539,7 +556,9 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         WingBuilder::Panel p;
         p.span = tail.shape.span * 0.9f;
         p.rootChord = p.tipChord = chord;
-        p.thickness = std::max(0.03f, chord * 0.25f);
+        // Clearly thicker than the tailplane's rear (which is thickest at the root, where its chord is
+        // longest), so the two never lie on each other.
+        p.thickness = std::max(0.03f, chord * 0.35f);
         Mesh halfPanel = coloured(WingBuilder::panel(p), surface);
         Mesh el = MeshOps::transformed(halfPanel, at({f.tailHalf * 0.2f, 0, 0}));
         MeshOps::append(el, MeshOps::mirroredX(el));
@@ -553,7 +572,9 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
         p.span = Fn.size.y * 0.85f;
         p.rootChord = Fn.size.z * 0.4f;
         p.tipChord = Fn.size.z * 0.3f;
-        p.thickness = std::max(0.03f, Fn.size.z * 0.08f);
+        // Thicker than the fin's rear (about 0.07 of the fin's size there), so the two never lie on
+        // each other.
+        p.thickness = std::max(0.03f, Fn.size.z * 0.12f);
         Mesh rudderMesh = coloured(WingBuilder::panel(p), rgb(s.stripe));
         MeshOps::finish(rudderMesh);
         auto shared = std::make_shared<Mesh>(std::move(rudderMesh));
