@@ -287,6 +287,9 @@ bool InputSystem::loadScript(const std::string& path, std::string& error) {
 void InputSystem::setScript(InputScript script) {
     script_ = std::make_unique<ScriptPlayer>(std::move(script));
 }
+bool InputSystem::hasScript() const {
+    return script_ != nullptr;
+}
 bool InputSystem::scriptFinished() const {
     return !script_ || script_->finished();
 }

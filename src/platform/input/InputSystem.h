@@ -67,6 +67,8 @@ class InputSystem : public EngineSystem {
     // False with a message naming the file and the field when the script cannot be used.
     bool loadScript(const std::string& path, std::string& error);
     void setScript(InputScript script);
+    // A script was given (it may have run to its end).
+    bool hasScript() const;
     // Every scripted event has run to its end.
     bool scriptFinished() const;
     void setObjectLocator(ObjectLocator locator) { locator_ = std::move(locator); }
