@@ -1,6 +1,7 @@
 // The cost of one physics step of an aircraft-like body: a compound of four boxes, a trigger round the
-// gear and three wheels, on a static ground (and, last, of a frame of rays in a world of many statics). The step is PhysicsWorld::fixedStep alone (sync, wheels,
-// Bullet, write-back, contacts), as the frame loop calls it after the fixedUpdates.
+// gear and three wheels, on a static ground (and, last, of a frame of rays in a world of many statics). The
+// step is PhysicsWorld::fixedStep alone (sync, wheels, Bullet, write-back, contacts), as the frame loop calls
+// it after the fixedUpdates.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -38,17 +39,19 @@ struct Scene {
         body->setCenterOfMass({0, 1.5f, 0});
         struct Part {
             glm::vec3 center, size;
-        } parts[] = {{{0, 1.55f, 1.0f}, {1.2f, 1.4f, 4.8f}},  // fuselage
-                     {{0, 2.2f, 0.2f}, {11, 0.2f, 1.6f}},     // wing
-                     {{0, 1.9f, -2.9f}, {0.8f, 0.7f, 3.0f}},  // rear fuselage
+        } parts[] = {{{0, 1.55f, 1.0f}, {1.2f, 1.4f, 4.8f}},    // fuselage
+                     {{0, 2.2f, 0.2f}, {11, 0.2f, 1.6f}},       // wing
+                     {{0, 1.9f, -2.9f}, {0.8f, 0.7f, 3.0f}},    // rear fuselage
                      {{0, 2.0f, -4.0f}, {3.8f, 0.15f, 0.7f}}};  // tailplane
         for (const Part& p : parts) {
             GameObject* o = GameObject::create("Part", plane->transform());
             o->addComponent<BoxCollider>(p.size, p.center);
         }
         GameObject* gear = GameObject::create("GearVolume", plane->transform());
-        gear->addComponent<BoxCollider>(glm::vec3(3, 0.9f, 3.7f), glm::vec3(0, 0.4f, 1.1f))->setIsTrigger(true);
-        for (glm::vec3 at : {glm::vec3(0, 0.35f, 2.6f), glm::vec3(-1.2f, 0.35f, -0.4f), glm::vec3(1.2f, 0.35f, -0.4f)}) {
+        gear->addComponent<BoxCollider>(glm::vec3(3, 0.9f, 3.7f), glm::vec3(0, 0.4f, 1.1f))
+            ->setIsTrigger(true);
+        for (glm::vec3 at :
+             {glm::vec3(0, 0.35f, 2.6f), glm::vec3(-1.2f, 0.35f, -0.4f), glm::vec3(1.2f, 0.35f, -0.4f)}) {
             GameObject* w = GameObject::create("Wheel", plane->transform());
             w->transform()->setLocalPosition(at);
             auto* wheel = w->addComponent<WheelCollider>();

@@ -5,7 +5,7 @@
 #include "app/AppOptions.h"
 
 class CommandLine {
-public:
+  public:
     static constexpr int kUsageError = 2;
     // The options, or none when the program should exit with `exitCode` (help, version, bad input).
     static std::optional<AppOptions> parse(int argc, char** argv, int& exitCode);

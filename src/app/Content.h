@@ -2,6 +2,6 @@
 // Registers every stored template and scene the game has. Called once per process, before the first
 // scene loads.
 class Content {
-public:
+  public:
     static void registerAll();
 };

@@ -10,7 +10,9 @@ std::vector<RunReport::Filler>& RunReport::fillers() {
     return f;
 }
 
-void RunReport::addFiller(Filler filler) { fillers().push_back(std::move(filler)); }
+void RunReport::addFiller(Filler filler) {
+    fillers().push_back(std::move(filler));
+}
 
 nlohmann::json RunReport::build(nlohmann::json runFields) {
     for (const auto& f : fillers()) f(runFields);

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 class RunReport {
-public:
+  public:
     using Filler = std::function<void(nlohmann::json&)>;
     static void addFiller(Filler filler);
     // The run's fields plus every filler's.
@@ -16,6 +16,6 @@ public:
     // Writes the report to a file, or to standard output for "-"; false with a message on failure.
     static bool write(const nlohmann::json& report, const std::string& target);
 
-private:
+  private:
     static std::vector<Filler>& fillers();
 };

@@ -14,8 +14,8 @@
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
 #include "session/SessionPlayFeed.h"
-#include "session/SessionWorldFeed.h"
 #include "session/SessionScene.h"
+#include "session/SessionWorldFeed.h"
 
 namespace {
 // A headless run ends with the play's win (once the win page has settled the rewards and counted the

@@ -3,7 +3,9 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -5,7 +5,7 @@ class GameObject;
 class World;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // First thing in a frame; the input system reads devices here so a click is seen in its frame.
     virtual void beginFrame(World& world, float unscaledDeltaTime) {}

@@ -26,7 +26,9 @@ int Layers::id(const std::string& name) {
     return -1;
 }
 
-std::string Layers::name(int id) { return id >= 0 && id < kMaxLayers ? table()[id] : std::string(); }
+std::string Layers::name(int id) {
+    return id >= 0 && id < kMaxLayers ? table()[id] : std::string();
+}
 
 unsigned Layers::mask(std::initializer_list<const char*> names) {
     unsigned m = 0;

@@ -3,7 +3,7 @@
 #include <string>
 
 class Layers {
-public:
+  public:
     static constexpr int kDefault = 0;
     static constexpr int kMaxLayers = 32;
     // The id of the named layer, created on first use; -1 when the table is full.

@@ -26,9 +26,13 @@ Sinks& sinks() {
 }
 }  // namespace
 
-spdlog::logger& Log::logger() { return *sinks().logger; }
+spdlog::logger& Log::logger() {
+    return *sinks().logger;
+}
 
-std::vector<std::string> Log::recent() { return sinks().ring->last_formatted(); }
+std::vector<std::string> Log::recent() {
+    return sinks().ring->last_formatted();
+}
 
 bool Log::recentContains(const std::string& text) {
     for (const auto& line : recent())

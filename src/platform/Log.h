@@ -7,7 +7,7 @@
 #include <vector>
 
 class Log {
-public:
+  public:
     // The shared logger; cheap to call when its level filters the line out.
     static spdlog::logger& logger();
 

@@ -12,7 +12,9 @@ bool equal(const glm::vec3& a, const glm::vec3& b) {
     return glm::dot(d, d) < kEqualSqrDistance;
 }
 
-bool isZero(const glm::vec3& v) { return equal(v, glm::vec3(0.0f)); }
+bool isZero(const glm::vec3& v) {
+    return equal(v, glm::vec3(0.0f));
+}
 
 glm::quat euler(float x, float y, float z) {
     const glm::quat qx = glm::angleAxis(x * kDeg2Rad, kRight);
@@ -21,7 +23,9 @@ glm::quat euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-glm::quat euler(const glm::vec3& degrees) { return euler(degrees.x, degrees.y, degrees.z); }
+glm::quat euler(const glm::vec3& degrees) {
+    return euler(degrees.x, degrees.y, degrees.z);
+}
 
 namespace {
 float wrap360(float degrees) {
@@ -87,9 +91,15 @@ glm::quat slerp(const glm::quat& a, const glm::quat& b, float t) {
     return glm::normalize(glm::slerp(a, b, clamp01(t)));
 }
 
-glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * clamp01(t); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+glm::vec3 lerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 float deltaAngle(float current, float target) {
     float d = std::fmod(target - current, 360.0f);

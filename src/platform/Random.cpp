@@ -5,7 +5,9 @@ std::mt19937_64& Random::engine() {
     return e;
 }
 
-void Random::seed(uint64_t seed) { engine().seed(seed); }
+void Random::seed(uint64_t seed) {
+    engine().seed(seed);
+}
 
 int Random::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -20,4 +22,6 @@ float Random::range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * unit;
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+float Random::value() {
+    return range(0.0f, 1.0f);
+}

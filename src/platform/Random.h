@@ -4,7 +4,7 @@
 #include <random>
 
 class Random {
-public:
+  public:
     // An integer from the half-open range [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int range(int minInclusive, int maxExclusive);
     // A float from the closed range [minInclusive, maxInclusive].
@@ -13,6 +13,6 @@ public:
     static float value();
     static void seed(uint64_t seed);
 
-private:
+  private:
     static std::mt19937_64& engine();
 };

@@ -5,7 +5,7 @@
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     // From a live object; T must derive from a class with enable_shared_from_this.
@@ -27,6 +27,6 @@ public:
     void reset() { ptr_.reset(); }
     const std::weak_ptr<T>& weak() const { return ptr_; }
 
-private:
+  private:
     std::weak_ptr<T> ptr_;
 };

@@ -22,7 +22,7 @@ struct RoutineWait {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWait wait;
         Routine get_return_object() {
@@ -52,7 +52,7 @@ public:
     bool done() const { return !handle_ || handle_.done(); }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = nullptr;
@@ -68,9 +68,15 @@ struct RoutineAwait {
     void await_resume() const noexcept {}
 };
 
-inline RoutineAwait NextFrame() { return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}}}; }
-inline RoutineAwait WaitForSeconds(float s) { return {RoutineWait{RoutineWait::Kind::GameSeconds, s, {}}}; }
-inline RoutineAwait WaitForRealSeconds(float s) { return {RoutineWait{RoutineWait::Kind::RealSeconds, s, {}}}; }
+inline RoutineAwait NextFrame() {
+    return {RoutineWait{RoutineWait::Kind::NextFrame, 0.0, {}}};
+}
+inline RoutineAwait WaitForSeconds(float s) {
+    return {RoutineWait{RoutineWait::Kind::GameSeconds, s, {}}};
+}
+inline RoutineAwait WaitForRealSeconds(float s) {
+    return {RoutineWait{RoutineWait::Kind::RealSeconds, s, {}}};
+}
 inline RoutineAwait WaitUntil(std::function<bool()> f) {
     return {RoutineWait{RoutineWait::Kind::Until, 0.0, std::move(f)}};
 }

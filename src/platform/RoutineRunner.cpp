@@ -31,10 +31,14 @@ void RoutineRunner::arm(Running& r, const TimeState& time) {
 bool RoutineRunner::ready(Running& r, const TimeState& time) {
     const RoutineWait& w = r.routine.handle().promise().wait;
     switch (w.kind) {
-        case RoutineWait::Kind::NextFrame: return time.frameCount > r.armedFrame;
-        case RoutineWait::Kind::GameSeconds: return time.time >= r.resumeAt;
-        case RoutineWait::Kind::RealSeconds: return time.unscaledTime >= r.resumeAt;
-        case RoutineWait::Kind::Until: return !w.until || w.until();
+        case RoutineWait::Kind::NextFrame:
+            return time.frameCount > r.armedFrame;
+        case RoutineWait::Kind::GameSeconds:
+            return time.time >= r.resumeAt;
+        case RoutineWait::Kind::RealSeconds:
+            return time.unscaledTime >= r.resumeAt;
+        case RoutineWait::Kind::Until:
+            return !w.until || w.until();
     }
     return true;
 }
@@ -61,6 +65,7 @@ void RoutineRunner::run(const TimeState& time) {
         else
             arm(again, time);
     }
-    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return r.stopped; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const Running& r) { return r.stopped; }),
+        running_.end());
 }

@@ -9,7 +9,7 @@ class Component;
 struct TimeState;
 
 class RoutineRunner {
-public:
+  public:
     void start(Component* owner, Routine routine);
     void stopFor(const Component* owner);
     // Resumes every routine whose wait is over; drops those whose owner has gone or is inactive.
@@ -17,7 +17,7 @@ public:
     size_t size() const { return running_.size(); }
     void clear() { running_.clear(); }
 
-private:
+  private:
     struct Running {
         Ref<Component> owner;
         const Component* key;

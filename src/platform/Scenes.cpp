@@ -9,8 +9,12 @@ std::map<std::string, Scenes::Builder>& table() {
 }
 }  // namespace
 
-void Scenes::define(const std::string& name, Builder builder) { table()[name] = std::move(builder); }
-bool Scenes::exists(const std::string& name) { return table().count(name) != 0; }
+void Scenes::define(const std::string& name, Builder builder) {
+    table()[name] = std::move(builder);
+}
+bool Scenes::exists(const std::string& name) {
+    return table().count(name) != 0;
+}
 
 const Scenes::Builder* Scenes::builder(const std::string& name) {
     auto it = table().find(name);

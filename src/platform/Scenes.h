@@ -7,7 +7,7 @@
 #include <vector>
 
 class Scenes {
-public:
+  public:
     using Builder = std::function<void()>;
     static void define(const std::string& name, Builder builder);
     static bool exists(const std::string& name);

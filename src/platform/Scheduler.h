@@ -11,7 +11,7 @@
 class Component;
 
 class Scheduler {
-public:
+  public:
     // `interval` < 0 schedules a single call.
     void schedule(Component* owner, const std::string& method, float delay, float interval);
     // A null method cancels every call of the owner.
@@ -23,7 +23,7 @@ public:
     size_t size() const { return entries_.size(); }
     void setNow(double now) { now_ = now; }
 
-private:
+  private:
     struct Entry {
         Ref<Component> owner;
         const Component* key;  // identity for cancel, valid only while owner is alive

@@ -4,9 +4,9 @@
 class World;
 
 class Time {
-public:
-    static constexpr float kFixedDeltaTime = 0.02f;   // seconds per physics step
-    static constexpr float kMaxFrameTime = 0.25f;     // longer frames are clamped (seconds)
+  public:
+    static constexpr float kFixedDeltaTime = 0.02f;  // seconds per physics step
+    static constexpr float kMaxFrameTime = 0.25f;    // longer frames are clamped (seconds)
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
     // Scaled seconds of this frame; inside fixedUpdate, the fixed step.

@@ -10,8 +10,8 @@
 #include "platform/render/SkyMaterial.h"
 #include "platform/render/WaterSurface.h"
 #include "progress/Registry.h"
-#include "world/WorldFeed.h"
 #include "world/DayTimeModel.h"
+#include "world/WorldFeed.h"
 
 namespace {
 // The flare shows only while the sun stands high enough: from 06:28:48 to 17:31:12.

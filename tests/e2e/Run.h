@@ -16,7 +16,9 @@ struct RunResult {
     std::string out;  // standard output only; the log goes to standard error
 };
 
-inline std::filesystem::path binaryDir() { return AEROLARK_BINARY_DIR; }
+inline std::filesystem::path binaryDir() {
+    return AEROLARK_BINARY_DIR;
+}
 
 // `args` is passed through the shell; tests quote their own paths (the binary's is quoted here, so a
 // build folder whose path holds a space works). With `captureLog` the result holds
@@ -35,7 +37,9 @@ inline RunResult runGame(const std::string& args, bool captureLog = false) {
     return r;
 }
 
-inline nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out, nullptr, false); }
+inline nlohmann::json reportOf(const RunResult& r) {
+    return nlohmann::json::parse(r.out, nullptr, false);
+}
 
 // The word that follows each `marker` in `text` (up to a blank or the line's end), in order: reads
 // values off log lines ("autopilot t=" gives the game second of every trace line).

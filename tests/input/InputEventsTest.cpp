@@ -13,7 +13,7 @@ namespace {
 constexpr float kFrame = 1.0f / 50.0f;
 
 class InputEvents : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         input_ = world_.addSystem(std::make_unique<InputSystem>());
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -100,7 +100,8 @@ TEST_F(InputEvents, AClickBetweenTwoFramesIsBeganThenEnded) {
     mouse(SDL_MOUSEBUTTONUP, 50, 50);
     mouse(SDL_MOUSEBUTTONDOWN, 60, 50);  // a second click before the next frame
     mouse(SDL_MOUSEBUTTONUP, 60, 50);
-    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended};
+    const TouchPhase expected[] = {TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began,
+                                   TouchPhase::Ended};
     for (TouchPhase phase : expected) {
         frame();
         ASSERT_EQ(Input::touchCount(), 1);

@@ -2,12 +2,12 @@
 // every collider kind resting on the ground at the height its size gives.
 #include <cmath>
 
+#include "PhysicsFixture.h"
 #include "platform/Transform.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
-#include "PhysicsFixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void cube(std::vector<glm::vec3>& v, std::vector<uint32_t>& i, float half) {
 }  // namespace
 
 class BodyTest : public PhysicsTest {
-protected:
+  protected:
     // A body in empty space without gravity.
     Rigidbody* floating(glm::vec3 position = glm::vec3(0.0f), float mass = 2.0f) {
         GameObject* o = box("Body", position, glm::vec3(1.0f), mass);
@@ -223,12 +223,14 @@ TEST_F(BodyTest, EveryColliderKindRestsAtTheHeightOfItsSize) {
     cube(verts, tris, 0.5f);
     const Case cases[] = {
         {"box", [](GameObject* o) { o->addComponent<BoxCollider>(glm::vec3(1, 0.6f, 1)); }, 0.3f},
-        {"box with centre", [](GameObject* o) { o->addComponent<BoxCollider>(glm::vec3(1), glm::vec3(0, 1, 0)); },
-         -0.5f},
+        {"box with centre",
+         [](GameObject* o) { o->addComponent<BoxCollider>(glm::vec3(1), glm::vec3(0, 1, 0)); }, -0.5f},
         {"sphere", [](GameObject* o) { o->addComponent<SphereCollider>(0.4f); }, 0.4f},
         // Round ends balance or roll on any disturbance: capsules keep their pose to show their size.
-        {"capsule upright", [](GameObject* o) { o->addComponent<CapsuleCollider>(0.3f, 2.0f, 1); }, 1.0f, true},
-        {"capsule along z", [](GameObject* o) { o->addComponent<CapsuleCollider>(0.3f, 2.0f, 2); }, 0.3f, true},
+        {"capsule upright", [](GameObject* o) { o->addComponent<CapsuleCollider>(0.3f, 2.0f, 1); }, 1.0f,
+         true},
+        {"capsule along z", [](GameObject* o) { o->addComponent<CapsuleCollider>(0.3f, 2.0f, 2); }, 0.3f,
+         true},
         {"mesh on a body (hull)",
          [&](GameObject* o) { o->addComponent<MeshCollider>()->setTriangles(verts, tris); }, 0.5f},
         {"scaled box",
@@ -272,7 +274,8 @@ TEST_F(BodyTest, StaticMeshAndHeightFieldCarryBodiesAtTheirSurface) {
     std::vector<float> heights(81);
     for (int z = 0; z < 9; ++z)
         for (int xi = 0; xi < 9; ++xi)
-            heights[z * 9 + xi] = (xi >= 2 && xi <= 6 && z >= 2 && z <= 6) ? 3.0f : 1.0f + 0.5f * z - 0.1f * xi;
+            heights[z * 9 + xi] =
+                (xi >= 2 && xi <= 6 && z >= 2 && z <= 6) ? 3.0f : 1.0f + 0.5f * z - 0.1f * xi;
     GameObject* terrain = GameObject::create("Terrain");
     terrain->transform()->setPosition({10, 0, -8});
     auto* tc = terrain->addComponent<TerrainCollider>();

@@ -2,9 +2,9 @@
 // and their colliders, the velocities a callback reads, and the order they are handed out in.
 #include <cmath>
 
+#include "PhysicsFixture.h"
 #include "platform/Transform.h"
 #include "platform/physics/TerrainCollider.h"
-#include "PhysicsFixture.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> gSequence;
 
 class OrderLog : public Component {
-protected:
+  protected:
     void onTriggerEnter(Collider* other) override {
         gSequence.push_back("T " + gameObject()->name() + ">" + other->gameObject()->name());
     }
@@ -23,10 +23,10 @@ protected:
 
 // Switches its own object off at the first collision it hears.
 class OffOnHit : public Component {
-public:
+  public:
     int hits = 0;
 
-protected:
+  protected:
     void onCollisionEnter(const Collision& c) override {
         ++hits;
         gameObject()->setActive(false);
@@ -36,7 +36,7 @@ protected:
 }  // namespace
 
 class ContactTest : public PhysicsTest {
-protected:
+  protected:
     GameObject* zone(const std::string& name, glm::vec3 position, glm::vec3 size) {
         GameObject* z = GameObject::create(name);
         z->transform()->setPosition(position);
@@ -145,7 +145,7 @@ TEST_F(ContactTest, TriggersReachTheCollidersObjectAndTheBodysRoot) {
     EXPECT_EQ(gearLog->entersWith("Ground"), 1);
     EXPECT_EQ(rootLog->entersWith("Ground"), 1);
     EXPECT_GT(gearLog->staysWith("Ground"), 50);
-    EXPECT_EQ(gearLog->entersWith("Zone"), 1);  // the gear passed through the zone too
+    EXPECT_EQ(gearLog->entersWith("Zone"), 1);    // the gear passed through the zone too
     EXPECT_EQ(hullLog->entersWith("Ground"), 0);  // the hull's ground contact is a collision
     EXPECT_TRUE(middleLog->enters.empty());
     EXPECT_TRUE(middleLog->hits.empty());
@@ -179,7 +179,7 @@ TEST_F(ContactTest, CollisionsCarryEveryContactPointWithTheBodysOwnCollider) {
         const Collision& c = hit.collision;
         EXPECT_EQ(hit.other, "Ground");
         EXPECT_EQ(c.thisCollider->gameObject()->name(), hit.self);
-        EXPECT_EQ(c.rigidbody, nullptr);  // the ground is static
+        EXPECT_EQ(c.rigidbody, nullptr);             // the ground is static
         EXPECT_GE(c.contactCount(), 4) << hit.self;  // a face on a face: its four corners
         const float x = hit.self == "Left" ? -1.0f : 1.0f;
         for (const ContactPoint& p : c.contacts) {
@@ -210,7 +210,7 @@ TEST_F(ContactTest, CollisionsCarryEveryContactPointWithTheBodysOwnCollider) {
 // impact speed, not the rest the solver already brought the body to.
 TEST_F(ContactTest, CallbacksReadTheVelocityFromBeforeTheStep) {
     struct Case {
-        float dropHeight;  // m from the ball's lowest point to the ground
+        float dropHeight;    // m from the ball's lowest point to the ground
         glm::vec3 sideways;  // m/s
     } cases[] = {{0.3f, {0, 0, 0}}, {2.0f, {0, 0, 0}}, {5.0f, {3, 0, 0}}, {20.0f, {0, 0, -10}}};
     float x = -30.0f;
@@ -263,7 +263,7 @@ TEST_F(ContactTest, ContactsAreHandedOutInAStableOrder) {
     z->addComponent<OrderLog>();
     steps(10);
     const std::vector<std::string> expected = {
-        "T C>Zone", "T Zone>C", "T A>Zone", "T Zone>A", "T B>Zone", "T Zone>B",
+        "T C>Zone",   "T Zone>C",   "T A>Zone",   "T Zone>A",   "T B>Zone",   "T Zone>B",
         "C Ground>C", "C C>Ground", "C Ground>A", "C A>Ground", "C Ground>B", "C B>Ground",
     };
     EXPECT_EQ(gSequence, expected);
@@ -315,7 +315,8 @@ TEST_F(ContactTest, FastBodiesHitWithThePartThatTouches) {
     GameObject* solid = ground();
     GameObject* terrain = GameObject::create("Terrain");
     terrain->transform()->setPosition({-100, 0, 300});
-    terrain->addComponent<TerrainCollider>()->setHeights(51, 51, std::vector<float>(51 * 51, 0.0f), {4.0f, 4.0f});
+    terrain->addComponent<TerrainCollider>()->setHeights(51, 51, std::vector<float>(51 * 51, 0.0f),
+                                                         {4.0f, 4.0f});
     terrain->setActive(false);
     for (GameObject* floor : {solid, terrain}) {
         SCOPED_TRACE(floor->name());

@@ -21,7 +21,7 @@
 
 // Writes down every contact callback its object receives.
 class ContactLog : public Component {
-public:
+  public:
     struct Trigger {
         std::string other;
         int step;
@@ -49,7 +49,7 @@ public:
         return n;
     }
 
-protected:
+  protected:
     void onTriggerEnter(Collider* other) override {
         enters.push_back({other->gameObject()->name(), steps(), body ? body->velocity() : glm::vec3(0.0f)});
     }
@@ -62,23 +62,23 @@ protected:
         hits.push_back(h);
     }
 
-private:
+  private:
     static int steps() { return World::current().system<PhysicsWorld>()->steps(); }
 };
 
 // Runs a function in every fixedUpdate: continuous forces, wheel inputs.
 class FixedDriver : public Component {
-public:
+  public:
     std::function<void()> each;
 
-protected:
+  protected:
     void fixedUpdate() override {
         if (each) each();
     }
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     PhysicsTest() {
         Log::setQuiet(true);
         physics = world.addSystem(std::make_unique<PhysicsWorld>());
@@ -93,7 +93,8 @@ protected:
     }
 
     // A dynamic box body; colliders on the root.
-    GameObject* box(const std::string& name, glm::vec3 position, glm::vec3 size = {1, 1, 1}, float mass = 1.0f) {
+    GameObject* box(const std::string& name, glm::vec3 position, glm::vec3 size = {1, 1, 1},
+                    float mass = 1.0f) {
         GameObject* o = GameObject::create(name);
         o->transform()->setPosition(position);
         o->addComponent<BoxCollider>(size);

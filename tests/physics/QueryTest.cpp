@@ -2,17 +2,18 @@
 // body parts, the UI world, height fields and moved colliders.
 #include <cmath>
 
+#include "PhysicsFixture.h"
 #include "platform/Layers.h"
 #include "platform/Transform.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Ray.h"
-#include "PhysicsFixture.h"
 
 class QueryTest : public PhysicsTest {
-protected:
-    GameObject* wall(const std::string& name, glm::vec3 at, const char* layer = "Default", bool trigger = false) {
+  protected:
+    GameObject* wall(const std::string& name, glm::vec3 at, const char* layer = "Default",
+                     bool trigger = false) {
         GameObject* o = GameObject::create(name);
         o->transform()->setPosition(at);
         o->setLayer(layer);
@@ -65,7 +66,8 @@ TEST_F(QueryTest, LayerMasksSkipOtherLayersEvenAfterAChange) {
     wall("Far", {10, 0, 0});
     const unsigned notRunway = ~Layers::mask({"Runway"});
     EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity)->gameObject()->name(), "Near");
-    EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, notRunway)->gameObject()->name(), "Far");
+    EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, notRunway)->gameObject()->name(),
+              "Far");
     EXPECT_EQ(Physics::raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Layers::mask({"Runway"}))
                   ->gameObject()
                   ->name(),
@@ -169,11 +171,13 @@ TEST_F(QueryTest, HeightFieldAndMeshSurfaces) {
     terrain->transform()->setPosition({100, 1, 100});
     auto* tc = terrain->addComponent<TerrainCollider>();
     tc->setHeights(5, 4, heights, {3.0f, 2.0f});
-    for (glm::vec2 local : {glm::vec2(0.5f, 0.5f), glm::vec2(7.0f, 1.0f), glm::vec2(11.5f, 5.5f), glm::vec2(4, 3)}) {
+    for (glm::vec2 local :
+         {glm::vec2(0.5f, 0.5f), glm::vec2(7.0f, 1.0f), glm::vec2(11.5f, 5.5f), glm::vec2(4, 3)}) {
         auto h = Physics::raycast({100 + local.x, 50, 100 + local.y}, {0, -1, 0});
         ASSERT_TRUE(h) << local.x << "," << local.y;
         EXPECT_EQ(h->gameObject()->name(), "Terrain");
-        EXPECT_NEAR(h->point.y, 1.0f + tc->sampleHeight(local.x, local.y), 1e-3f) << local.x << "," << local.y;
+        EXPECT_NEAR(h->point.y, 1.0f + tc->sampleHeight(local.x, local.y), 1e-3f)
+            << local.x << "," << local.y;
         EXPECT_GT(h->normal.y, 0.0f);
     }
     EXPECT_FALSE(Physics::raycast({99, 50, 100}, {0, -1, 0}).has_value());  // beside the grid
@@ -205,8 +209,8 @@ TEST_F(QueryTest, ShortRaysOntoALargeBoxAreExact) {
             for (float z = -400.0f; z <= 400.0f; z += 97.3f)
                 for (float h : {0.3f, 0.2f, 0.1f, 0.05f, 0.001f}) {
                     RaycastHit hit;
-                    ASSERT_TRUE(Physics::raycast({x, h, z0 + z * (z0 > 0 ? 0.02f : 1.0f)}, {0, -1, 0}, hit, 0.4f,
-                                                 Physics::kAllLayers, false))
+                    ASSERT_TRUE(Physics::raycast({x, h, z0 + z * (z0 > 0 ? 0.02f : 1.0f)}, {0, -1, 0}, hit,
+                                                 0.4f, Physics::kAllLayers, false))
                         << x << " " << z << " " << h;
                     EXPECT_NEAR(hit.distance, h, 1e-5f) << x << " " << z << " " << h;
                     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-6f);

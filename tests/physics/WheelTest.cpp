@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PhysicsFixture.h"
 #include "platform/Transform.h"
 #include "platform/physics/WheelCollider.h"
-#include "PhysicsFixture.h"
 
 namespace {
 
-constexpr float kMass = 1200.0f;   // kg
-constexpr float kRadius = 0.3f;    // m
+constexpr float kMass = 1200.0f;     // kg
+constexpr float kRadius = 0.3f;      // m
 constexpr float kSpring = 60000.0f;  // N/m
 constexpr float kDamper = 6000.0f;   // N*s/m
 constexpr float kG = 9.81f;
@@ -19,7 +19,7 @@ constexpr float kG = 9.81f;
 }  // namespace
 
 class WheelTest : public PhysicsTest {
-protected:
+  protected:
     struct Cart {
         GameObject* root = nullptr;
         Rigidbody* body = nullptr;
@@ -61,7 +61,8 @@ protected:
         }
     }
     static bool allGrounded(const Cart& c) {
-        return std::all_of(c.wheels.begin(), c.wheels.end(), [](WheelCollider* w) { return w->isGrounded(); });
+        return std::all_of(c.wheels.begin(), c.wheels.end(),
+                           [](WheelCollider* w) { return w->isGrounded(); });
     }
     // Where the root rests: the wheel centre at full compression sits 0.5 m above the root, and the
     // spring holds it at (target * travel + load / k) of compression.
@@ -79,7 +80,8 @@ TEST_F(WheelTest, SettlesAndStandsStillWithoutHopping) {
     std::vector<Cart> carts;
     float x = -30.0f;
     for (float drop : drops) {
-        carts.push_back(cart("Cart" + std::to_string(int(drop * 100)), {x, restHeight(0.2f, mainLoad) + drop, 0}));
+        carts.push_back(
+            cart("Cart" + std::to_string(int(drop * 100)), {x, restHeight(0.2f, mainLoad) + drop, 0}));
         x += 15.0f;
     }
     std::vector<int> landedAt(carts.size(), -1);
@@ -219,7 +221,8 @@ TEST_F(WheelTest, SteeringTheNoseWheelTurnsTheBody) {
     float x = -40.0f;
     std::vector<Cart> carts;
     for (const Case& k : cases) {
-        carts.push_back(cart("Cart" + std::to_string(int(k.angle)), {x, restHeight(0.2f, 0.4f * kMass * kG), 0}));
+        carts.push_back(
+            cart("Cart" + std::to_string(int(k.angle)), {x, restHeight(0.2f, 0.4f * kMass * kG), 0}));
         x += 40.0f;
     }
     steps(50);
@@ -314,7 +317,8 @@ TEST_F(WheelTest, StiffShortGearDroppedOnItsStopsNeitherBouncesNorRears) {
         body->setInertiaTensor({5247, 8285, 3797});
         body->setCenterOfMass({0, 1.48f, 0});
         std::vector<WheelCollider*> wheels;
-        for (glm::vec3 at : {glm::vec3(0, 0.35f, 2.64f), glm::vec3(-1.2f, 0.35f, -0.44f), glm::vec3(1.2f, 0.35f, -0.44f)}) {
+        for (glm::vec3 at :
+             {glm::vec3(0, 0.35f, 2.64f), glm::vec3(-1.2f, 0.35f, -0.44f), glm::vec3(1.2f, 0.35f, -0.44f)}) {
             GameObject* w = GameObject::create("Wheel", root->transform());
             w->transform()->setLocalPosition(at);
             auto* wc = w->addComponent<WheelCollider>();
@@ -323,7 +327,10 @@ TEST_F(WheelTest, StiffShortGearDroppedOnItsStopsNeitherBouncesNorRears) {
             wc->setSuspensionSpring({235440.0f, 11885.0f, 0.5f});
             wheels.push_back(wc);
         }
-        auto down = [&] { return std::all_of(wheels.begin(), wheels.end(), [](WheelCollider* w) { return w->isGrounded(); }); };
+        auto down = [&] {
+            return std::all_of(wheels.begin(), wheels.end(),
+                               [](WheelCollider* w) { return w->isGrounded(); });
+        };
         bool landed = false;
         int airborneSteps = 0;
         float worstPitch = 0.0f, worstRise = 0.0f;

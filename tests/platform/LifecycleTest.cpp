@@ -22,8 +22,8 @@ TEST(Lifecycle, SceneCreationStepsAllRunBeforeAnyStartInSceneOrder) {
     w.loadScene("Test/lifecycle");
     EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable"}));
     w.frame(0.02f);
-    EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start",
-                                                 "b.start"}));
+    EXPECT_EQ(j.lines,
+              (std::vector<std::string>{"a.awake", "a.enable", "b.awake", "b.enable", "a.start", "b.start"}));
 }
 
 TEST(Lifecycle, InactiveObjectIsCreatedInsideItsFirstActivation) {

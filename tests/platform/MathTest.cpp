@@ -13,7 +13,7 @@ void expectNear(const glm::vec3& a, const glm::vec3& b, float eps = 1e-4f) {
 }
 
 TEST(Math, VectorEqualityUsesTheSquaredDistanceRule) {
-    EXPECT_TRUE(math::equal({0, 0, 0}, {9e-6f, 0, 0}));    // 8.1e-11 < 9.99999944e-11
+    EXPECT_TRUE(math::equal({0, 0, 0}, {9e-6f, 0, 0}));     // 8.1e-11 < 9.99999944e-11
     EXPECT_FALSE(math::equal({0, 0, 0}, {1.1e-5f, 0, 0}));  // 1.21e-10
     EXPECT_TRUE(math::isZero({5e-6f, 5e-6f, 5e-6f}));
 }
@@ -32,7 +32,8 @@ TEST(Math, EulerAnglesApplyZThenXThenY) {
 
 TEST(Math, EulerAnglesReadBackInZeroTo360) {
     const std::vector<glm::vec3> cases = {
-        {0, 0, 0}, {0, 41, 0}, {10, 350, 5}, {359.9f, 0.05f, 0}, {300, 200, 100}, {45, 180, 270}, {0, 359.99f, 0},
+        {0, 0, 0},       {0, 41, 0},     {10, 350, 5},    {359.9f, 0.05f, 0},
+        {300, 200, 100}, {45, 180, 270}, {0, 359.99f, 0},
     };
     for (const auto& c : cases) {
         const glm::vec3 back = math::eulerAngles(math::euler(c));

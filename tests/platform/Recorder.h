@@ -22,7 +22,7 @@ struct Journal {
 };
 
 class Recorder : public Component {
-public:
+  public:
     Recorder(Journal& j, std::string id) : j_(j), id_(std::move(id)) {
         exposeMethod("ping", &Recorder::ping);
         exposeMethod("tick", &Recorder::tick);
@@ -32,7 +32,7 @@ public:
     int updates = 0;
     int fixedUpdates = 0;
 
-protected:
+  protected:
     void awake() override { j_.add(id_ + ".awake"); }
     void onEnable() override { j_.add(id_ + ".enable"); }
     void start() override { j_.add(id_ + ".start"); }
@@ -41,7 +41,7 @@ protected:
     void onDisable() override { j_.add(id_ + ".disable"); }
     void onDestroy() override { j_.add(id_ + ".destroy"); }
 
-private:
+  private:
     Journal& j_;
     std::string id_;
 };

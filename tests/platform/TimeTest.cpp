@@ -15,10 +15,9 @@ struct StepCase {
 
 TEST(Time, FixedStepsPerFrameFollowTheAccumulator) {
     const std::vector<StepCase> cases = {
-        {0.02f, 3, {1, 1, 1}},
-        {0.01f, 4, {0, 1, 0, 1}},
-        {0.05f, 2, {2, 3}},           // 0.05, then 0.01 carried + 0.05
-        {1.0f, 1, {8}},               // clamped to 0.25 s, then capped at 8 steps
+        {0.02f, 3, {1, 1, 1}}, {0.01f, 4, {0, 1, 0, 1}},
+        {0.05f, 2, {2, 3}},  // 0.05, then 0.01 carried + 0.05
+        {1.0f, 1, {8}},      // clamped to 0.25 s, then capped at 8 steps
         {0.0f, 2, {0, 0}},
     };
     for (const auto& c : cases) {

@@ -20,7 +20,7 @@
 #include "platform/render/WaterSurface.h"
 
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
@@ -73,7 +73,8 @@ protected:
     GameObject* makeBox(glm::vec3 position, glm::vec4 color, float size = 1.0f, bool lit = true) {
         GameObject* o = GameObject::create("Box");
         o->transform()->setPosition(position);
-        o->addComponent<MeshRenderer>(cube(size), lit ? Material::makeLit(color) : Material::makeUnlit(color));
+        o->addComponent<MeshRenderer>(cube(size),
+                                      lit ? Material::makeLit(color) : Material::makeUnlit(color));
         return o;
     }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Shared by the tests. A fresh folder under the system's temp folder, removed with everything in it at the end of the test.
+// Shared by the tests. A fresh folder under the system's temp folder, removed with everything in it at the
+// end of the test.
 #include <cstdlib>
 #include <filesystem>
 #include <string>

@@ -11,9 +11,9 @@ class IslandShape {
   public:
     IslandShape(const IslandData& island, std::vector<RunwayData> runways);
 
-    static constexpr float kApron = 130.0f;     // m of flat ground beside a runway's edges
-    static constexpr float kOverrun = 120.0f;   // m of flat ground past each end
-    static constexpr float kBlend = 160.0f;     // m over which the pad blends into the hills
+    static constexpr float kApron = 130.0f;    // m of flat ground beside a runway's edges
+    static constexpr float kOverrun = 120.0f;  // m of flat ground past each end
+    static constexpr float kBlend = 160.0f;    // m over which the pad blends into the hills
     // m the pad lies below the runway surface: enough that the flat ground never shows through the
     // slab, little enough that a wheel rolls from the grass onto the runway.
     static constexpr float kPadBelow = 0.1f;

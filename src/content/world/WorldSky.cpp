@@ -46,8 +46,7 @@ void WorldSky::apply(float hour, Light* sun) {
         sun->transform()->setEulerAngles({20.0f + 2.0f * b * 20.0f, (a - 0.5f) * 360.0f, 0.0f});
     }
     const float day = std::clamp(2.0f * b, 0.0f, 1.0f);
-    RenderSettings::ambientLight =
-        glm::vec4(glm::mix(kNightAmbient, kDayAmbient, day), 1.0f);
+    RenderSettings::ambientLight = glm::vec4(glm::mix(kNightAmbient, kDayAmbient, day), 1.0f);
     RenderSettings::fog = true;
     RenderSettings::fogMode = FogMode::Linear;
     RenderSettings::fogStartDistance = 2500.0f;

@@ -115,7 +115,8 @@ struct FilteredRay : btCollisionWorld::RayResultCallback {
             bool rest = false;
             for (size_t i = 0; i < body->children.size(); ++i) {
                 PhysicsShapeSlot* s = body->children[i];
-                const btTransform pose = object->getWorldTransform() * body->compound->getChildTransform(int(i));
+                const btTransform pose =
+                    object->getWorldTransform() * body->compound->getChildTransform(int(i));
                 if (!self->solve(s, object, pose)) rest = true;
             }
             return rest;

@@ -48,7 +48,8 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             // The ray starts a radius above the wheel's mount, so a wheel pressed far beyond its stop by a
             // hard landing still finds the ground it is in; distances count from the mount.
             const glm::vec3 mount = t->transformPoint(w->center_);
-            if (!castRay(dynamics, mount + up * radius, -up, length + radius, ~0u, false, pb, c.hit)) continue;
+            if (!castRay(dynamics, mount + up * radius, -up, length + radius, ~0u, false, pb, c.hit))
+                continue;
             c.hit.distance -= radius;
             c.grounded = true;
             // Spring about the target point and damper; the suspension pushes, never pulls. The damper
@@ -99,7 +100,8 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             // extremum, like static friction, so a standing body does not slide down a side slope.
             const WheelFrictionCurve& sf = w->sidewaysFriction_;
             float sideFactor = sf.evaluate(c.vLat);
-            if (std::fabs(c.vLat) <= sf.extremumSlip) sideFactor = std::max(sideFactor, sf.evaluate(sf.extremumSlip));
+            if (std::fabs(c.vLat) <= sf.extremumSlip)
+                sideFactor = std::max(sideFactor, sf.evaluate(sf.extremumSlip));
             c.sideMax = sideFactor * c.load * dt;
         }
 
@@ -134,8 +136,8 @@ void PhysicsWorld::Impl::stepWheels(float dt) {
             body->applyForce(toBt(force), c.rel);
 
             // A brake that holds at its limit while the contact still slides has locked the wheel.
-            const bool locked = w->brakeTorque_ > 0.0f && c.grip > 0.0f && std::fabs(rolling) >= c.grip * 0.999f &&
-                                std::fabs(c.brakeImpulse) > 0.0f;
+            const bool locked = w->brakeTorque_ > 0.0f && c.grip > 0.0f &&
+                                std::fabs(rolling) >= c.grip * 0.999f && std::fabs(c.brakeImpulse) > 0.0f;
             w->spin_ = locked ? 0.0f : c.vLong / radius;
             w->rpm_ = w->spin_ * 60.0f / kTwoPi;
             w->spinAngle_ = std::fmod(w->spinAngle_ + w->spin_ * dt, kTwoPi);

@@ -39,8 +39,12 @@ Rect Camera::pixelRect() const {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
-int Camera::pixelWidth() const { return int(std::floor(pixelRect().width + 0.5f)); }
-int Camera::pixelHeight() const { return int(std::floor(pixelRect().height + 0.5f)); }
+int Camera::pixelWidth() const {
+    return int(std::floor(pixelRect().width + 0.5f));
+}
+int Camera::pixelHeight() const {
+    return int(std::floor(pixelRect().height + 0.5f));
+}
 
 float Camera::aspect() const {
     const Rect r = pixelRect();
@@ -62,13 +66,17 @@ glm::mat4 Camera::worldToCameraMatrix() const {
     return eyeToCamera(t) * glm::translate(glm::mat4(1.0f), -t->position());
 }
 
-glm::mat4 Camera::viewProjectionFromEye() const { return projectionMatrix() * eyeToCamera(transform()); }
+glm::mat4 Camera::viewProjectionFromEye() const {
+    return projectionMatrix() * eyeToCamera(transform());
+}
 
 glm::mat4 Camera::projectionMatrix() const {
     const float a = aspect();
     const float n = std::max(nearClipPlane, 1e-4f);
     const float f = std::max(farClipPlane, n + 1e-3f);
-    if (orthographic) return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, n, f);
+    if (orthographic)
+        return glm::ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize, n,
+                          f);
     return glm::perspective(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), a, n, f);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/render/Rect.h"
 
 class Camera : public Component {
-public:
+  public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
     float fieldOfView = 60.0f;  // vertical, degrees
@@ -27,9 +27,9 @@ public:
     glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport as fractions of the screen, from the bottom left
     float depth = 0.0f;
-    unsigned cullingMask = ~0u;  // layers drawn (bit i: layer id i)
-    bool allowMSAA = true;       // anti-aliased when GraphicsQuality::antiAliasing > 1
-    bool allowHDR = false;       // kept for the game; the picture is low dynamic range
+    unsigned cullingMask = ~0u;       // layers drawn (bit i: layer id i)
+    bool allowMSAA = true;            // anti-aliased when GraphicsQuality::antiAliasing > 1
+    bool allowHDR = false;            // kept for the game; the picture is low dynamic range
     bool useOcclusionCulling = true;  // kept for the game; meshes are culled by the view frustum only
 
     // The enabled camera on an active object tagged "MainCamera", or none.

@@ -20,10 +20,18 @@ float smooth(float& state, float value) {
 }
 }  // namespace
 
-bool DevOverlay::visible() { return gVisible; }
-void DevOverlay::setVisible(bool visible) { gVisible = visible; }
-void DevOverlay::toggle() { gVisible = !gVisible; }
-void DevOverlay::setCostSource(const std::string& name, std::function<float()> ms) { sources()[name] = std::move(ms); }
+bool DevOverlay::visible() {
+    return gVisible;
+}
+void DevOverlay::setVisible(bool visible) {
+    gVisible = visible;
+}
+void DevOverlay::toggle() {
+    gVisible = !gVisible;
+}
+void DevOverlay::setCostSource(const std::string& name, std::function<float()> ms) {
+    sources()[name] = std::move(ms);
+}
 
 void DevOverlay::draw(const RenderStats& stats, float wallFrameMs) {
     if (!gVisible) return;
@@ -37,7 +45,8 @@ void DevOverlay::draw(const RenderStats& stats, float wallFrameMs) {
         const float game = smooth(frameMs, Time::unscaledDeltaTime() * 1000.0f);
         const float wall = smooth(wallMs, wallFrameMs);
         ImGui::Text("frame %.2f ms (%.1f fps), wall %.2f ms", game, game > 0 ? 1000.0f / game : 0.0f, wall);
-        ImGui::Text("fixed steps this frame: %d   time scale %.2f", Time::fixedStepsThisFrame(), Time::timeScale());
+        ImGui::Text("fixed steps this frame: %d   time scale %.2f", Time::fixedStepsThisFrame(),
+                    Time::timeScale());
         for (const auto& [name, source] : sources())
             if (source) ImGui::Text("%s: %.2f ms", name.c_str(), source());
         ImGui::Text("render: %.2f ms  cameras %d  draws %d  triangles %d", smooth(renderMs, stats.renderMs),

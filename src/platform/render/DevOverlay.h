@@ -7,7 +7,7 @@
 struct RenderStats;
 
 class DevOverlay {
-public:
+  public:
     static bool visible();
     static void setVisible(bool visible);
     static void toggle();

@@ -11,7 +11,7 @@ namespace {
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasHeight = 1024;
 constexpr float kBakePixels = 56.0f;  // pixel height of one line in the atlas
-constexpr int kPadding = 8;          // atlas pixels between glyphs
+constexpr int kPadding = 8;           // atlas pixels between glyphs
 
 struct Range {
     int first;
@@ -21,7 +21,9 @@ struct Range {
 constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2013, 20}, {0x20AC, 1}, {0x2190, 4}};
 }  // namespace
 
-const char* Font::defaultPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
+const char* Font::defaultPath() {
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
 
 Font& Font::defaultFont() {
     static Font font(defaultPath());

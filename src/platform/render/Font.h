@@ -11,7 +11,7 @@
 #include "platform/render/Image.h"
 
 class Font {
-public:
+  public:
     struct Glyph {
         // Quad relative to the pen on the baseline, y up (line units).
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -28,14 +28,14 @@ public:
     bool valid() const { return !glyphs_.empty(); }
     // nullptr for a code point the font does not hold (drawn as '?').
     const Glyph* glyph(uint32_t codepoint) const;
-    float ascent() const { return ascent_; }   // line units above the baseline
+    float ascent() const { return ascent_; }  // line units above the baseline
     float lineGap() const { return lineGap_; }
     const std::shared_ptr<Image>& atlas() const { return atlas_; }
 
     // Code points of UTF-8 text; malformed bytes read as '?'.
     static std::vector<uint32_t> decodeUtf8(const std::string& text);
 
-private:
+  private:
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::shared_ptr<Image> atlas_;
     float ascent_ = 0.8f;

@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 class Frustum {
-public:
+  public:
     explicit Frustum(const glm::mat4& viewProjection);
     // False only when the box lies wholly outside one plane (may keep a few boxes outside the corners).
     bool intersects(const glm::vec3& boxMin, const glm::vec3& boxMax) const;
@@ -11,6 +11,6 @@ public:
     static void transformBox(const glm::mat4& m, const glm::vec3& localMin, const glm::vec3& localMax,
                              glm::vec3& outMin, glm::vec3& outMax);
 
-private:
+  private:
     glm::vec4 planes_[6];  // inside where dot(plane.xyz, p) + plane.w >= 0
 };

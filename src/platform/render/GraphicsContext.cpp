@@ -49,7 +49,8 @@ GraphicsContext::GraphicsContext(const Options& options) : offscreen_(options.of
     }
     const int w = options.width > 0 ? options.width : 1280;
     const int h = options.height > 0 ? options.height : 720;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!window_) {
         const std::string error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -92,9 +93,13 @@ bool GraphicsContext::refreshSize() {
     return changed;
 }
 
-void GraphicsContext::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void GraphicsContext::makeCurrent() {
+    SDL_GL_MakeCurrent(window_, context_);
+}
 
-void GraphicsContext::swap() { SDL_GL_SwapWindow(window_); }
+void GraphicsContext::swap() {
+    SDL_GL_SwapWindow(window_);
+}
 
 void GraphicsContext::setFullscreen(bool fullscreen) {
     if (offscreen_ || fullscreen == fullscreen_) return;
@@ -123,6 +128,6 @@ Image GraphicsContext::readPixels() const {
 std::string GraphicsContext::describe() const {
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return std::string(offscreen_ ? "offscreen " : "window ") + std::to_string(width_) + "x" + std::to_string(height_) +
-           ", " + (version ? version : "?") + ", " + (renderer ? renderer : "?");
+    return std::string(offscreen_ ? "offscreen " : "window ") + std::to_string(width_) + "x" +
+           std::to_string(height_) + ", " + (version ? version : "?") + ", " + (renderer ? renderer : "?");
 }

@@ -1,7 +1,7 @@
 #include "platform/render/Gui.h"
 
-#include <cfloat>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include <imgui.h>
@@ -37,7 +37,9 @@ ImDrawList* drawList() {
 }
 }  // namespace
 
-bool Gui::active() { return drawList() != nullptr; }
+bool Gui::active() {
+    return drawList() != nullptr;
+}
 
 void Gui::beginPass() {
     color = glm::vec4(1.0f);
@@ -46,12 +48,16 @@ void Gui::beginPass() {
 
 void Gui::endPass() {}
 
-void Gui::rotateAroundPivot(float degrees, glm::vec2 pivot) { matrix = rotationAbout(degrees, pivot) * matrix; }
+void Gui::rotateAroundPivot(float degrees, glm::vec2 pivot) {
+    matrix = rotationAbout(degrees, pivot) * matrix;
+}
 
-void Gui::resetMatrix() { matrix = glm::mat3(1.0f); }
+void Gui::resetMatrix() {
+    matrix = glm::mat3(1.0f);
+}
 
-void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Image>& image, glm::vec4 tint, float rotationDegrees,
-                      std::optional<glm::vec2> pivot) {
+void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Image>& image, glm::vec4 tint,
+                      float rotationDegrees, std::optional<glm::vec2> pivot) {
     ImDrawList* dl = drawList();
     if (!dl || !image) return;
     const glm::vec2 p = pivot.value_or(glm::vec2(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f));
@@ -61,21 +67,24 @@ void Gui::drawTexture(const Rect& rect, const std::shared_ptr<Image>& image, glm
     // ImGui names a texture by a pointer-sized id; the GL name is stored in it, never dereferenced.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
     dl->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(id)), apply(m, {rect.x, rect.y}),
-                     apply(m, {rect.xMax(), rect.y}), apply(m, {rect.xMax(), rect.yMax()}), apply(m, {rect.x, rect.yMax()}),
-                     ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0), ImVec2(0, 0), toImColor(tint));
+                     apply(m, {rect.xMax(), rect.y}), apply(m, {rect.xMax(), rect.yMax()}),
+                     apply(m, {rect.x, rect.yMax()}), ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0), ImVec2(0, 0),
+                     toImColor(tint));
 }
 
 void Gui::fillRect(const Rect& rect, glm::vec4 fill) {
     ImDrawList* dl = drawList();
     if (!dl) return;
     dl->AddQuadFilled(apply(matrix, {rect.x, rect.y}), apply(matrix, {rect.xMax(), rect.y}),
-                      apply(matrix, {rect.xMax(), rect.yMax()}), apply(matrix, {rect.x, rect.yMax()}), toImColor(fill));
+                      apply(matrix, {rect.xMax(), rect.yMax()}), apply(matrix, {rect.x, rect.yMax()}),
+                      toImColor(fill));
 }
 
 glm::vec2 Gui::textSize(const std::string& text, float fontSize, float wrapWidth) {
     GuiRenderer* g = GuiRenderer::current();
     if (!g || !g->font()) return glm::vec2(0.0f);
-    const ImVec2 s = g->font()->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.c_str(), text.c_str() + text.size());
+    const ImVec2 s =
+        g->font()->CalcTextSizeA(fontSize, FLT_MAX, wrapWidth, text.c_str(), text.c_str() + text.size());
     return {s.x, s.y};
 }
 
@@ -89,22 +98,41 @@ void Gui::label(const Rect& rect, const std::string& text, const GuiStyle& style
     const glm::vec2 size = textSize(text, style.fontSize, wrap);
     float fx = 0.0f, fy = 0.0f;  // share of the spare room left of / above the text
     switch (style.alignment) {
-        case TextAnchor::UpperCenter: fx = 0.5f; break;
-        case TextAnchor::UpperRight: fx = 1.0f; break;
-        case TextAnchor::MiddleLeft: fy = 0.5f; break;
-        case TextAnchor::MiddleCenter: fx = fy = 0.5f; break;
-        case TextAnchor::MiddleRight: fx = 1.0f; fy = 0.5f; break;
-        case TextAnchor::LowerLeft: fy = 1.0f; break;
-        case TextAnchor::LowerCenter: fx = 0.5f; fy = 1.0f; break;
-        case TextAnchor::LowerRight: fx = fy = 1.0f; break;
-        default: break;
+        case TextAnchor::UpperCenter:
+            fx = 0.5f;
+            break;
+        case TextAnchor::UpperRight:
+            fx = 1.0f;
+            break;
+        case TextAnchor::MiddleLeft:
+            fy = 0.5f;
+            break;
+        case TextAnchor::MiddleCenter:
+            fx = fy = 0.5f;
+            break;
+        case TextAnchor::MiddleRight:
+            fx = 1.0f;
+            fy = 0.5f;
+            break;
+        case TextAnchor::LowerLeft:
+            fy = 1.0f;
+            break;
+        case TextAnchor::LowerCenter:
+            fx = 0.5f;
+            fy = 1.0f;
+            break;
+        case TextAnchor::LowerRight:
+            fx = fy = 1.0f;
+            break;
+        default:
+            break;
     }
     const glm::vec2 at(rect.x + (rect.width - size.x) * fx, rect.y + (rect.height - size.y) * fy);
     const glm::vec3 moved = matrix * glm::vec3(at, 1.0f);
     // Text is moved by the matrix but not turned; the game turns only textures.
     const ImVec2 c0 = apply(matrix, {rect.x, rect.y}), c1 = apply(matrix, {rect.xMax(), rect.yMax()});
-    dl->PushClipRect(ImVec2(std::min(c0.x, c1.x), std::min(c0.y, c1.y)), ImVec2(std::max(c0.x, c1.x), std::max(c0.y, c1.y)),
-                     true);
+    dl->PushClipRect(ImVec2(std::min(c0.x, c1.x), std::min(c0.y, c1.y)),
+                     ImVec2(std::max(c0.x, c1.x), std::max(c0.y, c1.y)), true);
     dl->AddText(font, style.fontSize, ImVec2(moved.x, moved.y), toImColor(style.textColor), text.c_str(),
                 text.c_str() + text.size(), wrap);
     dl->PopClipRect();

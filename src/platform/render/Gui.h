@@ -22,7 +22,7 @@ struct GuiStyle {
 };
 
 class Gui {
-public:
+  public:
     // Global tint, multiplied with every colour drawn.
     static glm::vec4 color;
     // 2D transform of everything drawn (column vectors: p' = matrix * (x, y, 1)).
@@ -35,8 +35,9 @@ public:
 
     // The image stretched over the rectangle, tinted by `tint` and turned by `rotationDegrees` about
     // `pivot` (default: the rectangle's centre).
-    static void drawTexture(const Rect& rect, const std::shared_ptr<Image>& image, glm::vec4 tint = glm::vec4(1.0f),
-                            float rotationDegrees = 0.0f, std::optional<glm::vec2> pivot = std::nullopt);
+    static void drawTexture(const Rect& rect, const std::shared_ptr<Image>& image,
+                            glm::vec4 tint = glm::vec4(1.0f), float rotationDegrees = 0.0f,
+                            std::optional<glm::vec2> pivot = std::nullopt);
     // A filled rectangle (no texture).
     static void fillRect(const Rect& rect, glm::vec4 fill);
     // A dark translucent box with the text centred at its top.

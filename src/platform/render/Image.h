@@ -13,9 +13,9 @@ struct Image {
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
     uint32_t version = 0;
     // Sampling as a texture.
-    bool repeat = true;     // false: clamp to the edge (icons, atlases)
-    bool smooth = true;     // false: nearest pixel (pixel art, masks)
-    int anisoLevel = 1;     // 1: off; above 1 asks for anisotropic filtering (see GraphicsQuality)
+    bool repeat = true;  // false: clamp to the edge (icons, atlases)
+    bool smooth = true;  // false: nearest pixel (pixel art, masks)
+    int anisoLevel = 1;  // 1: off; above 1 asks for anisotropic filtering (see GraphicsQuality)
 
     Image() = default;
     Image(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0}) : width(w), height(h), rgba(size_t(w) * h * 4) {

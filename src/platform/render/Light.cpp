@@ -3,7 +3,9 @@
 #include "platform/GameObject.h"
 #include "platform/World.h"
 
-glm::vec3 Light::direction() const { return transform()->forward(); }
+glm::vec3 Light::direction() const {
+    return transform()->forward();
+}
 
 Light* Light::sun() {
     World* world = World::currentOrNull();

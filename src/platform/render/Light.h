@@ -9,7 +9,7 @@
 #include "platform/render/LensFlare.h"
 
 class Light : public Component {
-public:
+  public:
     enum class Shadows { None, Hard, Soft };
 
     glm::vec4 color{1.0f, 0.96f, 0.88f, 1.0f};

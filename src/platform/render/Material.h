@@ -10,7 +10,7 @@
 
 struct Material {
     std::string name;
-    glm::vec4 color{1.0f};              // RGBA 0..1, multiplied with the texture and vertex colours
+    glm::vec4 color{1.0f};               // RGBA 0..1, multiplied with the texture and vertex colours
     std::shared_ptr<Image> mainTexture;  // none: plain colour
     glm::vec2 mainTextureScale{1.0f};    // uv tiling
     glm::vec2 mainTextureOffset{0.0f};

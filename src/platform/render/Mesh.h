@@ -8,10 +8,10 @@
 
 struct Mesh {
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;    // one per position; empty means flat-shaded from the triangles
-    std::vector<glm::vec2> uvs;        // one per position, or empty
-    std::vector<glm::vec4> colors;     // one per position (linear RGBA, multiplied with the material), or empty
-    std::vector<uint32_t> indices;     // triangles; front faces have (b - a) x (c - a) pointing outside
+    std::vector<glm::vec3> normals;  // one per position; empty means flat-shaded from the triangles
+    std::vector<glm::vec2> uvs;      // one per position, or empty
+    std::vector<glm::vec4> colors;   // one per position (linear RGBA, multiplied with the material), or empty
+    std::vector<uint32_t> indices;   // triangles; front faces have (b - a) x (c - a) pointing outside
 
     // Bounds in local space, kept by recalculateBounds().
     glm::vec3 boundsMin{0.0f};

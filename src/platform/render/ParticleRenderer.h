@@ -9,7 +9,7 @@
 #include "platform/render/Particle.h"
 
 class ParticleRenderer : public Component {
-public:
+  public:
     std::vector<Particle> particles;
     std::shared_ptr<Image> texture;  // none: a soft round puff
     bool additive = false;           // fire and sparks add light; smoke and spray blend

@@ -9,5 +9,7 @@ struct Rect {
 
     float xMax() const { return x + width; }
     float yMax() const { return y + height; }
-    bool contains(float px, float py) const { return px >= x && py >= y && px < x + width && py < y + height; }
+    bool contains(float px, float py) const {
+        return px >= x && py >= y && px < x + width && py < y + height;
+    }
 };

@@ -10,7 +10,7 @@
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 class RenderSettings {
-public:
+  public:
     static glm::vec4 ambientLight;  // added to the sun's light on lit surfaces (RGB 0..1)
     static bool fog;
     static glm::vec4 fogColor;

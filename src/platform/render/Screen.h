@@ -2,7 +2,7 @@
 // The size of the picture the game draws into, in pixels. The renderer keeps it up to date (window
 // resizes, fullscreen); without a renderer it reads 1280 x 720 so layout code still has numbers.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     // Dots per inch of the display (96 when unknown).

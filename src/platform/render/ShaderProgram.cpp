@@ -17,13 +17,15 @@ GLuint compile(const char* program, GLenum stage, const char* source) {
         glGetShaderInfoLog(shader, length, nullptr, log.data());
         glDeleteShader(shader);
         throw std::runtime_error(std::string("shader ") + program +
-                                 (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " + log.data());
+                                 (stage == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") + ": " +
+                                 log.data());
     }
     return shader;
 }
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource) : name_(name) {
+ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource)
+    : name_(name) {
     GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
     GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
     program_ = glCreateProgram();

@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 class ShaderProgram {
-public:
+  public:
     // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
     ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
     ~ShaderProgram();
@@ -22,10 +22,14 @@ public:
     void set(const char* name, const glm::vec2& v) { glUniform2f(uniform(name), v.x, v.y); }
     void set(const char* name, const glm::vec3& v) { glUniform3f(uniform(name), v.x, v.y, v.z); }
     void set(const char* name, const glm::vec4& v) { glUniform4f(uniform(name), v.x, v.y, v.z, v.w); }
-    void set(const char* name, const glm::mat3& m) { glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &m[0][0]); }
-    void set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]); }
+    void set(const char* name, const glm::mat3& m) {
+        glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &m[0][0]);
+    }
+    void set(const char* name, const glm::mat4& m) {
+        glUniformMatrix4fv(uniform(name), 1, GL_FALSE, &m[0][0]);
+    }
 
-private:
+  private:
     GLuint program_ = 0;
     std::string name_;
     std::unordered_map<std::string, GLint> uniforms_;

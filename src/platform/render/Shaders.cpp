@@ -4,15 +4,16 @@ namespace shaders {
 
 // Fog shared by the scene programs: uFogMode 0 off, 1 linear, 2 exponential, 3 exponential squared;
 // uFogParams = (density per metre, start metres, end metres). Returns how much of the surface remains.
-#define AL_FOG_GLSL                                                                      \
-    "uniform int uFogMode;\n"                                                            \
-    "uniform vec4 uFogColor;\n"                                                          \
-    "uniform vec3 uFogParams;\n"                                                         \
-    "float fogKeep(float d) {\n"                                                         \
-    "  if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
-    "  if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                             \
-    "  if (uFogMode == 3) { float f = uFogParams.x * d; return exp(-f * f); }\n"        \
-    "  return 1.0;\n"                                                                    \
+#define AL_FOG_GLSL                                                                                        \
+    "uniform int uFogMode;\n"                                                                              \
+    "uniform vec4 uFogColor;\n"                                                                            \
+    "uniform vec3 uFogParams;\n"                                                                           \
+    "float fogKeep(float d) {\n"                                                                           \
+    "  if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, " \
+    "1.0);\n"                                                                                              \
+    "  if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                                                \
+    "  if (uFogMode == 3) { float f = uFogParams.x * d; return exp(-f * f); }\n"                           \
+    "  return 1.0;\n"                                                                                      \
     "}\n"
 
 const char* const kMeshVertex = R"(#version 300 es
@@ -43,9 +44,10 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = "#version 300 es\n"
-                                  "precision highp float;\n"
-                                  "precision highp sampler2DShadow;\n" AL_FOG_GLSL R"(
+const char* const kMeshFragment =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "precision highp sampler2DShadow;\n" AL_FOG_GLSL R"(
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
@@ -163,8 +165,9 @@ void main() {
 }
 )";
 
-const char* const kWaterFragment = "#version 300 es\n"
-                                   "precision highp float;\n" AL_FOG_GLSL R"(
+const char* const kWaterFragment =
+    "#version 300 es\n"
+    "precision highp float;\n" AL_FOG_GLSL R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uReflection;    // background colour, darkened
 uniform vec3 uRefraction;    // background colour, darkened, through the water's tint

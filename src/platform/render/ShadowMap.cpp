@@ -9,7 +9,8 @@ ShadowMap::ShadowMap() {
     glGenFramebuffers(1, &framebuffer_);
     // A 1x1 map until the first shadow pass, so the sampler always has a depth texture.
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -27,8 +28,8 @@ glm::mat4 ShadowMap::begin(int size, const glm::vec3& sunDirection, const glm::m
     if (size != size_) {
         size_ = size;
         glBindTexture(GL_TEXTURE_2D, texture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture_, 0);
         const GLenum none = GL_NONE;
@@ -39,7 +40,8 @@ glm::mat4 ShadowMap::begin(int size, const glm::vec3& sunDirection, const glm::m
     glm::vec3 corners[8];
     glm::vec3 centre(0.0f);
     for (int i = 0; i < 8; ++i) {
-        glm::vec4 p = sliceInverse * glm::vec4(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
+        glm::vec4 p =
+            sliceInverse * glm::vec4(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
         corners[i] = glm::vec3(p) / p.w;
         centre += corners[i] / 8.0f;
     }
@@ -58,7 +60,8 @@ glm::mat4 ShadowMap::begin(int size, const glm::vec3& sunDirection, const glm::m
     view = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * view;
     const glm::mat4 projection = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + reach);
     const glm::mat4 lightViewProj = projection * view;
-    const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 toTexture =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     shadowMatrix_ = toTexture * lightViewProj;
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

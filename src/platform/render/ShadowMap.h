@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 class ShadowMap {
-public:
+  public:
     ShadowMap();
     ~ShadowMap();
     ShadowMap(const ShadowMap&) = delete;
@@ -21,7 +21,7 @@ public:
     GLuint texture() const { return texture_; }
     float texel() const { return size_ > 0 ? 1.0f / float(size_) : 0.0f; }
 
-private:
+  private:
     GLuint texture_ = 0;
     GLuint framebuffer_ = 0;
     int size_ = 0;

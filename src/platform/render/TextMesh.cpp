@@ -10,22 +10,28 @@ float anchorX(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter: return 0.5f;
+        case TextAnchor::LowerCenter:
+            return 0.5f;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return 1.0f;
-        default: return 0.0f;
+        case TextAnchor::LowerRight:
+            return 1.0f;
+        default:
+            return 0.0f;
     }
 }
 float anchorY(TextAnchor a) {
     switch (a) {
         case TextAnchor::MiddleLeft:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::MiddleRight: return 0.5f;
+        case TextAnchor::MiddleRight:
+            return 0.5f;
         case TextAnchor::LowerLeft:
         case TextAnchor::LowerCenter:
-        case TextAnchor::LowerRight: return 0.0f;
-        default: return 1.0f;
+        case TextAnchor::LowerRight:
+            return 0.0f;
+        default:
+            return 1.0f;
     }
 }
 }  // namespace

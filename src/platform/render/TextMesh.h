@@ -14,7 +14,7 @@
 #include "platform/render/TextAnchor.h"
 
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     float characterSize = 1.0f;
     int fontSize = 0;
@@ -31,7 +31,7 @@ public:
     // Extent of the laid-out text in the object's space (metres).
     glm::vec2 size();
 
-private:
+  private:
     void rebuild();
 
     std::shared_ptr<Mesh> mesh_;

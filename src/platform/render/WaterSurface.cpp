@@ -9,7 +9,9 @@ std::function<float()>& source() {
 }
 }  // namespace
 
-void WaterSurface::setDarknessSource(std::function<float()> s) { source() = std::move(s); }
+void WaterSurface::setDarknessSource(std::function<float()> s) {
+    source() = std::move(s);
+}
 
 float WaterSurface::darkness() {
     if (!source()) return 0.0f;

@@ -10,15 +10,15 @@
 #include "platform/Component.h"
 
 class WaterSurface : public Component {
-public:
-    float size = 20000.0f;      // side of the square (metres)
-    bool followCamera = true;   // keep the square centred under the camera (x and z)
+  public:
+    float size = 20000.0f;                            // side of the square (metres)
+    bool followCamera = true;                         // keep the square centred under the camera (x and z)
     glm::vec4 waterColor{0.10f, 0.32f, 0.42f, 1.0f};  // tint of what shows through the water
-    float reflectivity = 1.0f;  // scales the view-angle reflection (0: none)
-    float waveStrength = 0.06f; // tilt of the ripples' normals
-    float waveScale = 0.08f;    // ripples per metre
-    float waveSpeed = 1.0f;     // metres per second
-    float sunSpecular = 1.0f;   // sun glitter strength
+    float reflectivity = 1.0f;                        // scales the view-angle reflection (0: none)
+    float waveStrength = 0.06f;                       // tilt of the ripples' normals
+    float waveScale = 0.08f;                          // ripples per metre
+    float waveSpeed = 1.0f;                           // metres per second
+    float sunSpecular = 1.0f;                         // sun glitter strength
 
     // The game hands in its "waterDarkness" value (0 day .. 1 night); read once per frame.
     static void setDarknessSource(std::function<float()> source);
