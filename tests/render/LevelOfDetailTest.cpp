@@ -3,17 +3,6 @@
 #include "RenderFixture.h"
 
 namespace {
-// A quad facing the camera (which looks along +z), `size` metres across.
-std::shared_ptr<Mesh> quad(float size) {
-    auto m = std::make_shared<Mesh>();
-    const float h = size * 0.5f;
-    m->positions = {{-h, -h, 0}, {-h, h, 0}, {h, h, 0}, {h, -h, 0}};
-    m->normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
-    m->indices = {0, 1, 2, 0, 2, 3};
-    m->recalculateBounds();
-    return m;
-}
-
 int redPixels(const Image& img) {
     int n = 0;
     for (int y = 0; y < img.height; ++y)
