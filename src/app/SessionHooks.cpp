@@ -24,7 +24,7 @@ namespace {
 bool gHeadless = false;
 
 std::optional<std::string> headlessOutcome(World& world) {
-    const std::optional<std::string> outcome = SessionLauncher::outcome();
+    std::optional<std::string> outcome = SessionLauncher::outcome();
     if (!outcome) return std::nullopt;
     if (const InputSystem* input = world.system<InputSystem>();
         input && input->hasScript() && !input->scriptFinished())

@@ -336,7 +336,7 @@ void GameMenuController::updateHeader() {
         levelProgress->setProgressStatus(float(player.achievedMission()) * 100.0f /
                                          float(Levels::instance().getLevelCount()));
     if (moneyProgress)
-        moneyProgress->setProgressStatus(float(player.money()) * 100.0f / float(player.maxMoney));
+        moneyProgress->setProgressStatus(float(player.money()) * 100.0f / float(PlayerModel::maxMoney));
     if (moneyText) moneyText->text = std::to_string(player.money()) + "$";
     if (levelText) levelText->text = "Level " + std::to_string(player.achievedMission());
 }

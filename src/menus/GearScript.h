@@ -7,8 +7,8 @@
 #include "platform/Component.h"
 
 class GameObject;
-class Image;
-class Material;
+struct Image;
+struct Material;
 class MeshRenderer;
 
 class GearScript : public Component {

@@ -13,7 +13,7 @@ class GameObject;
 class Level;
 class MeshRenderer;
 class TextMesh;
-class Image;
+struct Image;
 
 class WinMenuScript : public Component {
   public:

@@ -20,6 +20,7 @@ struct Parsed {
 Parsed parse(std::vector<std::string> args) {
     args.insert(args.begin(), "aerolark");
     std::vector<char*> argv;
+    argv.reserve(args.size());
     for (std::string& a : args) argv.push_back(a.data());
     std::ostringstream err;
     std::streambuf* old = std::cerr.rdbuf(err.rdbuf());

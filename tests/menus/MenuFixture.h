@@ -3,6 +3,7 @@
 // a frozen clock) in a world holding the game scene's real pages, built by GamePages over a bare
 // "gameUI" (no input component, so a test's click stays put for its frame). Sounds are recorded.
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -116,7 +117,7 @@ class MenuTest : public ::testing::Test {
     void frame() { world.frame(1.0f / 45.0f); }
     // Frames for `seconds` of real time.
     void frames(float seconds) {
-        for (int i = 0; i < int(seconds * 45.0f + 0.5f); ++i) frame();
+        for (long i = 0; i < std::lround(seconds * 45.0f); ++i) frame();
     }
 
     GameManager& game() { return GameManager::instance(); }

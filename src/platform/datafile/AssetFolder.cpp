@@ -49,6 +49,6 @@ std::vector<std::string> AssetFolder::files(const std::string& relative, const s
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
-    for (std::string& name : names) name = file(relative + "/" + name);
+    for (std::string& name : names) name = file(std::string(relative).append("/").append(name));
     return names;
 }
