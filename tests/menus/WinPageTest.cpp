@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../progress/KilledAtWrite.h"
 #include "../support/TempDir.h"
 #include "MenuFixture.h"
 #include "menus/WinMenuScript.h"
@@ -167,33 +168,6 @@ TEST_F(WinPageTest, TheNextButtonLoadsTheNextMission) {
     EXPECT_EQ(game().currentLevel, Levels::instance().getByIndex(1));
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Mission);
 }
-
-// The store file, with the process killed at its n-th write, as a phone may end the game at any moment.
-class KilledAtWrite : public StoreBackend {
-  public:
-    KilledAtWrite(std::unique_ptr<SqliteStore> file, int n) : file_(std::move(file)), n_(n) {}
-    std::optional<int> getInt(std::string_view k) override { return file_->getInt(k); }
-    std::optional<std::string> getString(std::string_view k) override { return file_->getString(k); }
-    bool hasKey(std::string_view k) override { return file_->hasKey(k); }
-    void setInt(std::string_view k, int v) override {
-        file_->setInt(k, v);
-        if (++writes_ == n_) kill(getpid(), SIGKILL);
-    }
-    void setString(std::string_view k, std::string_view v) override {
-        file_->setString(k, v);
-        if (++writes_ == n_) kill(getpid(), SIGKILL);
-    }
-    void save() override { file_->save(); }
-    void begin() override { file_->begin(); }
-    void commit() override { file_->commit(); }
-    void rollback() override { file_->rollback(); }
-    std::string describe() const override { return file_->describe(); }
-
-  private:
-    std::unique_ptr<SqliteStore> file_;
-    int n_;
-    int writes_ = 0;
-};
 
 TEST_F(WinPageTest, AWinSettledInOneTransactionLeavesAllOrNothingWhereverTheGameEnds) {
     // Winning the second mission writes the rank, the progress, the money and the stars.

@@ -67,7 +67,7 @@ void onlyFields(const json& j, const std::string& field, std::initializer_list<c
     for (const auto& [key, value] : j.items()) {
         bool ok = false;
         for (const char* k : known) ok = ok || key == k;
-        if (!ok) fail(field + "." += key, "unknown field");
+        if (!ok) fail(std::string(field).append(1, '.').append(key), "unknown field");
     }
 }
 
