@@ -248,8 +248,16 @@ class ScriptReader {
     // "events[3].touch.x"
     std::string where() const {
         std::string out;
-        for (const Level& l : levels_)
-            out += l.array ? "[" + std::to_string(l.index) + "]" : (out.empty() ? "" : ".") + l.key;
+        for (const Level& l : levels_) {
+            if (l.array) {
+                out += '[';
+                out += std::to_string(l.index);
+                out += ']';
+            } else {
+                if (!out.empty()) out += '.';
+                out += l.key;
+            }
+        }
         return out;
     }
 
