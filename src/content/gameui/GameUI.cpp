@@ -8,6 +8,7 @@
 #include "content/gameui/ControlLamp.h"
 #include "content/gameui/GameUILayout.h"
 #include "content/gameui/UiArt.h"
+#include "content/gameui/UiSprite.h"
 #include "flight/FlapsScript.h"
 #include "flight/FlightDisplayLayout.h"
 #include "flight/InputManager.h"
@@ -40,22 +41,9 @@ const glm::vec4 kRed{0.86f, 0.16f, 0.10f, 0.9f};
 const glm::vec4 kGreen{0.14f, 0.62f, 0.28f, 0.8f};
 const glm::vec4 kLabel{1.0f, 1.0f, 1.0f, 0.96f};
 
-std::shared_ptr<Material> spriteMaterial(std::shared_ptr<Image> image, const glm::vec4& tint) {
-    auto m = Material::makeUnlit(tint);
-    m->mainTexture = std::move(image);
-    m->transparent = true;
-    m->doubleSided = true;
-    return m;
-}
-
 GameObject* sprite(const std::string& name, Transform* parent, glm::vec3 at, glm::vec2 size,
                    std::shared_ptr<Image> image, const glm::vec4& tint = glm::vec4(1.0f)) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform()->setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>(UiArt::quad(size), spriteMaterial(std::move(image), tint));
-    r->castShadows = false;
-    r->receiveShadows = false;
-    return o;
+    return UiSprite::create(name, parent, at, size, std::move(image), tint);
 }
 
 TextMesh* label(Transform* parent, glm::vec3 at, const std::string& text, float height = kLabelHeight) {

@@ -1,6 +1,7 @@
 #include "content/pages/PageKit.h"
 
 #include "content/gameui/UiArt.h"
+#include "content/gameui/UiSprite.h"
 #include "content/pages/ScreenAnchor.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,14 +20,6 @@ namespace {
 const glm::vec4 kNormalFill{0.10f, 0.15f, 0.25f, 0.90f};
 const glm::vec4 kPrimaryFill{0.12f, 0.56f, 0.30f, 0.95f};
 const glm::vec4 kDangerFill{0.62f, 0.16f, 0.12f, 0.92f};
-
-std::shared_ptr<Material> spriteMaterial(std::shared_ptr<Image> image, const glm::vec4& tint) {
-    auto m = Material::makeUnlit(tint);
-    m->mainTexture = std::move(image);
-    m->transparent = true;
-    m->doubleSided = true;
-    return m;
-}
 }  // namespace
 
 GameObject* PageKit::page(const std::string& name, Transform* parent) {
@@ -37,12 +30,7 @@ GameObject* PageKit::page(const std::string& name, Transform* parent) {
 
 GameObject* PageKit::sprite(const std::string& name, Transform* parent, glm::vec3 at, glm::vec2 size,
                             std::shared_ptr<Image> image, const glm::vec4& tint) {
-    GameObject* o = GameObject::create(name, parent);
-    o->transform()->setLocalPosition(at);
-    auto* r = o->addComponent<MeshRenderer>(UiArt::quad(size), spriteMaterial(std::move(image), tint));
-    r->castShadows = false;
-    r->receiveShadows = false;
-    return o;
+    return UiSprite::create(name, parent, at, size, std::move(image), tint);
 }
 
 GameObject* PageKit::plate(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
