@@ -35,14 +35,16 @@ struct StreamRun {
     ObjectLoader* loader = nullptr;
     GameObject* player = nullptr;
 
-    StreamRun() {
+    explicit StreamRun(size_t uploadBudget = Renderer::kDefaultUploadBudget) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Renderer::Options o;
         o.offscreen = true;
         o.width = 1280;
         o.height = 720;
         world->addSystem(std::make_unique<PhysicsWorld>());
-        world->addSystem(std::make_unique<Renderer>(o));
+        auto renderer = std::make_unique<Renderer>(o);
+        renderer->setUploadBudget(uploadBudget);
+        world->addSystem(std::move(renderer));
         WorldContent::registerAll();
         world->loadScene(WorldContent::kSceneName);
         // Only the island under test streams, by hand; the aircraft stand-in watches it from 3 km out.
@@ -87,9 +89,10 @@ void BM_OrdinaryFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OrdinaryFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(60);
 
-// The longest frame from the background request until ten frames after the island appeared.
+// The longest frame from the background request until ten frames after the island appeared: with the
+// renderer's upload budget (the game's way), and with every new mesh uploaded in the frame it appears.
 void BM_LongestFrameWhileLoadingInBackground(benchmark::State& state) {
-    StreamRun run;
+    StreamRun run(size_t(state.range(0)));
     int framesToLoad = 0;
     for (auto _ : state) {
         run.unload();
@@ -107,6 +110,9 @@ void BM_LongestFrameWhileLoadingInBackground(benchmark::State& state) {
     state.counters["framesToLoad"] = framesToLoad;
 }
 BENCHMARK(BM_LongestFrameWhileLoadingInBackground)
+    ->ArgName("uploadBudget")
+    ->Arg(int64_t(Renderer::kDefaultUploadBudget))
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(5);

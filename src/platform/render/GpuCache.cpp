@@ -5,6 +5,27 @@
 #include <vector>
 
 namespace {
+// The next smaller mipmap level of RGBA pixels: each pixel the mean of a 2x2 block (the last row or
+// column of an odd size counts twice), rounded.
+std::vector<uint8_t> halve(const std::vector<uint8_t>& src, int w, int h, int& outW, int& outH) {
+    outW = std::max(1, w / 2);
+    outH = std::max(1, h / 2);
+    std::vector<uint8_t> dst(size_t(outW) * outH * 4);
+    for (int y = 0; y < outH; ++y) {
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int x = 0; x < outW; ++x) {
+            const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+            const uint8_t* a = &src[(size_t(y0) * w + x0) * 4];
+            const uint8_t* b = &src[(size_t(y0) * w + x1) * 4];
+            const uint8_t* c = &src[(size_t(y1) * w + x0) * 4];
+            const uint8_t* d = &src[(size_t(y1) * w + x1) * 4];
+            uint8_t* o = &dst[(size_t(y) * outW + x) * 4];
+            for (int k = 0; k < 4; ++k) o[k] = uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return dst;
+}
+
 template <typename T>
 void fill(GLuint buffer, GLenum target, const std::vector<T>& data) {
     glBindBuffer(target, buffer);
@@ -43,10 +64,42 @@ void GpuCache::release(GpuMesh& gpu) {
     gpu = GpuMesh{};
 }
 
+void GpuCache::beginFrame(size_t uploadBudgetBytes) {
+    budget_ = uploadBudgetBytes;
+    spent_ = 0;
+    uploadsThisFrame_ = 0;
+    deferred_ = 0;
+}
+
+size_t GpuCache::uploadBytes(const Mesh& m) {
+    // Flat-shaded meshes go up with three corners a triangle; normals and colours as four bytes.
+    const bool flat = m.normals.size() != m.positions.size();
+    const size_t vertices = flat ? m.indices.size() : m.positions.size();
+    size_t perVertex = sizeof(glm::vec3) + 4;
+    if (m.uvs.size() == m.positions.size()) perVertex += sizeof(glm::vec2);
+    if (m.colors.size() == m.positions.size()) perVertex += 4;
+    const size_t indexBytes = vertices <= 0xFFFF ? sizeof(uint16_t) : sizeof(uint32_t);
+    return vertices * perVertex + m.indices.size() * indexBytes;
+}
+
+bool GpuCache::mayUpload(const Mesh& m) {
+    if (budget_ != 0 && uploadsThisFrame_ > 0 && spent_ >= budget_) return false;
+    spent_ += uploadBytes(m);
+    ++uploadsThisFrame_;
+    return true;
+}
+
 const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
     if (!mesh || mesh->positions.empty() || mesh->indices.empty()) return nullptr;
-    MeshEntry& e = meshes_[mesh.get()];
+    const auto found = meshes_.find(mesh.get());
     // A new mesh at the address of a freed one must not reuse the old upload.
+    const bool fresh =
+        found == meshes_.end() || found->second.gpu.vao == 0 || found->second.owner.lock() != mesh;
+    if (fresh && !mayUpload(*mesh)) {
+        ++deferred_;
+        return nullptr;
+    }
+    MeshEntry& e = found != meshes_.end() ? found->second : meshes_[mesh.get()];
     if (e.gpu.vao == 0 || e.owner.lock() != mesh || e.version != mesh->version) {
         if (e.gpu.vao == 0) {
             glGenVertexArrays(1, &e.gpu.vao);
@@ -109,9 +162,18 @@ void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
     fill(gpu.buffers[0], GL_ARRAY_BUFFER, positions);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-    fill(gpu.buffers[1], GL_ARRAY_BUFFER, normals);
+    // Normals as normalised signed bytes (the fourth pads the row to four bytes): a third of the
+    // memory, and the shaders normalise after interpolating anyway.
+    {
+        std::vector<glm::i8vec4> packed(normals.size());
+        for (size_t i = 0; i < normals.size(); ++i) {
+            const glm::vec3 n = glm::clamp(normals[i], -1.0f, 1.0f);
+            packed[i] = glm::i8vec4(glm::ivec4(glm::round(glm::vec4(n, 0.0f) * 127.0f)));
+        }
+        fill(gpu.buffers[1], GL_ARRAY_BUFFER, packed);
+    }
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glVertexAttribPointer(1, 3, GL_BYTE, GL_TRUE, sizeof(glm::i8vec4), nullptr);
     if (gpu.hasUvs) {
         fill(gpu.buffers[2], GL_ARRAY_BUFFER, uvs);
         glEnableVertexAttribArray(2);
@@ -131,7 +193,15 @@ void GpuCache::upload(const Mesh& m, GpuMesh& gpu) {
     } else {
         glDisableVertexAttribArray(3);
     }
-    fill(gpu.buffers[4], GL_ELEMENT_ARRAY_BUFFER, indices);
+    // Indices in two bytes where the mesh has few enough corners (most of the game's meshes).
+    if (positions.size() <= 0xFFFF) {
+        const std::vector<uint16_t> shortIndices(indices.begin(), indices.end());
+        fill(gpu.buffers[4], GL_ELEMENT_ARRAY_BUFFER, shortIndices);
+        gpu.indexType = GL_UNSIGNED_SHORT;
+    } else {
+        fill(gpu.buffers[4], GL_ELEMENT_ARRAY_BUFFER, indices);
+        gpu.indexType = GL_UNSIGNED_INT;
+    }
     glBindVertexArray(0);
 }
 
@@ -167,7 +237,21 @@ void GpuCache::upload(const Image& img, GLuint id) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  flipped.data());
-    if (img.smooth) glGenerateMipmap(GL_TEXTURE_2D);
+    if (img.smooth) {
+        // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser
+        // (llvmpipe) compiles a shader for its first mipmap build, 0.1-0.2 s in the frame where the
+        // first island or aircraft texture appears; a box filter on the CPU takes well under 1 ms for
+        // the game's textures, and a GPU's driver does no better with them.
+        std::vector<uint8_t> level = std::move(flipped);
+        int w = img.width, h = img.height;
+        for (GLint i = 1; w > 1 || h > 1; ++i) {
+            int nw = 0, nh = 0;
+            level = halve(level, w, h, nw, nh);
+            w = nw;
+            h = nh;
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        }
+    }
     applyFilter(img, id);
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 // GPU copies of meshes and images, uploaded on first use and again when their version changes. Entries
 // whose mesh or image is gone are freed by collect(). Needs the renderer's current context.
+//
+// First uploads of meshes may be spread over frames: with a budget set by beginFrame(), a mesh that has
+// never gone up waits for a later frame once the frame's uploads reach the budget (mesh() answers
+// nullptr, as for an empty mesh, and the caller draws it a frame or two later). The first new mesh of a
+// frame always goes up, so one larger than the budget still arrives. Changed meshes (a new version of
+// one already up) are never held back: drawing the old one would be wrong.
 #include <memory>
 #include <unordered_map>
 
@@ -15,6 +21,7 @@ struct GpuMesh {
     GLuint vao = 0;
     GLuint buffers[5] = {0, 0, 0, 0, 0};  // positions, normals, uvs, colours, indices
     GLsizei indexCount = 0;
+    GLenum indexType = GL_UNSIGNED_INT;  // GL_UNSIGNED_SHORT when every index fits
     bool hasUvs = false;
     bool hasColors = false;
     glm::vec3 boundsMin{0.0f};  // local space
@@ -28,8 +35,16 @@ class GpuCache {
     GpuCache(const GpuCache&) = delete;
     GpuCache& operator=(const GpuCache&) = delete;
 
-    // nullptr for an empty mesh.
+    // Starts a frame's upload budget, in bytes of vertex and index data; 0 for no limit.
+    void beginFrame(size_t uploadBudgetBytes);
+    // nullptr for an empty mesh, or for a new one held back by the frame's budget.
     const GpuMesh* mesh(const std::shared_ptr<Mesh>& mesh);
+    // New meshes held back in this frame so far.
+    size_t deferredUploads() const { return deferred_; }
+    // Bytes of first mesh uploads in this frame so far.
+    size_t uploadedBytes() const { return spent_; }
+    // Bytes a first upload of the mesh sends (vertex data as uploaded, indices), for the budget.
+    static size_t uploadBytes(const Mesh& mesh);
     GLuint texture(const std::shared_ptr<Image>& image);
     GLuint whiteTexture() const { return white_; }
     // Frees entries of meshes and images that no longer exist.
@@ -58,7 +73,13 @@ class GpuCache {
     void applyFilter(const Image& source, GLuint id);
     static void release(GpuMesh& gpu);
 
+    bool mayUpload(const Mesh& mesh);
+
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    size_t budget_ = 0;  // bytes a frame may send in first uploads; 0: no limit
+    size_t spent_ = 0;
+    size_t uploadsThisFrame_ = 0;
+    size_t deferred_ = 0;
     std::unordered_map<const Image*, TextureEntry> textures_;
     GLuint white_ = 0;
     bool softwareRasteriser_ = false;  // forced filtering is left to the textures that ask

@@ -164,6 +164,10 @@ void Renderer::render(World& world) {
     building_ = RenderStats{};
     if (!drawing_) return;
     cache_->applyQuality();
+    const bool spread = uploadBudget_ > 0 && frames_ > 0 && world.sceneId() == lastSceneId_ && !keepFrames_ &&
+                        !pictureDue(world);
+    cache_->beginFrame(spread ? uploadBudget_ : 0);
+    lastSceneId_ = world.sceneId();
     // Pixels no camera covers stay black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -201,13 +205,19 @@ void Renderer::endGUI(World& world) {
     }
     renderMs_ += msSince(start);
     building_.renderMs = renderMs_;
+    building_.deferredUploads = int(cache_->deferredUploads());
+    building_.uploadedBytes = cache_->uploadedBytes();
     stats_ = building_;
+}
+
+bool Renderer::pictureDue(const World& world) const {
+    return !screenshotPath_.empty() && world.time().unscaledTime + 1e-6 >= double(screenshotAt_);
 }
 
 void Renderer::endFrame(World& world) {
     if (!drawing_) return;
     // The picture is complete here: cameras, then the immediate-mode pass.
-    if (!screenshotPath_.empty() && world.time().unscaledTime + 1e-6 >= double(screenshotAt_)) {
+    if (pictureDue(world)) {
         const std::string path = screenshotPath_;
         screenshotPath_.clear();
         if (writePng(context_->readPixels(), path)) {

@@ -43,6 +43,12 @@ class Renderer : public EngineSystem {
     bool drawing() const { return drawing_; }
     std::chrono::steady_clock::time_point loadingShownAt() const { return loadingShownAt_; }
     const RenderStats& stats() const { return stats_; }
+    // Bytes of new meshes a frame may upload while the game runs (0: no limit): an island streamed in
+    // goes up over a few frames instead of stalling one. A scene's first frame, the first frame of the
+    // renderer and frames whose picture is kept (screenshots, kept frames) upload everything at once.
+    void setUploadBudget(size_t bytes) { uploadBudget_ = bytes; }
+    size_t uploadBudget() const { return uploadBudget_; }
+    static constexpr size_t kDefaultUploadBudget = size_t(2) << 20;
 
     // --- Window ---
     void handleEvent(const SDL_Event& event);
@@ -73,7 +79,11 @@ class Renderer : public EngineSystem {
     void endFrame(World& world) override;
 
   private:
+    bool pictureDue(const World& world) const;
+
     std::unique_ptr<GraphicsContext> context_;
+    size_t uploadBudget_ = kDefaultUploadBudget;
+    int lastSceneId_ = -1;
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<GuiRenderer> gui_;

@@ -445,7 +445,7 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     const bool mirrored = glm::determinant(linear) < 0.0f;
     if (mirrored) glFrontFace(GL_CCW);
     GpuCache::bind(gpu);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, gpu.indexType, nullptr);
     if (mirrored) glFrontFace(GL_CW);
     stats.drawCalls++;
     stats.triangles += gpu.indexCount / 3;
@@ -474,7 +474,7 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
         if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
         depth_->set("uModel", item.model);
         glBindVertexArray(item.gpu->vao);
-        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, item.gpu->indexType, nullptr);
         stats.drawCalls++;
     }
     shadowMap_->end();
@@ -528,7 +528,7 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     cullingOn_ = false;
     cullingKnown_ = true;
     glBindVertexArray(gpu->vao);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);
     stats.drawCalls++;
     stats.triangles += gpu->indexCount / 3;
     mesh_->use();
