@@ -101,8 +101,6 @@ class World {
     // finishes at the first frame after its worker is done, and never holds a frame up.
     void setDeterministicLoads(bool deterministic) { deterministicLoads_ = deterministic; }
     const std::string& sceneName() const { return sceneName_; }
-    // Counts scene loads: a new value means the objects are a new scene's.
-    int sceneId() const { return sceneId_; }
     // Creation steps of objects made inside a build are held until the build ends, so every creation
     // step of a scene or template runs before any start. Builds nest.
     void beginBuild();

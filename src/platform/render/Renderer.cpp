@@ -164,10 +164,9 @@ void Renderer::render(World& world) {
     building_ = RenderStats{};
     if (!drawing_) return;
     cache_->applyQuality();
-    const bool spread = uploadBudget_ > 0 && frames_ > 0 && world.sceneId() == lastSceneId_ && !keepFrames_ &&
-                        !pictureDue(world);
+    const bool spread = uploadBudget_ > 0 && !sceneChanged_ && !keepFrames_ && !pictureDue(world);
     cache_->beginFrame(spread ? uploadBudget_ : 0);
-    lastSceneId_ = world.sceneId();
+    sceneChanged_ = false;
     // Pixels no camera covers stay black.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);

@@ -77,13 +77,14 @@ class Renderer : public EngineSystem {
     void beginGUI(World& world) override;
     void endGUI(World& world) override;
     void endFrame(World& world) override;
+    void sceneUnloading(World& world) override { sceneChanged_ = true; }
 
   private:
     bool pictureDue(const World& world) const;
 
     std::unique_ptr<GraphicsContext> context_;
     size_t uploadBudget_ = kDefaultUploadBudget;
-    int lastSceneId_ = -1;
+    bool sceneChanged_ = true;  // the next frame draws a new scene (or the renderer's first)
     std::unique_ptr<GpuCache> cache_;
     std::unique_ptr<ScenePass> scene_;
     std::unique_ptr<GuiRenderer> gui_;
