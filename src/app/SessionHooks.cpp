@@ -5,12 +5,17 @@
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
 #include "menus/GameMenuController.h"
+#include "menus/HomeMenuScript.h"
+#include "menus/MainMenuController.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/datafile/AssetFolder.h"
 #include "platform/input/InputSystem.h"
 #include "progress/GameSettings.h"
+#include "progress/Level.h"
+#include "progress/Levels.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
 #include "session/SessionPlayFeed.h"
@@ -77,5 +82,13 @@ void SessionHooks::registerAll() {
         // The page on the screen when the run ended; none outside the game scene's pages.
         const GameMenuController* pages = GameMenuController::instance();
         report["page"] = pages ? nlohmann::json(pages->shownPage()) : nlohmann::json(nullptr);
+        // In the menu scene: its page on top, and the mission the home page offers next.
+        if (const MainMenuController* menu = MainMenuController::instance()) {
+            report["page"] = menu->currentMenuName;
+            const GameObject* home = menu->getHomeMenu();
+            const HomeMenuScript* script = home ? home->getComponent<HomeMenuScript>() : nullptr;
+            const Level* shown = script ? Levels::instance().getByIndex(script->shownMission()) : nullptr;
+            report["homeMission"] = shown ? nlohmann::json(shown->name) : nlohmann::json(nullptr);
+        }
     });
 }

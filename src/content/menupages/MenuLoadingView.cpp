@@ -1,0 +1,38 @@
+#include "content/menupages/MenuLoadingView.h"
+
+#include "content/pages/MapPicture.h"
+#include "content/pages/PageKit.h"
+#include "content/toolkit/Icons.h"
+#include "content/world/WorldContent.h"
+#include "menus/ColorChangeScript.h"
+#include "menus/LoadingMenuScript.h"
+#include "menus/MainMenuController.h"
+#include "platform/GameObject.h"
+#include "platform/render/TextMesh.h"
+
+namespace {
+GameObject* picture(Transform* page, const char* name, std::shared_ptr<Image> image, const char* caption) {
+    GameObject* o = GameObject::create(name, page);
+    o->setActive(false);
+    PageKit::sprite("Picture", o->transform(), {0.0f, 0.06f, PageKit::kBackZ - 0.1f}, {0.5f, 0.5f},
+                    std::move(image));
+    PageKit::text("Caption", o->transform(), {0.0f, -0.26f}, caption, 0.05f, PageKit::kSoftText);
+    return o;
+}
+}  // namespace
+
+void MenuLoadingView::build(Transform* parent, MainMenuController& c) {
+    GameObject* page = PageKit::page("Loading", parent);
+    Transform* p = page->transform();
+    // In front of whatever page stays up behind it.
+    p->setLocalPosition({0.0f, 0.0f, -0.3f});
+    PageKit::dim(p, glm::vec4(0.02f, 0.03f, 0.06f, 0.94f));
+    auto* script = page->addComponent<LoadingMenuScript>();
+    script->freeOrTryPage = picture(p, "FreeOrTryPage", MapPicture::get(WorldContent::data()), "FREE FLIGHT");
+    script->trainingOrMissionPage =
+        picture(p, "TrainingOrMissionPage", Icons::missionCheckPoints(256), "GET READY");
+    TextMesh* text = PageKit::text("LoadingText", p, {0.0f, -0.36f}, "LOADING...", 0.06f,
+                                   glm::vec4(0.9f, 0.9f, 0.9f, 1.0f));
+    text->gameObject()->addComponent<ColorChangeScript>()->range = 0.3f;
+    c.pages.LoadingMenu = page;
+}
