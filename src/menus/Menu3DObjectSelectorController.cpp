@@ -52,7 +52,7 @@ void Menu3DObjectSelectorController::update() {
     } else if (clicked == kPreviousButton) {
         prev();
     } else if (clicked == kBuyButton) {
-        SessionSounds::current().playSound(GameManager::instance().buyPlane() ? SessionSounds::buttonClick
-                                                                               : SessionSounds::buttonClickFail);
+        SessionSounds::current().playSound(
+            GameManager::instance().buyPlane() ? SessionSounds::buttonClick : SessionSounds::buttonClickFail);
     }
 }

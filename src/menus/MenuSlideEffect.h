@@ -14,7 +14,7 @@ class MenuSlideEffect : public Component {
     static constexpr float kShownDistance = 0.001f;  // m: close enough to the stand to stop
     static constexpr float kHiddenDistance = 0.1f;   // m: close enough to the offset to switch off
 
-    glm::vec3 startPosition{0.0f};        // where it stands when shown; zero: its position when created
+    glm::vec3 startPosition{0.0f};            // where it stands when shown; zero: its position when created
     glm::vec3 moveVector{5.5f, 10.0f, 0.0f};  // the offset it slides in from and out to (m)
     float speed = 0.038f;                     // interpolation factor per frame
     std::string command;                      // "show", "hide" or empty

@@ -19,7 +19,7 @@ class MenuWorldController : public Component {
     // The controller of the menu scene now, or none.
     static MenuWorldController* instance() { return instance_.get(); }
 
-    std::vector<Transform*> planeList;        // the models, set by the scene; names must be unique
+    std::vector<Transform*> planeList;         // the models, set by the scene; names must be unique
     std::map<std::string, Transform*> planes;  // name -> model, filled from planeList when created
     GameObject* currentPlane = nullptr;        // the model shown now
     Camera* worldCamera = nullptr;

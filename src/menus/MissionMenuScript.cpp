@@ -80,10 +80,10 @@ void MissionMenuScript::setMission() {
     setText(startText, level.hintMessage1.value_or(""));
     setText(missionTypeText, missionType(level.name));
     if (missionTypeIcon && missionTypeIcon->material) {
-        missionTypeIcon->material->mainTexture = level.gameType == Level::GameType::CheckPoints ? CheckPointsIcon
-                                                 : level.gameType == Level::GameType::RandomCheckPoints
-                                                     ? RandomCheckPointsIcon
-                                                     : FinalPositionIcon;
+        missionTypeIcon->material->mainTexture =
+            level.gameType == Level::GameType::CheckPoints         ? CheckPointsIcon
+            : level.gameType == Level::GameType::RandomCheckPoints ? RandomCheckPointsIcon
+                                                                   : FinalPositionIcon;
     }
     const int achieved = PlayerModel::instance().achievedMission();
     setActive(startButton, currentLevelId == achieved);

@@ -57,7 +57,8 @@ class MissionMenuScript : public Component {
     MissionMenuScript();
     void setMission();
     void updateTime();
-    // The win rule's words of a mission name, one a line ("17 - Random CheckPoints" -> "Random\nCheckPoints").
+    // The win rule's words of a mission name, one a line ("17 - Random CheckPoints" ->
+    // "Random\nCheckPoints").
     static std::string missionType(const std::string& name);
     // The mission the page opens on for `achieved` missions won of `count`: the newest open one, or the
     // last once every one is won.

@@ -51,10 +51,10 @@ void Selected3DObjectDetailsScript::setup() {
 }
 
 void Selected3DObjectDetailsScript::update() {
-    const bool changed = Registry::getSelectedVehicle() != currentVehicleName ||
-                         (currentVehicle && (currentVehicle->isLocked() != shownLocked_ ||
-                                             (currentVehicle->price == 0 || currentVehicle->isBought()) !=
-                                                 shownOwned_));
+    const bool changed =
+        Registry::getSelectedVehicle() != currentVehicleName ||
+        (currentVehicle && (currentVehicle->isLocked() != shownLocked_ ||
+                            (currentVehicle->price == 0 || currentVehicle->isBought()) != shownOwned_));
     if (changed) setup();
     if (lockedTimer && currentVehicle && lockedTimer->gameObject()->activeInHierarchy())
         lockedTimer->text = currentVehicle->getRemainingTimeToUnlock();

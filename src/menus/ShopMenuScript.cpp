@@ -87,6 +87,15 @@ void ShopMenuScript::setPlane() {
     Store::setInt(Keys::kPlaneSelectorMenu, currentPlaneIndex);
 }
 
+std::string ShopMenuScript::shownOffer() const {
+    auto shown = [](const GameObject* o) { return o && o->activeInHierarchy(); };
+    if (!currentPlane) return "";
+    if (shown(selectorContainer)) return "fly";
+    if (shown(buyButton)) return "buy";
+    if (shown(lockButton)) return "lock";
+    return "";
+}
+
 void ShopMenuScript::updateFreeFlightContainer() {
     DayTimeModel& day = DayTimeModel::instance();
     const int windPercent = day.getWindPercentage(nullptr);

@@ -60,6 +60,8 @@ class ShopMenuScript : public Component {
     ShopMenuScript();
     void setPlane();
     void updateFreeFlightContainer();
+    // What the page offers for the shown aircraft now: "fly", "buy", "lock", or "" before it is set up.
+    std::string shownOffer() const;
 
   protected:
     void onEnable() override;

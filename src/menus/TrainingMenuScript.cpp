@@ -36,7 +36,8 @@ void TrainingMenuScript::setTab() {
     for (GameObject* icon : tabSelectedIcons)
         if (icon) icon->setActive(false);
     auto tab = tabIndex.find(activeGroupName);
-    if (tab != tabIndex.end() && tab->second < int(tabSelectedIcons.size()) && tabSelectedIcons[size_t(tab->second)])
+    if (tab != tabIndex.end() && tab->second < int(tabSelectedIcons.size()) &&
+        tabSelectedIcons[size_t(tab->second)])
         tabSelectedIcons[size_t(tab->second)]->setActive(true);
     const int passed = PlayerModel::instance().getTrainingCurrentLevelByGroup(activeGroupName);
     for (int i = 0; i < 4; ++i)

@@ -8,6 +8,9 @@
 #include "content/menupages/MenuHeaderView.h"
 #include "content/menupages/MenuLoadingView.h"
 #include "content/menupages/MenuPlaceholderPage.h"
+#include "content/menupages/MissionMenuView.h"
+#include "content/menupages/ShopMenuView.h"
+#include "content/menupages/TrainingMenuView.h"
 #include "content/pages/PageSounds.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
@@ -40,9 +43,9 @@ GameObject* MenuPages::build() {
 
     // The pages, one line each.
     HomeMenuView::build(r, c);
-    c.pages.ShopMenu = MenuPlaceholderPage::build(r, MainMenuController::kShop);
-    c.pages.MissionMenu = MenuPlaceholderPage::build(r, MainMenuController::kMission);
-    c.pages.TrainingMenu = MenuPlaceholderPage::build(r, MainMenuController::kTraining);
+    ShopMenuView::build(r, c);
+    MissionMenuView::build(r, c);
+    TrainingMenuView::build(r, c);
     c.pages.SettingsMenu = MenuPlaceholderPage::build(r, MainMenuController::kSettings);
     c.pages.MapMenu = MenuPlaceholderPage::build(r, MainMenuController::kMap);
     c.pages.MoreAppsMenu = MenuPlaceholderPage::build(r, MainMenuController::kMoreApps);
