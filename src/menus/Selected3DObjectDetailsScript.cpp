@@ -30,6 +30,8 @@ void Selected3DObjectDetailsScript::setup() {
     safeSetText(title, v.name);
     shownLocked_ = v.isLocked();
     shownOwned_ = v.price == 0 || v.isBought();
+    // A time-locked aircraft shows its price too (the locked panel holds it), not the one shown before.
+    safeSetText(price, std::to_string(v.price) + "$");
     if (shownLocked_) {
         safeSetActive(buyPanel, false);
         safeSetActive(lockedPanel, true);
@@ -44,7 +46,6 @@ void Selected3DObjectDetailsScript::setup() {
         safeSetActive(usePanel, true);
     } else {
         safeSetActive(lockedPanel, true);
-        safeSetText(price, std::to_string(v.price) + "$");
         safeSetActive(buyPanel, true);
         safeSetActive(usePanel, false);
     }

@@ -65,7 +65,8 @@ class ShopPagesTest : public MenuTest {
     // Opens the shop on the aircraft at `index`.
     void shopAt(int index) {
         Store::setInt(Keys::kPlaneSelectorMenu, index);
-        if (menu().currentMenuName == MainMenuController::kShop) menu().openNextMenu(MainMenuController::kHome);
+        if (menu().currentMenuName == MainMenuController::kShop)
+            menu().openNextMenu(MainMenuController::kHome);
         menu().openNextMenu(MainMenuController::kShop);
         frame();
     }
@@ -96,7 +97,8 @@ TEST_F(ShopPagesTest, TheShopOffersFlyBuyOrLockByOwnershipMoneyAndTimeLock) {
             EXPECT_EQ(text(shop().lockTimerText), "5:00:00");
         }
         if (std::string(c.offer) != "fly") {
-            EXPECT_EQ(text(shop().planePrice), std::to_string(Vehicles::instance().getByIndex(c.index)->price) + "$");
+            EXPECT_EQ(text(shop().planePrice),
+                      std::to_string(Vehicles::instance().getByIndex(c.index)->price) + "$");
         }
         // The plane camera is on, the model of the shown aircraft the only one on the stand.
         MenuWorldController& w = *MenuWorldController::instance();
@@ -247,7 +249,8 @@ TEST_F(ShopPagesTest, TheMissionPageOpensOnTheNextMissionAndLocksTheOnesAfterIt)
         EXPECT_EQ(game().currentLevel, Levels::instance().getByIndex(c.opensOn));
         EXPECT_EQ(text(m.missionNumberText), std::to_string(c.opensOn + 1));
         auto offer = [&] {
-            return std::string(m.startButton->activeSelf() ? "start" : "") + (m.redStartButton->activeSelf() ? "replay" : "") +
+            return std::string(m.startButton->activeSelf() ? "start" : "") +
+                   (m.redStartButton->activeSelf() ? "replay" : "") +
                    (m.lockedButton->activeSelf() ? "locked" : "");
         };
         EXPECT_EQ(offer(), c.button);

@@ -3,11 +3,14 @@
 #include "content/gameui/UiArt.h"
 #include "content/menu/MenuScene.h"
 #include "content/menupages/ShopIcons.h"
+#include "content/menupages/ShowcaseView.h"
 #include "content/pages/PageKit.h"
 #include "content/toolkit/Icons.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuWorldController.h"
 #include "menus/ShopMenuScript.h"
+#include "menus/ShowcaseOpener.h"
+#include "menus/ShowcasePageScript.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextMesh.h"
@@ -139,8 +142,9 @@ void setUpMenuWorld() {
 GameObject* ShopMenuView::build(Transform* parent, MainMenuController& c) {
     setUpMenuWorld();
     GameObject* page = PageKit::page(MainMenuController::kShop, parent);
-    Transform* p = page->transform();
     auto* shop = page->addComponent<ShopMenuScript>();
+    GameObject* list = GameObject::create("List", page->transform());
+    Transform* p = list->transform();
 
     GameObject* left = GameObject::create("Left", p);
     PageKit::anchor(left, -1.0f, kColumnInset);
@@ -161,6 +165,9 @@ GameObject* ShopMenuView::build(Transform* parent, MainMenuController& c) {
     GameObject* rightArrow =
         PageKit::button(ShopMenuScript::kRightArrowButton, p, {0.37f, -0.305f}, {0.13f, 0.11f}, "");
     icon(rightArrow, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
+    PageKit::button(ShowcasePageScript::kOpenButton, p, {0.0f, 0.33f}, {0.3f, 0.075f}, "HANGAR VIEW",
+                    PageKit::Style::Normal, 0.036f);
+    page->addComponent<ShowcaseOpener>()->showcase = ShowcaseView::build(page->transform(), list);
     c.pages.ShopMenu = page;
     return page;
 }
