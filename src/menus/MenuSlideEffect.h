@@ -2,7 +2,9 @@
 // A showcase model's slide in and out: show() switches the object on at startPosition - moveVector and
 // slides it to startPosition; hide() slides it back to the offset and switches it off there. Each frame
 // the position moves by the factor `speed` along a spherical path about the world origin (direction by
-// angle, length linearly), so the motion is per frame and runs on a paused game's time scale too.
+// angle, length linearly), so the motion is per frame and runs on a paused game's time scale too. It
+// arrives within 1 mm of the stand (0.1 m of the offset), or where a step no longer brings it closer
+// (the resolution of positions far from the origin), and is placed there exactly.
 #include <string>
 
 #include <glm/glm.hpp>

@@ -52,11 +52,12 @@ void Selected3DObjectDetailsScript::setup() {
 }
 
 void Selected3DObjectDetailsScript::update() {
+    // The time left first, so its last reading before the lock ends is 00:00.
+    if (lockedTimer && currentVehicle && lockedTimer->gameObject()->activeInHierarchy())
+        lockedTimer->text = currentVehicle->getRemainingTimeToUnlock();
     const bool changed =
         Registry::getSelectedVehicle() != currentVehicleName ||
         (currentVehicle && (currentVehicle->isLocked() != shownLocked_ ||
                             (currentVehicle->price == 0 || currentVehicle->isBought()) != shownOwned_));
     if (changed) setup();
-    if (lockedTimer && currentVehicle && lockedTimer->gameObject()->activeInHierarchy())
-        lockedTimer->text = currentVehicle->getRemainingTimeToUnlock();
 }

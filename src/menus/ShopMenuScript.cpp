@@ -138,10 +138,8 @@ void ShopMenuScript::buy() {
 void ShopMenuScript::update() {
     // The lock's countdown runs on the device clock; when it ends the aircraft is set up again.
     if (currentPlane && shownLocked_) {
-        if (!currentPlane->isLocked())
-            setPlane();
-        else
-            setText(lockTimerText, currentPlane->getRemainingTimeToUnlock());
+        setText(lockTimerText, currentPlane->getRemainingTimeToUnlock());
+        if (!currentPlane->isLocked()) setPlane();
     }
 
     const std::string clicked = InputManager::clickedButton;

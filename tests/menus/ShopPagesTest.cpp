@@ -19,6 +19,7 @@
 #include "menus/ProgressBarScript.h"
 #include "menus/Selected3DObjectDetailsScript.h"
 #include "menus/ShopMenuScript.h"
+#include "menus/ShowcasePageScript.h"
 #include "menus/TrainingMenuScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -178,7 +179,8 @@ TEST_F(ShopPagesTest, ATimeLockedAircraftCannotBeBoughtUntilItsTimeAndThenUnlock
     EXPECT_EQ(shop().shownOffer(), "lock");
     later(2);
     frame();
-    // At its time: the countdown has ended and the page offers BUY without being shown again.
+    // At its time: the countdown has ended at 00:00 and the page offers BUY without being shown again.
+    EXPECT_EQ(text(shop().lockTimerText), "00:00");
     EXPECT_FALSE(shop().lockTimerPanel->activeInHierarchy());
     EXPECT_EQ(shop().shownOffer(), "buy");
     later(60);
@@ -346,6 +348,169 @@ TEST_F(ShopPagesTest, TrainingStartButtonNamesReadTheirLastDigit) {
     EXPECT_EQ(MissionMenuScript::missionType("17 - Random CheckPoints"), "Random\nCheckPoints");
     EXPECT_EQ(MissionMenuScript::openingMission(30, 30), 29);
     EXPECT_EQ(MissionMenuScript::openingMission(0, 30), 0);
+}
+
+// --- The hangar (the slide-in showcase) ---------------------------------------------------------
+
+class HangarTest : public ShopPagesTest {
+  protected:
+    GameObject* view() { return menu().pages.ShopMenu->transform()->find("Showcase")->gameObject(); }
+    Selected3DObjectDetailsScript& details() {
+        return *view()->getComponent<Selected3DObjectDetailsScript>();
+    }
+    Menu3DObjectSelectorController& selector() {
+        return *view()->getComponent<Menu3DObjectSelectorController>();
+    }
+    Camera* hangarCamera() { return view()->getComponent<ShowcasePageScript>()->showcaseCamera; }
+    static bool on(GameObject* o) { return o && o->activeInHierarchy(); }
+    // Which panels show: "buy", "use", "locked", "timer", joined by spaces.
+    std::string panels() {
+        std::string out;
+        for (auto [o, name] : {std::pair{details().buyPanel, "buy"},
+                               {details().usePanel, "use"},
+                               {details().lockedPanel, "locked"},
+                               {details().lockedTimerPanel, "timer"}})
+            if (on(o)) out += out.empty() ? name : std::string(" ") + name;
+        return out;
+    }
+    void openHangar(int shopIndex) {
+        shopAt(shopIndex);
+        click(ShowcasePageScript::kOpenButton);
+        frame();
+    }
+};
+
+TEST_F(HangarTest, OpensOnTheShopsAircraftWithItsOwnCameraAndGivesThePlaneCameraBack) {
+    open(100000);
+    openHangar(3);
+    ASSERT_TRUE(on(view()));
+    EXPECT_FALSE(on(menu().pages.ShopMenu->transform()->find("List")->gameObject()));
+    EXPECT_EQ(Registry::getSelectedVehicle(), "Cessna 182");
+    EXPECT_EQ(text(details().title), "Cessna 182");
+    EXPECT_EQ(panels(), "buy locked");
+    EXPECT_EQ(text(details().price), "95000$");
+    MenuWorldController& w = *MenuWorldController::instance();
+    EXPECT_TRUE(hangarCamera()->enabled());
+    EXPECT_FALSE(w.planeCamera->enabled() || w.worldCamera->enabled());
+
+    // Step on in the hangar; back in the list the shop shows where the hangar was.
+    click(Menu3DObjectSelectorController::kNextButton);
+    EXPECT_EQ(Registry::getSelectedVehicle(), "Airliner7");
+    click(ShowcasePageScript::kCloseButton);
+    EXPECT_FALSE(on(view()));
+    EXPECT_FALSE(hangarCamera()->enabled());
+    EXPECT_TRUE(w.planeCamera->enabled());
+    EXPECT_EQ(shop().currentPlane->name, "Airliner7");
+    // Leaving the shop from the hangar: the landscape's camera alone.
+    click(ShowcasePageScript::kOpenButton);
+    menu().openNextMenu(MainMenuController::kHome);
+    frame();
+    EXPECT_FALSE(hangarCamera()->enabled());
+    EXPECT_TRUE(w.worldCamera->enabled());
+    EXPECT_FALSE(w.planeCamera->enabled());
+}
+
+TEST_F(HangarTest, APurchaseShowsOwnedAtOnceAndASecondBuyChargesNothing) {
+    open(100000);
+    openHangar(3);
+    click(Menu3DObjectSelectorController::kBuyButton);
+    EXPECT_EQ(money(), 5000);
+    EXPECT_EQ(sounds.count(SessionSounds::buttonClick), 1);
+    // Set up again for the purchase, in the frame after the click whatever the components' order.
+    frame();
+    EXPECT_EQ(panels(), "use");
+    click(Menu3DObjectSelectorController::kBuyButton);
+    EXPECT_EQ(money(), 5000);
+    EXPECT_EQ(sounds.count(SessionSounds::buttonClickFail), 1);
+    // Its FLY starts free flight in it.
+    click(ShowcasePageScript::kFlyButton);
+    EXPECT_EQ(game().gameMode, GameManager::GameMode::Free);
+    EXPECT_EQ(Registry::getSelectedVehicle(), "Cessna 182");
+}
+
+TEST_F(HangarTest, ATimeLockedAircraftCountsDownToZeroAndThenOffersBuy) {
+    open(100000);
+    openHangar(2);
+    EXPECT_EQ(panels(), "locked timer");
+    EXPECT_EQ(text(details().price), "55000$");
+    EXPECT_EQ(text(details().lockedTimer), "5:00:00");
+    click(Menu3DObjectSelectorController::kBuyButton);
+    EXPECT_EQ(money(), 100000);
+    click(ShowcasePageScript::kFlyButton);  // not the player's own
+    EXPECT_EQ(gameLoads, 0);
+    later(5 * 3600 - 1);
+    frame();
+    EXPECT_EQ(text(details().lockedTimer), "00:01");
+    later(1);
+    frame();
+    EXPECT_EQ(text(details().lockedTimer), "00:00");
+    EXPECT_EQ(panels(), "buy locked");
+    later(3600);
+    frame();
+    EXPECT_EQ(panels(), "buy locked");
+    click(Menu3DObjectSelectorController::kBuyButton);
+    EXPECT_EQ(money(), 45000);
+}
+
+TEST_F(HangarTest, TheArrowsWrapAndTheModelsSlideInAndOut) {
+    open();
+    openHangar(0);
+    auto& models = selector().registered3dObjects;
+    ASSERT_EQ(models.size(), 12u);
+    GameObject* first = models.front();
+    auto* slide = first->getComponent<MenuSlideEffect>();
+    click(Menu3DObjectSelectorController::kPreviousButton);
+    EXPECT_EQ(Registry::getSelectedVehicle(), "Eurofighter");
+    EXPECT_EQ(selector().current3DObjectIndex, 11);
+    EXPECT_EQ(slide->command, "hide");
+    click(Menu3DObjectSelectorController::kNextButton);
+    EXPECT_EQ(Registry::getSelectedVehicle(), "PLZ 104");
+    EXPECT_EQ(slide->command, "show");
+    // It starts under the stand, at the offset (less the click frame's first step).
+    EXPECT_LT(glm::distance(first->transform()->position(), slide->startPosition - slide->moveVector),
+              glm::length(slide->moveVector) * slide->speed * 1.01f);
+    frames(8.0f);
+    EXPECT_EQ(slide->command, "");
+    EXPECT_EQ(first->transform()->position(), slide->startPosition);
+    // The Eurofighter went back under the stand and off.
+    GameObject* last = models.back();
+    EXPECT_FALSE(last->activeSelf());
+    EXPECT_EQ(last->transform()->position(), last->getComponent<MenuSlideEffect>()->startPosition -
+                                                 last->getComponent<MenuSlideEffect>()->moveVector);
+}
+
+TEST_F(HangarTest, TheRatingBarsGrowFromOneLeftEnd) {
+    open();
+    openHangar(11);  // Eurofighter: 1, 0.99, 0.99, 1
+    frame();
+    auto& bars = *view()->getComponent<ObjectParameterManager>();
+    struct Bar {
+        Transform* t;
+        float rating;
+    };
+    for (const char* name : {"PLZ 104", "Eurofighter", "Cessna 182"}) {
+        SCOPED_TRACE(name);
+        Registry::setSelectedVehicle(name);
+        frame();
+        const Vehicle& v = *Vehicles::instance().getByName(name);
+        for (const Bar& b : {Bar{bars.engineTransform, v.engine}, Bar{bars.speedTransform, v.speed},
+                             Bar{bars.brakesTransform, v.brakes}, Bar{bars.controlsTransform, v.controls}}) {
+            EXPECT_FLOAT_EQ(b.t->localScale().x, 2.0f * b.rating);
+            // Drawn size / 2 long, so its left end is the centre less half its scaled length.
+            const float leftEnd = b.t->localPosition().x - 0.25f * bars.size * b.t->localScale().x;
+            EXPECT_NEAR(leftEnd, bars.center - bars.size * 0.5f, 1e-5f);
+        }
+    }
+}
+
+TEST(MenuSlideEffect, SlerpTurnsTheDirectionAndScalesTheLength) {
+    const glm::vec3 a{10, 0, 0}, b{0, 20, 0};
+    EXPECT_EQ(MenuSlideEffect::slerp(a, b, 0.0f), a);
+    EXPECT_NEAR(glm::distance(MenuSlideEffect::slerp(a, b, 1.0f), b), 0.0f, 1e-4f);
+    const glm::vec3 half = MenuSlideEffect::slerp(a, b, 0.5f);
+    EXPECT_NEAR(glm::length(half), 15.0f, 1e-4f);
+    EXPECT_NEAR(half.x, half.y, 1e-4f);
+    EXPECT_NEAR(glm::distance(MenuSlideEffect::slerp(a, a * 3.0f, 0.5f), a * 2.0f), 0.0f, 1e-4f);
 }
 
 }  // namespace
