@@ -97,7 +97,7 @@ void buildTraining(Transform* p, HomeMenuScript& home) {
     for (int g = 0; g < 3; ++g) {
         const float y = kTitleY - 0.1f - float(g) * (kCardHeight + 0.012f);
         GameObject* card = PageKit::button(groups[g].button, p, {0.0f, y}, {0.38f, kCardHeight}, "");
-        onButton(card, {-0.175f, 0.05f}, groups[g].title, 0.032f, PageKit::kText, TextAnchor::MiddleLeft);
+        onButton(card, {-0.165f, 0.05f}, groups[g].title, 0.032f, PageKit::kText, TextAnchor::MiddleLeft);
         for (int i = 0; i < 4; ++i) {
             // The empty shield always, the passed one in front of it when the lesson is passed.
             const glm::vec3 at{0.045f + 0.036f * float(i), 0.05f,
@@ -109,7 +109,7 @@ void buildTraining(Transform* p, HomeMenuScript& home) {
             (*groups[g].marks)[size_t(i)] = mark;
         }
         TextMesh* d =
-            onButton(card, {-0.175f, -0.025f}, "", 0.025f, PageKit::kSoftText, TextAnchor::MiddleLeft);
+            onButton(card, {-0.165f, -0.025f}, "", 0.025f, PageKit::kSoftText, TextAnchor::MiddleLeft);
         d->lineSpacing = 1.0f;
         *groups[g].description = d;
     }

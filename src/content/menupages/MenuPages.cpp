@@ -2,12 +2,16 @@
 
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuScene.h"
+#include "content/menupages/AboutPageView.h"
 #include "content/menupages/HomeMenuView.h"
 #include "content/menupages/InfoPopupView.h"
 #include "content/menupages/MenuFooterView.h"
 #include "content/menupages/MenuHeaderView.h"
 #include "content/menupages/MenuLoadingView.h"
+#include "content/menupages/MenuMapView.h"
 #include "content/menupages/MenuPlaceholderPage.h"
+#include "content/menupages/MenuScreenFit.h"
+#include "content/menupages/SettingsPageView.h"
 #include "content/pages/PageSounds.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
@@ -23,13 +27,13 @@ void keepPagesOutOf(const char* cameraName, int uiLayer) {
 }
 }  // namespace
 
-GameObject* MenuPages::build() {
+GameObject* MenuPages::build(const std::string& version) {
     const int ui = Layers::id("UI");
     keepPagesOutOf(MenuScene::kWorldCamera, ui);
     keepPagesOutOf(MenuScene::kPlaneCamera, ui);
     // The camera (with the scene's InputManager) before the controller, so each frame's click is
     // settled before the controller and the pages read it.
-    GameUI::buildCamera();
+    GameUI::buildCamera()->addComponent<MenuScreenFit>();
 
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, GameUI::kUiY, -1.0f});
@@ -43,9 +47,9 @@ GameObject* MenuPages::build() {
     c.pages.ShopMenu = MenuPlaceholderPage::build(r, MainMenuController::kShop);
     c.pages.MissionMenu = MenuPlaceholderPage::build(r, MainMenuController::kMission);
     c.pages.TrainingMenu = MenuPlaceholderPage::build(r, MainMenuController::kTraining);
-    c.pages.SettingsMenu = MenuPlaceholderPage::build(r, MainMenuController::kSettings);
-    c.pages.MapMenu = MenuPlaceholderPage::build(r, MainMenuController::kMap);
-    c.pages.MoreAppsMenu = MenuPlaceholderPage::build(r, MainMenuController::kMoreApps);
+    SettingsPageView::build(r, c);
+    MenuMapView::build(r, c);
+    AboutPageView::build(r, c, version);
     MenuLoadingView::build(r, c);
 
     // The bars after the pages, so they draw over the pages' dims; the popup over everything.
@@ -58,11 +62,11 @@ GameObject* MenuPages::build() {
     return root;
 }
 
-void MenuPages::addToScene(const std::string& sceneName) {
+void MenuPages::addToScene(const std::string& sceneName, const std::string& version) {
     const Scenes::Builder* existing = Scenes::builder(sceneName);
     Scenes::Builder before = existing ? *existing : Scenes::Builder([] {});
-    Scenes::define(sceneName, [before] {
+    Scenes::define(sceneName, [before, version] {
         before();
-        build();
+        build(version);
     });
 }
