@@ -155,6 +155,21 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     EXPECT_EQ(gameLoads, 1);
 }
 
+TEST_F(MainMenuControllerTest, NothingUnderTheLoadingPageChangesTheStartUnderWay) {
+    openMenu();
+    const Level* mission = Levels::instance().getByIndex(0);
+    menu().loadLevel(GameManager::GameMode::Mission, mission);
+    // A second start and a click on the page under the loading page change nothing.
+    menu().loadWorld(GameManager::GameMode::Free, "Cessna 182");
+    click("HomeMenu_FreeFlightGoButton");
+    click("FooterMenu_SettingsMenuButton");
+    EXPECT_EQ(game().gameMode, GameManager::GameMode::Mission);
+    EXPECT_EQ(game().currentLevel, mission);
+    EXPECT_EQ(stack(), std::vector<std::string>{"Home"});
+    frames(1.0f);
+    EXPECT_EQ(gameLoads, 1);
+}
+
 TEST_F(MainMenuControllerTest, TheHomePageResetsTheModeAndShowsEachPlayersContainers) {
     struct Case {
         const char* who;

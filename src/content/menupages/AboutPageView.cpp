@@ -1,6 +1,7 @@
 #include "content/menupages/AboutPageView.h"
 
 #include "content/pages/PageKit.h"
+#include "content/pages/SettingsRowsView.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
 #include "platform/render/TextMesh.h"
@@ -38,7 +39,8 @@ std::string savesLine() {
 void AboutPageView::build(Transform* parent, MainMenuController& c, const std::string& version) {
     GameObject* page = PageKit::page(MainMenuController::kMoreApps, parent);
     Transform* p = page->transform();
-    PageKit::plate("Plate", p, {0.0f, -0.035f}, {1.26f, 0.64f});
+    // The settings page's plate size: one picture for both.
+    PageKit::plate("Plate", p, {0.0f, -0.04f}, {SettingsRowsView::kWidth + 0.04f, 0.65f});
     PageKit::text("Title", p, {0.0f, 0.235f}, "AEROLARK", 0.06f, PageKit::kGold);
     PageKit::text("Version", p, {0.0f, 0.185f}, "Version " + version, 0.032f, PageKit::kSoftText);
     PageKit::text("BuiltOn", p, {0.0f, 0.135f}, "BUILT ON", 0.03f, PageKit::kText);

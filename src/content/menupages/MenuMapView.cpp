@@ -10,7 +10,7 @@
 void MenuMapView::build(Transform* parent, MainMenuController& c) {
     GameObject* page = PageKit::page(MainMenuController::kMap, parent);
     Transform* p = page->transform();
-    MapMenuView::buildMap(p, Icons::radarHome(96, true));
+    MapMenuView::buildMap(p, Icons::radarHome(96, true), true);
     // The marker shows a home saved in free flight; before that, free flights start at the default home.
     PageKit::text("Note", p, {0.0f, -0.475f},
                   "Free flights start at " + PlayerModel::instance().getSavedHomeName(), 0.03f,
