@@ -10,7 +10,8 @@
 #include "platform/render/TextMesh.h"
 
 namespace {
-GameObject* picture(Transform* page, const char* name, std::shared_ptr<Image> image, const char* caption) {
+GameObject* picture(Transform* page, const char* name, const std::shared_ptr<Image>& image,
+                    const char* caption) {
     GameObject* o = GameObject::create(name, page);
     o->setActive(false);
     GameObject* p = PageKit::sprite("Picture", o->transform(), {0.0f, 0.06f, PageKit::kBackZ - 0.1f},
