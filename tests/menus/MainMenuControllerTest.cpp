@@ -37,7 +37,7 @@ class MainMenuControllerTest : public MenuTest {
     bool on(GameObject* o) { return o && o->activeInHierarchy(); }
     int interstitials() {
         int n = 0;
-        for (const auto& line : Log::recent()) n += line == "interstitial requested";
+        for (const auto& line : Log::recent()) n += line.find("interstitial requested") != std::string::npos;
         return n;
     }
 };
@@ -138,6 +138,8 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     EXPECT_FALSE(on(GameObject::find("FreeOrTryPage")));
     EXPECT_FALSE(on(menu().headerObject));
     EXPECT_FALSE(on(menu().footerObject));
+    frames(1.0f);
+    EXPECT_EQ(gameLoads, 1);
 
     // A mission browsed and then a free flight: the free flight has no level.
     openMenu();
@@ -152,7 +154,7 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     EXPECT_TRUE(on(GameObject::find("FreeOrTryPage")));
     EXPECT_FALSE(on(GameObject::find("TrainingOrMissionPage")));
     frames(1.0f);
-    EXPECT_EQ(gameLoads, 1);
+    EXPECT_EQ(gameLoads, 2);
 }
 
 TEST_F(MainMenuControllerTest, NothingUnderTheLoadingPageChangesTheStartUnderWay) {
