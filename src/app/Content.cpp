@@ -8,6 +8,7 @@
 #include "app/FlightReport.h"
 #include "app/RunReport.h"
 #include "app/SessionHooks.h"
+#include "app/Version.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuContent.h"
@@ -87,7 +88,7 @@ void Content::registerAll() {
     if (WorldContent::data()) {
         try {
             MenuContent::registerAll();
-            MenuPages::addToScene(MenuScene::kName);
+            MenuPages::addToScene(MenuScene::kName, kAerolarkVersion);
         } catch (const std::runtime_error& e) {
             Log::error("{}", e.what());
         }

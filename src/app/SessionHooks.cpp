@@ -4,6 +4,8 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
+#include "content/gameui/CockpitPanelView.h"
+#include "flight/PilotPanelScript.h"
 #include "menus/GameMenuController.h"
 #include "menus/HomeMenuScript.h"
 #include "menus/MainMenuController.h"
@@ -84,6 +86,11 @@ void SessionHooks::registerAll() {
         // The page on the screen when the run ended; none outside the game scene's pages.
         const GameMenuController* pages = GameMenuController::instance();
         report["page"] = pages ? nlohmann::json(pages->shownPage()) : nlohmann::json(nullptr);
+        // The cockpit panel's speed unit as it shows it (the settings page's choice, read at the start).
+        if (GameObject* panel = GameObject::find(CockpitPanelView::kPanelName))
+            if (const auto* script = panel->getComponent<PilotPanelScript>();
+                script && !script->speedUnit.empty())
+                report["cockpitSpeedUnit"] = script->speedUnit;
         // In the menu scene: its page on top, and the mission the home page offers next.
         if (const MainMenuController* menu = MainMenuController::instance()) {
             report["page"] = menu->currentMenuName;

@@ -62,6 +62,12 @@ void MainMenuController::start() {
 // --- The frame ----------------------------------------------------------------------------------
 
 void MainMenuController::update() {
+    if (starting_) {
+        // The game scene is loading behind the loading page: the pages under it take no click (one
+        // would change the mode or level of the start under way, or start a second load).
+        InputManager::clickedButton.clear();
+        return;
+    }
     const std::string clicked = InputManager::clickedButton;
     if (!clicked.empty()) handleClick(clicked);
 }
@@ -164,7 +170,8 @@ void MainMenuController::updateHeader() {
 // --- Starting a game ----------------------------------------------------------------------------
 
 void MainMenuController::loadLevel(GameManager::GameMode gameMode, const Level* level) {
-    if (!level) return;
+    if (!level || starting_) return;
+    starting_ = true;
     GameManager& game = GameManager::instance();
     game.currentLevel = level;
     game.gameMode = gameMode;
@@ -176,6 +183,7 @@ void MainMenuController::loadLevel(GameManager::GameMode gameMode, const Level* 
 }
 
 void MainMenuController::loadWorld(GameManager::GameMode gameMode, const std::string& selectedVehicle) {
+    if (starting_) return;
     GameManager& game = GameManager::instance();
     game.gameMode = gameMode;
     // A mission page browsed before leaves its mission in GameManager; a free or test flight has none.
@@ -186,6 +194,8 @@ void MainMenuController::loadWorld(GameManager::GameMode gameMode, const std::st
 }
 
 void MainMenuController::loadWorld(const std::string& selectedVehicle) {
+    if (starting_) return;
+    starting_ = true;
     Registry::setSelectedVehicle(selectedVehicle);
     loadLoadingPage();
     World::current().loadSceneAsync(GameSettings::instance().gameScene);

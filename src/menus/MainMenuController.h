@@ -13,7 +13,9 @@
 //
 // Starting a game: loadLevel and loadWorld write the mode (and the level, or none for free and test
 // flights) into GameManager before the loading page shows, since the page's pictures read the mode;
-// then the analytics start event, then the game scene loads in the background.
+// then the analytics start event, then the game scene loads in the background. From then on the
+// controller ignores further starts and consumes every click, so nothing under the loading page changes
+// the start under way.
 //
 // It must update after the scene's InputManager in a frame (its object is created later).
 #include <string>
@@ -90,6 +92,8 @@ class MainMenuController : public MenuController<MainMenuController> {
     GameObject* getHomeMenu() const { return pages.HomeMenu; }
     // The page object of a page name; none for a name that is not a page.
     GameObject* page(const std::string& name) const;
+    // A start is under way (the loading page is up): further starts and every click are ignored.
+    bool starting() const { return starting_; }
 
   protected:
     void start() override;
@@ -100,4 +104,6 @@ class MainMenuController : public MenuController<MainMenuController> {
     void goSwich(const std::string& value);
     // The landscape behind the pages (the home page's view): the world camera on, the plane camera off.
     void showWorldCamera();
+
+    bool starting_ = false;
 };

@@ -50,10 +50,10 @@ TextMesh* onButton(GameObject* button, glm::vec2 at, const std::string& content,
 void buildPilotBar(Transform* p) {
     GameObject* bar = GameObject::create("PilotBar", p);
     auto* pilot = bar->addComponent<PilotBarScript>();
-    GameObject* badge = PageKit::sprite("RankIcon", bar->transform(), {-0.2f, 0.322f, PageKit::kControlZ},
-                                        {0.085f, 0.085f}, Icons::rankBadge(0, 128));
-    pilot->rankObject = badge->getComponent<MeshRenderer>();
     for (int r = 0; r < 5; ++r) pilot->rankIcons[size_t(r)] = Icons::rankBadge(r, 128);
+    GameObject* badge = PageKit::sprite("RankIcon", bar->transform(), {-0.2f, 0.322f, PageKit::kControlZ},
+                                        {0.085f, 0.085f}, pilot->rankIcons[0]);
+    pilot->rankObject = badge->getComponent<MeshRenderer>();
     PageKit::text("RankLabel", bar->transform(), {-0.14f, 0.342f}, "PILOT RANK", 0.024f, PageKit::kSoftText,
                   TextAnchor::MiddleLeft);
     pilot->currentText = PageKit::text("RankName", bar->transform(), {-0.14f, 0.307f}, "", 0.042f,
@@ -63,10 +63,10 @@ void buildPilotBar(Transform* p) {
 void buildMission(Transform* p, HomeMenuScript& home) {
     const float x = -kColumn;
     container(p, "MissionContainer", x, "NEXT MISSION");
-    GameObject* icon = PageKit::sprite("MissionTypeIcon", p, {x - 0.12f, 0.125f, PageKit::kControlZ},
-                                       {0.11f, 0.11f}, Icons::missionCheckPoints(128));
-    home.missionTypeIcon = icon->getComponent<MeshRenderer>();
     home.CheckPointsIcon = Icons::missionCheckPoints(128);
+    GameObject* icon = PageKit::sprite("MissionTypeIcon", p, {x - 0.12f, 0.125f, PageKit::kControlZ},
+                                       {0.11f, 0.11f}, home.CheckPointsIcon);
+    home.missionTypeIcon = icon->getComponent<MeshRenderer>();
     home.RandomCheckPointsIcon = Icons::missionRandomCheckPoints(128);
     home.FinalPositionIcon = Icons::missionFinalPosition(128);
     home.missionType = PageKit::text("MissionType", p, {x - 0.045f, 0.125f}, "", 0.042f, PageKit::kText,
@@ -94,22 +94,23 @@ void buildTraining(Transform* p, HomeMenuScript& home) {
          &home.landingDescription},
     };
     constexpr float kCardHeight = 0.158f;
+    const std::shared_ptr<Image> lesson = Icons::shield(false, 64), passed = Icons::shield(true, 64);
     for (int g = 0; g < 3; ++g) {
         const float y = kTitleY - 0.1f - float(g) * (kCardHeight + 0.012f);
         GameObject* card = PageKit::button(groups[g].button, p, {0.0f, y}, {0.38f, kCardHeight}, "");
-        onButton(card, {-0.175f, 0.05f}, groups[g].title, 0.032f, PageKit::kText, TextAnchor::MiddleLeft);
+        onButton(card, {-0.165f, 0.05f}, groups[g].title, 0.032f, PageKit::kText, TextAnchor::MiddleLeft);
         for (int i = 0; i < 4; ++i) {
             // The empty shield always, the passed one in front of it when the lesson is passed.
             const glm::vec3 at{0.045f + 0.036f * float(i), 0.05f,
                                PageKit::kLabelZ - PageKit::kControlZ + 0.05f};
-            PageKit::sprite("Lesson", card->transform(), at, {0.032f, 0.032f}, Icons::shield(false, 64));
+            PageKit::sprite("Lesson", card->transform(), at, {0.032f, 0.032f}, lesson);
             GameObject* mark = PageKit::sprite("Passed", card->transform(), at - glm::vec3(0, 0, 0.02f),
-                                               {0.032f, 0.032f}, Icons::shield(true, 64));
+                                               {0.032f, 0.032f}, passed);
             mark->setActive(false);
             (*groups[g].marks)[size_t(i)] = mark;
         }
         TextMesh* d =
-            onButton(card, {-0.175f, -0.025f}, "", 0.025f, PageKit::kSoftText, TextAnchor::MiddleLeft);
+            onButton(card, {-0.165f, -0.025f}, "", 0.025f, PageKit::kSoftText, TextAnchor::MiddleLeft);
         d->lineSpacing = 1.0f;
         *groups[g].description = d;
     }

@@ -16,6 +16,10 @@ constexpr const char* kMoreAppsLabel = "ABOUT";
 void MenuFooterView::build(Transform* parent, MainMenuController& c) {
     GameObject* footer = GameObject::create("Footer", parent);
     Transform* f = footer->transform();
+    // On a narrow screen the view is taller than a unit: the bar keeps to the bottom edge.
+    ScreenAnchor* bottom = PageKit::anchor(footer, 0.0f);
+    bottom->vEdge = -1.0f;
+    bottom->vOffset = 0.5f;
     // Far behind the buttons, as the header's band (transparent cards draw far to near).
     GameObject* band = PageKit::sprite("Band", f, {0.0f, kY, PageKit::kBackZ + 0.25f}, {1.0f, kHeight},
                                        nullptr, glm::vec4(0.03f, 0.05f, 0.10f, 0.85f));

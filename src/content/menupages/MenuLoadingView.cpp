@@ -1,9 +1,8 @@
 #include "content/menupages/MenuLoadingView.h"
 
-#include "content/pages/MapPicture.h"
+#include "content/pages/MapPictureOnShow.h"
 #include "content/pages/PageKit.h"
 #include "content/toolkit/Icons.h"
-#include "content/world/WorldContent.h"
 #include "menus/ColorChangeScript.h"
 #include "menus/LoadingMenuScript.h"
 #include "menus/MainMenuController.h"
@@ -11,11 +10,13 @@
 #include "platform/render/TextMesh.h"
 
 namespace {
-GameObject* picture(Transform* page, const char* name, std::shared_ptr<Image> image, const char* caption) {
+GameObject* picture(Transform* page, const char* name, const std::shared_ptr<Image>& image,
+                    const char* caption) {
     GameObject* o = GameObject::create(name, page);
     o->setActive(false);
-    PageKit::sprite("Picture", o->transform(), {0.0f, 0.06f, PageKit::kBackZ - 0.1f}, {0.5f, 0.5f},
-                    std::move(image));
+    GameObject* p = PageKit::sprite("Picture", o->transform(), {0.0f, 0.06f, PageKit::kBackZ - 0.1f},
+                                    {0.5f, 0.5f}, image);
+    if (!image) p->addComponent<MapPictureOnShow>();  // the world's map, drawn only if it shows
     PageKit::text("Caption", o->transform(), {0.0f, -0.26f}, caption, 0.05f, PageKit::kSoftText);
     return o;
 }
@@ -28,7 +29,7 @@ void MenuLoadingView::build(Transform* parent, MainMenuController& c) {
     p->setLocalPosition({0.0f, 0.0f, -0.3f});
     PageKit::dim(p, glm::vec4(0.02f, 0.03f, 0.06f, 0.94f));
     auto* script = page->addComponent<LoadingMenuScript>();
-    script->freeOrTryPage = picture(p, "FreeOrTryPage", MapPicture::get(WorldContent::data()), "FREE FLIGHT");
+    script->freeOrTryPage = picture(p, "FreeOrTryPage", nullptr, "FREE FLIGHT");
     script->trainingOrMissionPage =
         picture(p, "TrainingOrMissionPage", Icons::missionCheckPoints(256), "GET READY");
     TextMesh* text = PageKit::text("LoadingText", p, {0.0f, -0.36f}, "LOADING...", 0.06f,

@@ -2,13 +2,17 @@
 
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuScene.h"
+#include "content/menupages/AboutPageView.h"
 #include "content/menupages/HomeMenuView.h"
 #include "content/menupages/InfoPopupView.h"
 #include "content/menupages/MenuFooterView.h"
 #include "content/menupages/MenuHeaderView.h"
 #include "content/menupages/MenuLoadingView.h"
+#include "content/menupages/MenuMapView.h"
 #include "content/menupages/MenuPlaceholderPage.h"
+#include "content/menupages/MenuScreenFit.h"
 #include "content/menupages/MissionMenuView.h"
+#include "content/menupages/SettingsPageView.h"
 #include "content/menupages/ShopMenuView.h"
 #include "content/menupages/TrainingMenuView.h"
 #include "content/pages/PageSounds.h"
@@ -26,13 +30,13 @@ void keepPagesOutOf(const char* cameraName, int uiLayer) {
 }
 }  // namespace
 
-GameObject* MenuPages::build() {
+GameObject* MenuPages::build(const std::string& version) {
     const int ui = Layers::id("UI");
     keepPagesOutOf(MenuScene::kWorldCamera, ui);
     keepPagesOutOf(MenuScene::kPlaneCamera, ui);
     // The camera (with the scene's InputManager) before the controller, so each frame's click is
     // settled before the controller and the pages read it.
-    GameUI::buildCamera();
+    GameUI::buildCamera()->addComponent<MenuScreenFit>();
 
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, GameUI::kUiY, -1.0f});
@@ -46,9 +50,9 @@ GameObject* MenuPages::build() {
     ShopMenuView::build(r, c);
     MissionMenuView::build(r, c);
     TrainingMenuView::build(r, c);
-    c.pages.SettingsMenu = MenuPlaceholderPage::build(r, MainMenuController::kSettings);
-    c.pages.MapMenu = MenuPlaceholderPage::build(r, MainMenuController::kMap);
-    c.pages.MoreAppsMenu = MenuPlaceholderPage::build(r, MainMenuController::kMoreApps);
+    SettingsPageView::build(r, c);
+    MenuMapView::build(r, c);
+    AboutPageView::build(r, c, version);
     MenuLoadingView::build(r, c);
 
     // The bars after the pages, so they draw over the pages' dims; the popup over everything.
@@ -61,11 +65,11 @@ GameObject* MenuPages::build() {
     return root;
 }
 
-void MenuPages::addToScene(const std::string& sceneName) {
+void MenuPages::addToScene(const std::string& sceneName, const std::string& version) {
     const Scenes::Builder* existing = Scenes::builder(sceneName);
     Scenes::Builder before = existing ? *existing : Scenes::Builder([] {});
-    Scenes::define(sceneName, [before] {
+    Scenes::define(sceneName, [before, version] {
         before();
-        build();
+        build(version);
     });
 }

@@ -26,7 +26,8 @@ class MenuPages {
   public:
     static constexpr const char* kRootName = "MenuPages";
     // Builds them in the current world (inside a scene build); returns the root.
-    static GameObject* build();
+    // `version`: the game's version, for the About page.
+    static GameObject* build(const std::string& version = "");
     // Makes them part of the scene `sceneName`, built after what the scene already builds.
-    static void addToScene(const std::string& sceneName);
+    static void addToScene(const std::string& sceneName, const std::string& version);
 };

@@ -9,11 +9,8 @@
 #include "platform/render/TextMesh.h"
 
 namespace {
-constexpr float kY = HeaderView::kY;
-constexpr float kHeight = HeaderView::kHeight;
 constexpr float kLampSize = 0.026f;
 constexpr float kLampStep = 0.031f;
-
 }  // namespace
 
 HeaderView::Parts HeaderView::buildBar(Transform* parent) {

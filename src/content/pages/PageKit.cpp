@@ -80,7 +80,8 @@ GameObject* PageKit::dim(Transform* parent, const glm::vec4& color) {
     GameObject* o = sprite("Dim", parent, {0.0f, 0.0f, 0.9f}, {1.0f, 1.0f}, nullptr, color);
     ScreenAnchor* a = o->addComponent<ScreenAnchor>();
     a->widthFraction = 1.0f;
-    a->margin = -0.02f;  // a hair wider than the screen, so no edge shows
+    a->margin = -0.02f;  // a hair wider (and taller) than the screen, so no edge shows
+    a->fullHeight = true;
     return o;
 }
 
