@@ -72,12 +72,17 @@ void ShopMenuScript::setPlane() {
         setActive(shopContainer, false);
         setActive(lockIcon, false);
         setActive(lockTimerPanel, false);
+        setText(shortOfMoneyText, "");
     } else {
         setActive(selectorContainer, false);
         setActive(shopContainer, true);
         setText(planePrice, std::to_string(v.price) + "$");
         // Exactly one of the two: buy while the money covers the price and no time lock holds.
-        const bool canBuy = !shownLocked_ && PlayerModel::instance().money() >= v.price;
+        const int money = PlayerModel::instance().money();
+        const bool canBuy = !shownLocked_ && money >= v.price;
+        setText(shortOfMoneyText, !shownLocked_ && money < v.price
+                                      ? "NEED " + std::to_string(int64_t(v.price) - money) + "$ MORE"
+                                      : "");
         setActive(buyButton, canBuy);
         setActive(lockButton, !canBuy);
         setActive(lockIcon, true);

@@ -47,6 +47,7 @@ class ShopMenuScript : public Component {
     // A time-locked aircraft: the panel with the time left, its text.
     GameObject* lockTimerPanel = nullptr;
     TextMesh* lockTimerText = nullptr;
+    TextMesh* shortOfMoneyText = nullptr;  // how much is missing, while the money is short
 
     // The free-flight conditions.
     GameObject* sunSelector = nullptr;

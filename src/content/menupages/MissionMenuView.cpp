@@ -42,7 +42,7 @@ void buildHeading(Transform* p, MissionMenuScript& m) {
     m.missionNumberText = PageKit::text("MissionNumber", p, {-0.29f, 0.305f}, "", 0.085f, PageKit::kGold,
                                         TextAnchor::MiddleLeft);
     for (int i = 0; i < 3; ++i) {
-        const glm::vec3 at{0.27f + 0.1f * float(i), 0.305f, PageKit::kControlZ};
+        const glm::vec3 at{0.245f + 0.1f * float(i), 0.305f, PageKit::kControlZ};
         PageKit::sprite("StarSlot", p, at, {0.085f, 0.085f}, Icons::star(false, 128));
         m.starArray.push_back(PageKit::sprite("Star", p, at - glm::vec3(0.0f, 0.0f, 0.05f), {0.09f, 0.09f},
                                               Icons::star(true, 128)));

@@ -40,8 +40,8 @@ void icon(GameObject* button, glm::vec2 at, float size, std::shared_ptr<Image> i
 
 // The ratings: name above, a bar of lamps under it, the value's tenth on the right.
 void buildRatings(Transform* column, ShopMenuScript& shop) {
-    PageKit::plate("RatingsPlate", column, {0.0f, 0.085f}, {kColumnWidth, 0.39f});
-    PageKit::text("Title", column, {0.0f, 0.245f}, "PERFORMANCE", 0.032f, PageKit::kGold);
+    PageKit::plate("RatingsPlate", column, {0.0f, 0.175f}, {kColumnWidth, 0.36f});
+    PageKit::text("Title", column, {0.0f, 0.325f}, "PERFORMANCE", 0.032f, PageKit::kGold);
     struct Row {
         const char* name;
         ProgressBarScript** bar;
@@ -52,33 +52,33 @@ void buildRatings(Transform* column, ShopMenuScript& shop) {
                         {"CONTROLS", &shop.controlsProgress}};
     const float first = -0.5f * kLampStep * float(kLamps - 1);
     for (int i = 0; i < 4; ++i) {
-        const float y = 0.185f - 0.078f * float(i);
-        PageKit::text("Label", column, {first - kLampSize * 0.5f, y}, rows[i].name, 0.03f, PageKit::kSoftText,
-                      TextAnchor::MiddleLeft);
-        *rows[i].bar = PageKit::lampBar(column, rows[i].name, {first, y - 0.034f}, kRatingLamp, kLamps,
+        const float y = 0.272f - 0.072f * float(i);
+        PageKit::text("Label", column, {first - kLampSize * 0.5f, y}, rows[i].name, 0.028f,
+                      PageKit::kSoftText, TextAnchor::MiddleLeft);
+        *rows[i].bar = PageKit::lampBar(column, rows[i].name, {first, y - 0.031f}, kRatingLamp, kLamps,
                                         kLampSize, kLampStep);
     }
 }
 
 void buildConditions(Transform* column, ShopMenuScript& shop) {
-    PageKit::plate("ConditionsPlate", column, {0.0f, -0.255f}, {kColumnWidth, 0.24f});
-    PageKit::text("Title", column, {0.0f, -0.163f}, "FREE FLIGHT TODAY", 0.028f, PageKit::kGold);
-    const glm::vec3 skyAt{-0.15f, -0.26f, PageKit::kControlZ};
-    shop.sunSelector = PageKit::sprite("Sun", column, skyAt, {0.085f, 0.085f}, Icons::sun(128));
-    shop.cloudSelector = PageKit::sprite("Cloud", column, skyAt, {0.085f, 0.085f}, Icons::cloud(128));
-    shop.moonSelector = PageKit::sprite("Moon", column, skyAt, {0.085f, 0.085f}, Icons::moon(128));
+    PageKit::plate("ConditionsPlate", column, {0.0f, -0.1225f}, {kColumnWidth, 0.205f});
+    PageKit::text("Title", column, {0.0f, -0.05f}, "FREE FLIGHT TODAY", 0.026f, PageKit::kGold);
+    const glm::vec3 skyAt{-0.15f, -0.135f, PageKit::kControlZ};
+    shop.sunSelector = PageKit::sprite("Sun", column, skyAt, {0.075f, 0.075f}, Icons::sun(128));
+    shop.cloudSelector = PageKit::sprite("Cloud", column, skyAt, {0.075f, 0.075f}, Icons::cloud(128));
+    shop.moonSelector = PageKit::sprite("Moon", column, skyAt, {0.075f, 0.075f}, Icons::moon(128));
     const float x0 = -0.09f, first = x0 + kLampSize * 0.4f;
-    PageKit::text("TimeLabel", column, {x0, -0.205f}, "TIME", 0.024f, PageKit::kSoftText,
+    PageKit::text("TimeLabel", column, {x0, -0.085f}, "TIME", 0.024f, PageKit::kSoftText,
                   TextAnchor::MiddleLeft);
-    shop.timeText = PageKit::text("TimeText", column, {0.19f, -0.205f}, "", 0.028f, PageKit::kText,
+    shop.timeText = PageKit::text("TimeText", column, {0.19f, -0.085f}, "", 0.028f, PageKit::kText,
                                   TextAnchor::MiddleRight);
-    shop.timeProgressBar = PageKit::lampBar(column, "TimeBar", {first, -0.235f}, kTimeLamp, 8,
+    shop.timeProgressBar = PageKit::lampBar(column, "TimeBar", {first, -0.112f}, kTimeLamp, 8,
                                             kLampSize * 0.8f, kLampStep * 0.86f);
-    PageKit::text("WindLabel", column, {x0, -0.278f}, "WIND", 0.024f, PageKit::kSoftText,
+    PageKit::text("WindLabel", column, {x0, -0.15f}, "WIND", 0.024f, PageKit::kSoftText,
                   TextAnchor::MiddleLeft);
-    shop.windText = PageKit::text("WindText", column, {0.19f, -0.278f}, "", 0.028f, PageKit::kText,
+    shop.windText = PageKit::text("WindText", column, {0.19f, -0.15f}, "", 0.028f, PageKit::kText,
                                   TextAnchor::MiddleRight);
-    shop.windProgressBar = PageKit::lampBar(column, "WindBar", {first, -0.308f}, kWindLamp, 8,
+    shop.windProgressBar = PageKit::lampBar(column, "WindBar", {first, -0.177f}, kWindLamp, 8,
                                             kLampSize * 0.8f, kLampStep * 0.86f);
 }
 
@@ -87,22 +87,23 @@ void buildConditions(Transform* column, ShopMenuScript& shop) {
 void buildShopContainer(Transform* column, ShopMenuScript& shop) {
     GameObject* box = GameObject::create("ShopContainer", column);
     Transform* b = box->transform();
-    PageKit::plate("Plate", b, {0.0f, 0.0f}, {kColumnWidth, 0.64f});
-    PageKit::text("PriceLabel", b, {0.0f, 0.27f}, "PRICE", 0.03f, PageKit::kSoftText);
-    shop.planePrice = PageKit::text("Price", b, {0.0f, 0.205f}, "", 0.075f, PageKit::kGold);
-    shop.lockIcon = PageKit::sprite("LockIcon", b, {0.0f, 0.125f, PageKit::kControlZ}, {0.06f, 0.06f},
+    PageKit::plate("Plate", b, {0.0f, 0.065f}, {kColumnWidth, 0.58f});
+    PageKit::text("PriceLabel", b, {0.0f, 0.315f}, "PRICE", 0.03f, PageKit::kSoftText);
+    shop.planePrice = PageKit::text("Price", b, {0.0f, 0.255f}, "", 0.075f, PageKit::kGold);
+    shop.lockIcon = PageKit::sprite("LockIcon", b, {0.0f, 0.18f, PageKit::kControlZ}, {0.055f, 0.055f},
                                     ShopIcons::padlock(96), glm::vec4(1.0f, 1.0f, 1.0f, 0.7f));
-    shop.buyButton = PageKit::button(ShopMenuScript::kBuyButton, b, {0.0f, 0.005f}, {0.36f, 0.14f}, "BUY",
+    shop.buyButton = PageKit::button(ShopMenuScript::kBuyButton, b, {0.0f, 0.075f}, {0.36f, 0.13f}, "BUY",
                                      PageKit::Style::Primary, 0.065f);
-    shop.lockButton = PageKit::button(ShopMenuScript::kLockButton, b, {0.0f, 0.005f}, {0.36f, 0.14f}, "");
+    shop.lockButton = PageKit::button(ShopMenuScript::kLockButton, b, {0.0f, 0.075f}, {0.36f, 0.13f}, "");
     icon(shop.lockButton, {-0.105f, 0.0f}, 0.075f, ShopIcons::padlock(96));
     onButton(shop.lockButton, {0.03f, 0.0f}, "LOCKED", 0.05f, PageKit::kSoftText);
     shop.lockTimerPanel = GameObject::create("LockTimerPanel", b);
-    PageKit::text("UnlocksIn", shop.lockTimerPanel->transform(), {0.0f, -0.1f}, "UNLOCKS IN", 0.028f,
+    PageKit::text("UnlocksIn", shop.lockTimerPanel->transform(), {0.0f, -0.02f}, "UNLOCKS IN", 0.028f,
                   PageKit::kSoftText);
-    shop.lockTimerText = PageKit::text("LockTimer", shop.lockTimerPanel->transform(), {0.0f, -0.145f}, "",
+    shop.lockTimerText = PageKit::text("LockTimer", shop.lockTimerPanel->transform(), {0.0f, -0.065f}, "",
                                        0.05f, PageKit::kText);
-    PageKit::button(ShopMenuScript::kFreeModeButton, b, {0.0f, -0.245f}, {0.36f, 0.1f}, "TEST FLIGHT",
+    shop.shortOfMoneyText = PageKit::text("ShortOfMoney", b, {0.0f, -0.045f}, "", 0.028f, PageKit::kSoftText);
+    PageKit::button(ShopMenuScript::kFreeModeButton, b, {0.0f, -0.165f}, {0.36f, 0.09f}, "TEST FLIGHT",
                     PageKit::Style::Normal, 0.04f);
     shop.shopContainer = box;
 }
@@ -111,11 +112,11 @@ void buildShopContainer(Transform* column, ShopMenuScript& shop) {
 void buildSelectorContainer(Transform* column, ShopMenuScript& shop) {
     GameObject* box = GameObject::create("SelectorContainer", column);
     Transform* b = box->transform();
-    PageKit::plate("Plate", b, {0.0f, -0.08f}, {kColumnWidth, 0.48f});
-    PageKit::sprite("Owned", b, {-0.11f, 0.09f, PageKit::kControlZ}, {0.075f, 0.075f}, ShopIcons::tick(96));
-    PageKit::text("OwnedText", b, {0.03f, 0.09f}, "OWNED", 0.05f, PageKit::kText);
-    PageKit::text("Note", b, {0.0f, 0.015f}, "Ready in your hangar", 0.028f, PageKit::kSoftText);
-    PageKit::button(ShopMenuScript::kFlyButton, b, {0.0f, -0.16f}, {0.36f, 0.16f}, "FLY",
+    PageKit::plate("Plate", b, {0.0f, 0.065f}, {kColumnWidth, 0.58f});
+    PageKit::sprite("Owned", b, {-0.11f, 0.24f, PageKit::kControlZ}, {0.075f, 0.075f}, ShopIcons::tick(96));
+    PageKit::text("OwnedText", b, {0.03f, 0.24f}, "OWNED", 0.05f, PageKit::kText);
+    PageKit::text("Note", b, {0.0f, 0.165f}, "Ready in your hangar", 0.028f, PageKit::kSoftText);
+    PageKit::button(ShopMenuScript::kFlyButton, b, {0.0f, -0.06f}, {0.36f, 0.18f}, "FLY",
                     PageKit::Style::Primary, 0.075f);
     shop.selectorContainer = box;
 }

@@ -87,48 +87,48 @@ void icon(GameObject* button, glm::vec2 at, float size, std::shared_ptr<Image> i
 
 // The bars: a dim track the whole length, the rating's bar in front, its left end on the track's.
 void buildRatings(Transform* column, ObjectParameterManager& bars) {
-    PageKit::plate("RatingsPlate", column, {0.0f, 0.085f}, {kColumnWidth, 0.39f});
-    PageKit::text("Title", column, {0.0f, 0.245f}, "PERFORMANCE", 0.032f, PageKit::kGold);
+    PageKit::plate("RatingsPlate", column, {0.0f, 0.175f}, {kColumnWidth, 0.36f});
+    PageKit::text("Title", column, {0.0f, 0.325f}, "PERFORMANCE", 0.032f, PageKit::kGold);
     Transform** targets[] = {&bars.engineTransform, &bars.speedTransform, &bars.brakesTransform,
                              &bars.controlsTransform};
     const char* names[] = {"ENGINE", "SPEED", "BRAKES", "CONTROLS"};
     bars.size = kBarLength;
     for (int i = 0; i < 4; ++i) {
-        const float y = 0.185f - 0.078f * float(i);
-        PageKit::text("Label", column, {-kBarLength * 0.5f, y}, names[i], 0.03f, PageKit::kSoftText,
+        const float y = 0.272f - 0.072f * float(i);
+        PageKit::text("Label", column, {-kBarLength * 0.5f, y}, names[i], 0.028f, PageKit::kSoftText,
                       TextAnchor::MiddleLeft);
-        PageKit::sprite("Track", column, {0.0f, y - 0.034f, PageKit::kControlZ + 0.05f}, {kBarLength, 0.024f},
+        PageKit::sprite("Track", column, {0.0f, y - 0.031f, PageKit::kControlZ + 0.05f}, {kBarLength, 0.024f},
                         UiArt::panel({kBarLength, 0.024f}, glm::vec4(1, 1, 1, 0.12f), glm::vec4(0.0f), 0.4f));
         // Drawn half as long as the track: a rating of 1 scales it to the track's length.
-        GameObject* bar = PageKit::sprite(names[i], column, {0.0f, y - 0.034f, PageKit::kControlZ},
+        GameObject* bar = PageKit::sprite(names[i], column, {0.0f, y - 0.031f, PageKit::kControlZ},
                                           {kBarLength * 0.5f, 0.024f}, nullptr, kRatingFill);
         *targets[i] = bar->transform();
     }
 }
 
 void buildDetails(Transform* column, Selected3DObjectDetailsScript& d) {
-    PageKit::plate("Plate", column, {0.0f, 0.0f}, {kColumnWidth, 0.64f});
+    PageKit::plate("Plate", column, {0.0f, 0.065f}, {kColumnWidth, 0.58f});
     d.lockedPanel = GameObject::create("LockedPanel", column);
     Transform* l = d.lockedPanel->transform();
-    PageKit::sprite("Padlock", l, {0.0f, 0.235f, PageKit::kControlZ}, {0.06f, 0.06f}, ShopIcons::padlock(96),
+    PageKit::sprite("Padlock", l, {0.0f, 0.3f, PageKit::kControlZ}, {0.055f, 0.055f}, ShopIcons::padlock(96),
                     glm::vec4(1.0f, 1.0f, 1.0f, 0.7f));
-    PageKit::text("PriceLabel", l, {0.0f, 0.175f}, "PRICE", 0.03f, PageKit::kSoftText);
-    d.price = PageKit::text("Price", l, {0.0f, 0.115f}, "", 0.07f, PageKit::kGold);
+    PageKit::text("PriceLabel", l, {0.0f, 0.245f}, "PRICE", 0.03f, PageKit::kSoftText);
+    d.price = PageKit::text("Price", l, {0.0f, 0.185f}, "", 0.07f, PageKit::kGold);
 
     d.buyPanel = GameObject::create("BuyPanel", column);
-    PageKit::button(Menu3DObjectSelectorController::kBuyButton, d.buyPanel->transform(), {0.0f, -0.03f},
+    PageKit::button(Menu3DObjectSelectorController::kBuyButton, d.buyPanel->transform(), {0.0f, 0.03f},
                     {0.36f, 0.14f}, "BUY", PageKit::Style::Primary, 0.065f);
 
     d.lockedTimerPanel = GameObject::create("LockedTimerPanel", column);
     Transform* t = d.lockedTimerPanel->transform();
-    PageKit::text("UnlocksIn", t, {0.0f, -0.0f}, "UNLOCKS IN", 0.03f, PageKit::kSoftText);
-    d.lockedTimer = PageKit::text("LockedTimer", t, {0.0f, -0.06f}, "", 0.06f, PageKit::kText);
+    PageKit::text("UnlocksIn", t, {0.0f, 0.05f}, "UNLOCKS IN", 0.03f, PageKit::kSoftText);
+    d.lockedTimer = PageKit::text("LockedTimer", t, {0.0f, -0.01f}, "", 0.06f, PageKit::kText);
 
     d.usePanel = GameObject::create("UsePanel", column);
     Transform* u = d.usePanel->transform();
-    PageKit::sprite("Owned", u, {-0.11f, 0.17f, PageKit::kControlZ}, {0.075f, 0.075f}, ShopIcons::tick(96));
-    PageKit::text("OwnedText", u, {0.03f, 0.17f}, "OWNED", 0.05f, PageKit::kText);
-    PageKit::button(ShowcasePageScript::kFlyButton, u, {0.0f, -0.03f}, {0.36f, 0.16f}, "FLY",
+    PageKit::sprite("Owned", u, {-0.11f, 0.24f, PageKit::kControlZ}, {0.075f, 0.075f}, ShopIcons::tick(96));
+    PageKit::text("OwnedText", u, {0.03f, 0.24f}, "OWNED", 0.05f, PageKit::kText);
+    PageKit::button(ShowcasePageScript::kFlyButton, u, {0.0f, -0.02f}, {0.36f, 0.16f}, "FLY",
                     PageKit::Style::Primary, 0.075f);
 }
 }  // namespace
@@ -144,8 +144,8 @@ GameObject* ShowcaseView::build(Transform* shopPage, GameObject* listView) {
     page->listView = listView;
     page->showcaseCamera = buildHangar(*selector);
 
-    PageKit::plate("TitlePlate", v, {0.0f, 0.325f}, {0.62f, 0.1f});
-    details->title = PageKit::text("Title", v, {0.0f, 0.325f}, "", 0.06f);
+    PageKit::plate("TitlePlate", v, {0.0f, -0.305f}, {0.42f, 0.1f});
+    details->title = PageKit::text("Title", v, {0.0f, -0.305f}, "", 0.05f);
 
     GameObject* left = GameObject::create("Left", v);
     PageKit::anchor(left, -1.0f, kColumnInset);
@@ -155,15 +155,15 @@ GameObject* ShowcaseView::build(Transform* shopPage, GameObject* listView) {
     PageKit::anchor(right, 1.0f, -kColumnInset);
     buildDetails(right->transform(), *details);
 
-    GameObject* prev = PageKit::button(Menu3DObjectSelectorController::kPreviousButton, v, {-0.37f, -0.305f},
-                                       {0.13f, 0.11f}, "");
+    GameObject* prev = PageKit::button(Menu3DObjectSelectorController::kPreviousButton, v, {-0.28f, -0.305f},
+                                       {0.1f, 0.1f}, "");
     icon(prev, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
     GameObject* next =
-        PageKit::button(Menu3DObjectSelectorController::kNextButton, v, {0.37f, -0.305f}, {0.13f, 0.11f}, "");
+        PageKit::button(Menu3DObjectSelectorController::kNextButton, v, {0.28f, -0.305f}, {0.1f, 0.1f}, "");
     icon(next, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
     GameObject* close =
-        PageKit::button(ShowcasePageScript::kCloseButton, v, {0.0f, -0.305f}, {0.5f, 0.11f}, "");
-    onButton(close, {0.0f, 0.0f}, "BACK TO THE LIST", 0.04f);
+        PageKit::button(ShowcasePageScript::kCloseButton, v, {0.0f, 0.33f}, {0.3f, 0.075f}, "");
+    onButton(close, {0.0f, 0.0f}, "LIST VIEW", 0.036f);
     view->setActive(false);
     return view;
 }
