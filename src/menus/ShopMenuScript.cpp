@@ -51,6 +51,8 @@ void ShopMenuScript::onEnable() {
 void ShopMenuScript::onDisable() {
     // Shown again, the page schedules it again.
     cancelInvoke("updateFreeFlightContainer");
+    // Whatever page comes next (settings, the map, ...) shows over the landscape, not the empty stand.
+    if (MenuWorldController* world = MenuWorldController::instance()) world->switchToWorldCamera();
 }
 
 void ShopMenuScript::setPlane() {

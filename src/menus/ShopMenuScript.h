@@ -4,7 +4,7 @@
 // the money does not cover the price or the aircraft is still time-locked, the lock button in its place.
 // Arrows step through the catalogue with wrap-around; the shown index is kept under
 // "plane_selector_menu". The page also shows the free-flight conditions, refreshed every 0.5 s while
-// it is shown.
+// it is shown. Shown, it switches the menu world to the plane camera; hidden, back to the world camera.
 //
 // A time-locked aircraft shows the lock button and the time left (never below 00:00); when the lock
 // ends while the page is shown, the aircraft is set up again and the buy button appears. Every purchase

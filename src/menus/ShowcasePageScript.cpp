@@ -38,6 +38,10 @@ void ShowcasePageScript::onEnable() {
 void ShowcasePageScript::onDisable() {
     if (showcaseCamera) showcaseCamera->setEnabled(false);
     if (listView) listView->setActive(true);
+    // Closed with the whole shop page, the shop hands the cameras on; closed on its own, the list's
+    // camera comes back.
+    Transform* page = transform()->parent();
+    if (page && !page->gameObject()->activeInHierarchy()) return;
     if (MenuWorldController* world = MenuWorldController::instance()) world->switchToPlaneCamera();
     // The list shows what the hangar last showed.
     MainMenuController* menu = MainMenuController::instance();

@@ -4,8 +4,8 @@
 // models slide in and out there, so it stands still in the world), with the details panel and the
 // rating bars following the registry's selected aircraft. "Showcase_FlyButton" flies an owned one in
 // free flight; "Showcase_CloseButton" goes back to the list. While it is shown the list is hidden and
-// the hangar's camera replaces the plane camera; hidden (also with the whole shop page) it gives the
-// plane camera back.
+// the hangar's camera replaces the plane camera; closed it gives the plane camera back (closed with the
+// whole shop page, the shop switches to the world camera).
 #include "platform/Component.h"
 
 class Camera;

@@ -401,13 +401,19 @@ TEST_F(HangarTest, OpensOnTheShopsAircraftWithItsOwnCameraAndGivesThePlaneCamera
     EXPECT_FALSE(hangarCamera()->enabled());
     EXPECT_TRUE(w.planeCamera->enabled());
     EXPECT_EQ(shop().currentPlane->name, "Airliner7");
-    // Leaving the shop from the hangar: the landscape's camera alone.
-    click(ShowcasePageScript::kOpenButton);
-    menu().openNextMenu(MainMenuController::kHome);
-    frame();
-    EXPECT_FALSE(hangarCamera()->enabled());
-    EXPECT_TRUE(w.worldCamera->enabled());
-    EXPECT_FALSE(w.planeCamera->enabled());
+    // Leaving the shop from the hangar, for home or for another page: the landscape's camera alone.
+    for (const char* next : {MainMenuController::kHome, MainMenuController::kSettings}) {
+        SCOPED_TRACE(next);
+        menu().openNextMenu(MainMenuController::kShop);
+        frame();
+        click(ShowcasePageScript::kOpenButton);
+        ASSERT_TRUE(hangarCamera()->enabled());
+        menu().openNextMenu(next);
+        frame();
+        EXPECT_FALSE(hangarCamera()->enabled());
+        EXPECT_TRUE(w.worldCamera->enabled());
+        EXPECT_FALSE(w.planeCamera->enabled());
+    }
 }
 
 TEST_F(HangarTest, APurchaseShowsOwnedAtOnceAndASecondBuyChargesNothing) {
