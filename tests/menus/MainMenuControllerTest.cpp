@@ -4,6 +4,7 @@
 #include "MenuFixture.h"
 #include "content/menupages/MenuPages.h"
 #include "menus/HomeMenuScript.h"
+#include "menus/LoadingMenuScript.h"
 #include "menus/MainMenuController.h"
 #include "menus/SettingsMenuScript.h"
 #include "platform/Transform.h"
@@ -136,6 +137,7 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     EXPECT_TRUE(on(menu().pages.LoadingMenu));
     EXPECT_TRUE(on(GameObject::find("TrainingOrMissionPage")));
     EXPECT_FALSE(on(GameObject::find("FreeOrTryPage")));
+    EXPECT_EQ(text(menu().pages.LoadingMenu->getComponent<LoadingMenuScript>()->title), "LANDING 3");
     EXPECT_FALSE(on(menu().headerObject));
     EXPECT_FALSE(on(menu().footerObject));
     frames(1.0f);

@@ -49,7 +49,7 @@ TEST(MenusRun, ATapOnNextAfterTheWinGoesOnIntoMission2) {
     EXPECT_EQ(report["money"], 50000 + kMission1Award);
 }
 
-TEST(MenusRun, MenuButtonLoadsTheMenuScene) {
+TEST(MenusRun, MenuButtonLoadsTheMenuSceneOnItsHomePage) {
     TempDir data;
     const auto script = data.path() / "menu.json";
     std::ofstream(script)
@@ -58,7 +58,8 @@ TEST(MenusRun, MenuButtonLoadsTheMenuScene) {
                                          "' --data-dir " + data.quoted() + "/save --report -"));
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["scene"], "Scenes/menu") << report.dump();
-    EXPECT_TRUE(report["page"].is_null());
+    EXPECT_EQ(report["page"], "Home");
+    EXPECT_EQ(report["homeMission"], "1 - CheckPoints");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The menu scene's loading page: the screen dimmed, a pulsing "LOADING..." and one of two pictures
-// (LoadingMenuScript picks it by the mode about to be flown): the world's map for free and test
-// flights, the mission's checkpoint rings for missions and lessons.
+// (LoadingMenuScript picks it by the mode about to be flown) with what is about to be flown under it:
+// the world's map for free and test flights, the mission's checkpoint rings for missions and lessons.
 class MainMenuController;
 class Transform;
 
