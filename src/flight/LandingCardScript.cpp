@@ -27,10 +27,22 @@ std::string metres(float v) {
 
 LandingCardScript::LandingCardScript() = default;
 
-void LandingCardScript::start() {
-    // Landings scored before this display was made (an earlier scene) are not shown again.
+void LandingCardScript::awake() {
+    // Landings scored before this scene was built (an earlier play) are not shown again.
+    seen_ = onPage ? landingsBefore : LandingLog::count();
+}
+
+void LandingCardScript::onEnable() {
+    if (!onPage) return;
     seen_ = LandingLog::count();
-    if (panel) panel->setActive(false);
+    if (seen_ > landingsBefore)
+        show(LandingLog::all().back());
+    else if (panel)
+        panel->setActive(false);
+}
+
+void LandingCardScript::start() {
+    if (!onPage && panel) panel->setActive(false);
 }
 
 void LandingCardScript::update() {
@@ -39,7 +51,7 @@ void LandingCardScript::update() {
         show(LandingLog::all().back());
         return;
     }
-    if (left_ > 0.0f) {
+    if (left_ > 0.0f && !onPage) {
         left_ -= Time::deltaTime();
         if (left_ <= 0.0f) hide();
     }
@@ -48,7 +60,7 @@ void LandingCardScript::update() {
 void LandingCardScript::show(const LandingResult& r) {
     if (title) title->text = titleText(r);
     if (figures) figures->text = figuresText(r);
-    if (tip) tip->text = wrap(r.tip, kTipWidth);
+    if (tip) tip->text = wrap(r.tip, tipWidth);
     if (best) best->text = bestText(r);
     if (panel) panel->setActive(true);
     left_ = kShowingTime;

@@ -3,6 +3,10 @@
 // word, its figures in the settings' speed unit, its tip, and the aircraft's best when this landing
 // beat it, for kShowingTime seconds; then it hides its panel again. It hides the panel before the
 // first frame. A new landing while one shows replaces it and keeps its own time.
+//
+// On a page (`onPage`: the win page of a landing level, which covers the flight display as the level
+// is won at the stop) it shows, whenever the page shows, the latest landing scored since the scene
+// was built, and stays as long as the page; with none it hides its panel.
 #include <string>
 
 #include "platform/Component.h"
@@ -14,13 +18,18 @@ struct LandingResult;
 class LandingCardScript : public Component {
   public:
     static constexpr float kShowingTime = 8.0f;  // seconds
-    static constexpr size_t kTipWidth = 46;      // characters a tip line holds
+    static constexpr size_t kTipWidth = 46;      // characters a tip line holds on the flight display
 
     GameObject* panel = nullptr;  // shown and hidden
+    bool onPage = false;          // shown with its page, not for a time
+    // On a page: the landings in the log when the scene was built (a page's components wake only when
+    // it first shows), so only this play's landing shows.
+    size_t landingsBefore = 0;
     TextMesh* title = nullptr;    // "LANDING 87 - SMOOTH"
     TextMesh* figures = nullptr;  // sink, speed, where, bounces
     TextMesh* tip = nullptr;      // the tip, broken into lines
     TextMesh* best = nullptr;     // the best score line
+    size_t tipWidth = kTipWidth;  // characters a tip line holds
 
     LandingCardScript();
 
@@ -36,6 +45,8 @@ class LandingCardScript : public Component {
     static std::string wrap(const std::string& text, size_t width);
 
   protected:
+    void awake() override;
+    void onEnable() override;
     void start() override;
     void update() override;
 

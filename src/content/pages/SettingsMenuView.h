@@ -6,5 +6,6 @@ class Transform;
 
 class SettingsMenuView {
   public:
+    static constexpr const char* kCueButton = "GlidePathCueButton";
     static void build(Transform* parent, GameMenuController& controller);
 };

@@ -3,7 +3,21 @@
 #include "platform/render/TextMesh.h"
 #include "progress/GameSettings.h"
 
+const char* SettingsSummary::cueText(GameSettings::GlidePathCue setting) {
+    switch (setting) {
+    case GameSettings::GlidePathCue::ALWAYS: return "ON";
+    case GameSettings::GlidePathCue::NEVER: return "OFF";
+    case GameSettings::GlidePathCue::LANDING_LESSONS: break;
+    }
+    return "IN LESSONS";
+}
+
+void SettingsSummary::update() {
+    if (cue) cue->text = cueText(GameSettings::instance().getGlidePathCue());
+}
+
 void SettingsSummary::onEnable() {
+    update();
     const GameSettings& s = GameSettings::instance();
     if (controls)
         controls->text =
