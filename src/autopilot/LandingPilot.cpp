@@ -242,6 +242,7 @@ void LandingPilot::setStage(Stage s, const AircraftPose&) {
     }
     stage_ = s;
     stageTime_ = 0.0f;
+    ++handoffs_;
 }
 
 float LandingPilot::rollNeeded(const AircraftPose& p) const {
@@ -369,6 +370,7 @@ float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float 
 
 PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     stageTime_ += dt;
+    handoffs_ = 0;
     observe(p, dt);
     footInTurn_ = false;
     at_ = place(p.position);
@@ -612,8 +614,10 @@ PilotCommand LandingPilot::creep(const AircraftPose& p) {
 
 PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
-    // Climbed out and past the runway's aim point: plan a new approach from here.
-    if (p.position.y > wantHeight_ - 20.0f && at_.along > 0.0f) {
+    // Climbed out and past the runway's aim point: plan a new approach from here. Not when this frame
+    // already came round to the go-around from such a plan (a final too late for the zone at once):
+    // the climb goes on, and a later frame plans again from further out.
+    if (p.position.y > wantHeight_ - 20.0f && at_.along > 0.0f && handoffs_ <= 1) {
         planApproach(p);
         setStage(Stage::Transit, p);
         return transit(p, dt);

@@ -13,9 +13,12 @@ GlidePathCueScript::GlidePathCueScript() = default;
 
 bool GlidePathCueScript::wanted() {
     switch (GameSettings::instance().getGlidePathCue()) {
-    case GameSettings::GlidePathCue::ALWAYS: return true;
-    case GameSettings::GlidePathCue::NEVER: return false;
-    case GameSettings::GlidePathCue::LANDING_LESSONS: break;
+        case GameSettings::GlidePathCue::ALWAYS:
+            return true;
+        case GameSettings::GlidePathCue::NEVER:
+            return false;
+        case GameSettings::GlidePathCue::LANDING_LESSONS:
+            break;
     }
     return PlayFeed::current().landingLesson();
 }

@@ -16,10 +16,10 @@ class GlidePathCueScript : public Component {
     static constexpr float kFullAngle = 1.0f;    // degrees off the path at the scale's end
     static constexpr float kFullOffset = 60.0f;  // m off the centre line at the scale's end
 
-    GameObject* panel = nullptr;          // shown and hidden
-    Transform* pathMarker = nullptr;      // moves along y
-    Transform* lineMarker = nullptr;      // moves along x
-    float travel = 0.05f;                 // display units from the middle to the scale's end
+    GameObject* panel = nullptr;      // shown and hidden
+    Transform* pathMarker = nullptr;  // moves along y
+    Transform* lineMarker = nullptr;  // moves along x
+    float travel = 0.05f;             // display units from the middle to the scale's end
 
     GlidePathCueScript();
 

@@ -88,7 +88,8 @@ std::string LandingCardScript::figuresText(const LandingResult& r) {
     else if (std::fabs(f.fromAimPoint) < 0.5f)
         where = "on the aim point";
     else
-        where = metres(f.fromAimPoint) + (f.fromAimPoint > 0.0f ? " past the aim point" : " short of the aim point");
+        where = metres(f.fromAimPoint) +
+                (f.fromAimPoint > 0.0f ? " past the aim point" : " short of the aim point");
     std::string line = "Sink " + LandingScore::sinkText(f.sinkRate, unit) + "   " +
                        LandingScore::speedText(f.speed, unit) + "   " + where;
     if (f.onRunway)
@@ -102,8 +103,7 @@ std::string LandingCardScript::figuresText(const LandingResult& r) {
 std::string LandingCardScript::bestText(const LandingResult& r) {
     if (r.aircraft.empty()) return "";
     if (r.newBest && r.bestBefore < 0) return "First landing with the " + r.aircraft;
-    if (r.newBest)
-        return "New best with the " + r.aircraft + "! (was " + std::to_string(r.bestBefore) + ")";
+    if (r.newBest) return "New best with the " + r.aircraft + "! (was " + std::to_string(r.bestBefore) + ")";
     if (r.bestBefore >= 0) return "Best with the " + r.aircraft + ": " + std::to_string(r.bestBefore);
     return "";
 }

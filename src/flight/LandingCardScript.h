@@ -51,6 +51,6 @@ class LandingCardScript : public Component {
     void update() override;
 
   private:
-    size_t seen_ = 0;  // landings in the log when last looked
+    size_t seen_ = 0;    // landings in the log when last looked
     float left_ = 0.0f;  // s the card still shows
 };

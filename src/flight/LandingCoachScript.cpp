@@ -48,16 +48,18 @@ void LandingCoachScript::onDestroy() {
 }
 
 void LandingCoachScript::record(const LandingFigures& figures) {
-    LandingResult r = LandingScore::score(figures, LandingRules::current(), GameSettings::instance().getSpeedType());
+    LandingResult r =
+        LandingScore::score(figures, LandingRules::current(), GameSettings::instance().getSpeedType());
     r.aircraft = aircraft;
     if (const Vehicle* v = Vehicles::instance().getByName(aircraft)) {
         r.bestBefore = v->bestLanding();
         r.newBest = v->offerLanding(r.score);
     }
-    Log::info("landing on {}: {} {} (sink {:.2f} m/s, {:.0f} m past the aim point, {:.1f} m off the line, "
-              "{} bounces): {}",
-              figures.runway.empty() ? "no runway" : figures.runway, r.score, r.word, figures.sinkRate,
-              figures.fromAimPoint, figures.centreLine, figures.bounces, r.tip);
+    Log::info(
+        "landing on {}: {} {} (sink {:.2f} m/s, {:.0f} m past the aim point, {:.1f} m off the line, "
+        "{} bounces): {}",
+        figures.runway.empty() ? "no runway" : figures.runway, r.score, r.word, figures.sinkRate,
+        figures.fromAimPoint, figures.centreLine, figures.bounces, r.tip);
     LandingLog::add(std::move(r));
 }
 

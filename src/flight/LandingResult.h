@@ -9,9 +9,9 @@ struct LandingResult {
     LandingFigures figures;
     std::string aircraft;
     int score = 0;
-    std::string word;   // "Butter", "Smooth", "Firm", "Hard", "Go around next time"
-    std::string tip;    // plain words, in the player's units
-    std::string fault;  // the rules' name of the figure the tip is about ("sink"); empty for a clean one
-    int bestBefore = -1;  // the aircraft's best score before this landing; -1: none stored
+    std::string word;      // "Butter", "Smooth", "Firm", "Hard", "Go around next time"
+    std::string tip;       // plain words, in the player's units
+    std::string fault;     // the rules' name of the figure the tip is about ("sink"); empty for a clean one
+    int bestBefore = -1;   // the aircraft's best score before this landing; -1: none stored
     bool newBest = false;  // this landing beat it (or was the aircraft's first)
 };

@@ -10,10 +10,10 @@ using Fields = TomlFields<LandingRulesError>;
 
 constexpr const char* kNames[LandingRules::kFigures] = {"sink",       "long", "short",   "fast",  "slow",
                                                         "centreLine", "bank", "noseLow", "bounce"};
-constexpr const char* kUnits[LandingRules::kFigures] = {"m/s",     "m",       "m",       "percent", "percent",
-                                                        "m",       "degrees", "degrees", "bounces"};
-constexpr double kMaxValue[LandingRules::kFigures] = {50.0, 5000.0, 5000.0, 500.0, 100.0,
-                                                      100.0, 90.0,  90.0,   20.0};
+constexpr const char* kUnits[LandingRules::kFigures] = {"m/s", "m",       "m",       "percent", "percent",
+                                                        "m",   "degrees", "degrees", "bounces"};
+constexpr double kMaxValue[LandingRules::kFigures] = {50.0,  5000.0, 5000.0, 500.0, 100.0,
+                                                      100.0, 90.0,   90.0,   20.0};
 
 std::unique_ptr<LandingRules>& shared() {
     static std::unique_ptr<LandingRules> rules;

@@ -26,11 +26,11 @@ struct LandingRules {
 
     std::string file;
     int format = 1;
-    float aimPoint = 300.0f;     // m past the threshold
-    float bounceHeight = 0.5f;   // m over the runway that make a bounce
-    float stopSpeed = 1.0f;      // m/s that end the roll-out
-    std::string cleanTip;        // a landing that lost no points
-    std::string offRunwayTip;    // a touch-down off every runway (it scores 0)
+    float aimPoint = 300.0f;                             // m past the threshold
+    float bounceHeight = 0.5f;                           // m over the runway that make a bounce
+    float stopSpeed = 1.0f;                              // m/s that end the roll-out
+    std::string cleanTip;                                // a landing that lost no points
+    std::string offRunwayTip;                            // a touch-down off every runway (it scores 0)
     int butter = 90, smooth = 75, firm = 55, hard = 30;  // least scores of the words
     std::array<Rule, kFigures> rules;
 

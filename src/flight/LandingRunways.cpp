@@ -58,7 +58,8 @@ std::optional<LandingRunways::End> LandingRunways::under(const glm::vec3& at, gl
     for (const LandingRunway& r : runways()) {
         const End forward = endOf(r, false);
         const float along = forward.along(at), across = forward.across(at);
-        if (along < -margin || along > r.length + margin || std::fabs(across) > r.width * 0.5f + margin) continue;
+        if (along < -margin || along > r.length + margin || std::fabs(across) > r.width * 0.5f + margin)
+            continue;
         const bool reversed = glm::dot(track, forward.direction) < 0.0f;
         return endOf(r, reversed);
     }

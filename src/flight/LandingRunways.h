@@ -16,8 +16,8 @@ class LandingRunways {
     // One end of a runway, as an approach to it sees it.
     struct End {
         const LandingRunway* runway = nullptr;
-        bool reversed = false;        // landing from the far end towards the threshold
-        glm::vec3 threshold{0.0f};    // the end's threshold on the surface
+        bool reversed = false;            // landing from the far end towards the threshold
+        glm::vec3 threshold{0.0f};        // the end's threshold on the surface
         glm::vec2 direction{0.0f, 1.0f};  // unit x, z of the landing
         // m past this end's threshold (negative: before it) and m right of the centre line.
         float along(const glm::vec3& at) const;

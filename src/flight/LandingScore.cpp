@@ -30,15 +30,24 @@ float LandingScore::value(Figure figure, const LandingFigures& f) {
     const float overReference =
         f.referenceSpeed > 0.0f ? (f.speed / f.referenceSpeed - 1.0f) * 100.0f : 0.0f;  // percent
     switch (figure) {
-    case Figure::Sink: return f.sinkRate;
-    case Figure::Long: return f.fromAimPoint;
-    case Figure::Short: return -f.fromAimPoint;
-    case Figure::Fast: return overReference;
-    case Figure::Slow: return -overReference;
-    case Figure::CentreLine: return std::fabs(f.centreLine);
-    case Figure::Bank: return std::fabs(f.bank);
-    case Figure::NoseLow: return -f.pitch;
-    case Figure::Bounce: return float(f.bounces);
+        case Figure::Sink:
+            return f.sinkRate;
+        case Figure::Long:
+            return f.fromAimPoint;
+        case Figure::Short:
+            return -f.fromAimPoint;
+        case Figure::Fast:
+            return overReference;
+        case Figure::Slow:
+            return -overReference;
+        case Figure::CentreLine:
+            return std::fabs(f.centreLine);
+        case Figure::Bank:
+            return std::fabs(f.bank);
+        case Figure::NoseLow:
+            return -f.pitch;
+        case Figure::Bounce:
+            return float(f.bounces);
     }
     return 0.0f;
 }
@@ -46,9 +55,12 @@ float LandingScore::value(Figure figure, const LandingFigures& f) {
 std::string LandingScore::speedText(float v, GameSettings::SpeedType unit) {
     const float kmh = v * 3.6f;
     switch (unit) {
-    case GameSettings::SpeedType::KNOTS: return format("%.0f kt", kmh * 0.539957f);
-    case GameSettings::SpeedType::MPH: return format("%.0f mph", kmh * 0.621371f);
-    case GameSettings::SpeedType::KMH: break;
+        case GameSettings::SpeedType::KNOTS:
+            return format("%.0f kt", kmh * 0.539957f);
+        case GameSettings::SpeedType::MPH:
+            return format("%.0f mph", kmh * 0.621371f);
+        case GameSettings::SpeedType::KMH:
+            break;
     }
     return format("%.0f km/h", kmh);
 }
@@ -58,7 +70,8 @@ std::string LandingScore::sinkText(float v, GameSettings::SpeedType unit) {
     return format("%.1f m/s", v);
 }
 
-std::string LandingScore::fill(const std::string& text, const LandingFigures& f, GameSettings::SpeedType unit) {
+std::string LandingScore::fill(const std::string& text, const LandingFigures& f,
+                               GameSettings::SpeedType unit) {
     std::string out = text;
     replaceAll(out, "sink", sinkText(f.sinkRate, unit));
     replaceAll(out, "speed", speedText(f.speed, unit));
@@ -73,7 +86,8 @@ std::string LandingScore::fill(const std::string& text, const LandingFigures& f,
     return out;
 }
 
-LandingResult LandingScore::score(const LandingFigures& f, const LandingRules& rules, GameSettings::SpeedType unit) {
+LandingResult LandingScore::score(const LandingFigures& f, const LandingRules& rules,
+                                  GameSettings::SpeedType unit) {
     LandingResult r;
     r.figures = f;
     if (!f.onRunway) {

@@ -21,5 +21,6 @@ class LandingScore {
     static std::string speedText(float metresPerSecond, GameSettings::SpeedType unit);
     static std::string sinkText(float metresPerSecond, GameSettings::SpeedType unit);
     // The tip's text with its {names} replaced.
-    static std::string fill(const std::string& text, const LandingFigures& figures, GameSettings::SpeedType unit);
+    static std::string fill(const std::string& text, const LandingFigures& figures,
+                            GameSettings::SpeedType unit);
 };

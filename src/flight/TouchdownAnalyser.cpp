@@ -18,58 +18,60 @@ std::optional<LandingFigures> TouchdownAnalyser::observe(const AircraftState& s,
         return std::nullopt;
     }
     switch (phase_) {
-    case Phase::Unknown: phase_ = s.grounded ? Phase::Ground : Phase::Air; break;
-    case Phase::Ground:
-        if (!s.grounded) {
-            phase_ = Phase::Air;
-            airTime_ = 0.0f;
-            highest_ = s.position.y;
-        }
-        break;
-    case Phase::Air:
-        if (s.grounded) {
-            const bool flew = airTime_ >= kMinAirTime && highest_ - s.position.y >= kMinHeight;
-            if (!flew) {
-                phase_ = Phase::Ground;
+        case Phase::Unknown:
+            phase_ = s.grounded ? Phase::Ground : Phase::Air;
+            break;
+        case Phase::Ground:
+            if (!s.grounded) {
+                phase_ = Phase::Air;
+                airTime_ = 0.0f;
+                highest_ = s.position.y;
+            }
+            break;
+        case Phase::Air:
+            if (s.grounded) {
+                const bool flew = airTime_ >= kMinAirTime && highest_ - s.position.y >= kMinHeight;
+                if (!flew) {
+                    phase_ = Phase::Ground;
+                    break;
+                }
+                touchDown(s);
                 break;
             }
-            touchDown(s);
+            airTime_ += dt;
+            highest_ = std::max(highest_, s.position.y);
+            lastSink_ = sink_;
+            sink_ = -s.velocity.y;
+            break;
+        case Phase::Rolling: {
+            travelled_ += glm::length(flat(s.position - last_));
+            const float height = s.position.y - contact_.y;
+            if (!s.grounded) {
+                bounceTime_ += dt;
+                if (height > settings_.bounceHeight) bouncing_ = true;
+                if (height > kClimbAway || bounceTime_ > kMaxBounceTime) {
+                    // Climbing away: a touch-and-go or a go-around after the contact.
+                    auto done = finish();
+                    phase_ = Phase::Air;
+                    airTime_ = bounceTime_;
+                    highest_ = s.position.y;
+                    last_ = s.position;
+                    return done;
+                }
+            } else {
+                if (bouncing_) ++figures_.bounces;
+                bouncing_ = false;
+                bounceTime_ = 0.0f;
+                if (glm::length(flat(s.velocity)) < settings_.stopSpeed) {
+                    last_ = s.position;
+                    figures_.stopped = true;
+                    auto done = finish();
+                    phase_ = Phase::Ground;
+                    return done;
+                }
+            }
             break;
         }
-        airTime_ += dt;
-        highest_ = std::max(highest_, s.position.y);
-        lastSink_ = sink_;
-        sink_ = -s.velocity.y;
-        break;
-    case Phase::Rolling: {
-        travelled_ += glm::length(flat(s.position - last_));
-        const float height = s.position.y - contact_.y;
-        if (!s.grounded) {
-            bounceTime_ += dt;
-            if (height > settings_.bounceHeight) bouncing_ = true;
-            if (height > kClimbAway || bounceTime_ > kMaxBounceTime) {
-                // Climbing away: a touch-and-go or a go-around after the contact.
-                auto done = finish();
-                phase_ = Phase::Air;
-                airTime_ = bounceTime_;
-                highest_ = s.position.y;
-                last_ = s.position;
-                return done;
-            }
-        } else {
-            if (bouncing_) ++figures_.bounces;
-            bouncing_ = false;
-            bounceTime_ = 0.0f;
-            if (glm::length(flat(s.velocity)) < settings_.stopSpeed) {
-                last_ = s.position;
-                figures_.stopped = true;
-                auto done = finish();
-                phase_ = Phase::Ground;
-                return done;
-            }
-        }
-        break;
-    }
     }
     last_ = s.position;
     return std::nullopt;

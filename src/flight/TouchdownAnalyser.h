@@ -16,10 +16,10 @@
 
 class TouchdownAnalyser {
   public:
-    static constexpr float kMinAirTime = 3.0f;    // s
-    static constexpr float kMinHeight = 5.0f;     // m
-    static constexpr float kClimbAway = 15.0f;    // m over the contact: a touch-and-go, not a bounce
-    static constexpr float kMaxBounceTime = 6.0f; // s airborne after a contact before it is a climb away
+    static constexpr float kMinAirTime = 3.0f;     // s
+    static constexpr float kMinHeight = 5.0f;      // m
+    static constexpr float kClimbAway = 15.0f;     // m over the contact: a touch-and-go, not a bounce
+    static constexpr float kMaxBounceTime = 6.0f;  // s airborne after a contact before it is a climb away
 
     struct Settings {
         float referenceSpeed = 0.0f;  // m/s, the aircraft's own touch-down speed (0: unknown)
@@ -43,9 +43,9 @@ class TouchdownAnalyser {
 
     Settings settings_;
     Phase phase_ = Phase::Unknown;
-    float airTime_ = 0.0f;                  // s since leaving the ground
-    float highest_ = -1e9f;                 // m, world height of the highest point of this flight
-    float lastSink_ = 0.0f, sink_ = 0.0f;   // m/s downwards in the last airborne states
+    float airTime_ = 0.0f;                 // s since leaving the ground
+    float highest_ = -1e9f;                // m, world height of the highest point of this flight
+    float lastSink_ = 0.0f, sink_ = 0.0f;  // m/s downwards in the last airborne states
     LandingFigures figures_;
     glm::vec3 contact_{0.0f};  // where the first wheel contact was
     glm::vec3 last_{0.0f};     // the position in the last state

@@ -1,7 +1,8 @@
 #pragma once
 // The player's persistent choices (how the time of day runs, how the aircraft is steered, the unit of
-// speeds and distances, when the glide-path cue shows) and four fixed values. The choices are not cached: every query reads
-// the store again, so a change on the settings page takes effect at the next query anywhere.
+// speeds and distances, when the glide-path cue shows) and four fixed values. The choices are not cached:
+// every query reads the store again, so a change on the settings page takes effect at the next query
+// anywhere.
 //
 // Enumerations are stored by member name ("FAST_DAYS"), matched exactly with case. A stored text that
 // names no member (an edited or damaged save) reads as the default, with one log line per bad text.

@@ -19,9 +19,9 @@ class ApproachLightsScript : public Component {
   public:
     // Degrees above which each lamp shows white, from the outermost lamp to the one nearest the runway.
     static constexpr std::array<float, 4> kLampAngles{2.5f, 2.833f, 3.167f, 3.5f};
-    static constexpr int kSizes = 5;           // looks of each colour pattern, each twice the last's size
+    static constexpr int kSizes = 5;               // looks of each colour pattern, each twice the last's size
     static constexpr float kPixelAngle = 0.0045f;  // rad a lamp keeps at least at a distance (3 px at 720p)
-    static constexpr float kLampSize = 1.2f;   // m across a lamp of the smallest look
+    static constexpr float kLampSize = 1.2f;       // m across a lamp of the smallest look
 
     // looks[whites][size]: `whites` lamps white (the outer ones), the lamps `kLampSize * 2^size` large.
     using Looks = std::array<std::array<std::shared_ptr<Mesh>, kSizes>, 5>;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "flight/LandingRules.h"
 #include "flight/LandingRunways.h"
@@ -20,12 +20,12 @@ namespace {
 // A fixed approach: a steady descent along the runway to a contact, bounces, then a braked roll-out.
 struct Approach {
     const char* name;
-    float speed = 31.0f;       // m/s over the ground
-    float sink = 0.6f;         // m/s on the last metres
-    float touchAlong = 320.0f; // m past the threshold
-    float side = 0.0f;         // m right of the centre line
-    float bank = 0.0f;         // degrees
-    float pitch = 4.0f;        // degrees, nose up
+    float speed = 31.0f;        // m/s over the ground
+    float sink = 0.6f;          // m/s on the last metres
+    float touchAlong = 320.0f;  // m past the threshold
+    float side = 0.0f;          // m right of the centre line
+    float bank = 0.0f;          // degrees
+    float pitch = 4.0f;         // degrees, nose up
     int bounces = 0;
 };
 
@@ -133,7 +133,8 @@ TEST_F(LandingCoachTest, AHopOnTheTakeOffRollAndAFieldAreJudgedApart) {
     TouchdownAnalyser analyser({30.0f, 300.0f, 0.5f, 1.0f});
     Approach a{"hop"};
     EXPECT_FALSE(analyser.observe(stateAt({0, 0, 10}, {0, 0, 20}, true, a), kDt));
-    for (int i = 0; i < 30; ++i) EXPECT_FALSE(analyser.observe(stateAt({0, 1, 12}, {0, 0, 20}, false, a), kDt));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(analyser.observe(stateAt({0, 1, 12}, {0, 0, 20}, false, a), kDt));
     EXPECT_FALSE(analyser.observe(stateAt({0, 0, 30}, {0, 0, 20}, true, a), kDt));
     EXPECT_FALSE(analyser.rolling());
 
@@ -153,9 +154,10 @@ TEST(LandingRulesFile, ABrokenFileNamesTheFileAndTheField) {
         const char* text;
         const char* field;
     };
-    const std::string base = "format = 1\naimPoint = 300.0\nbounceHeight = 0.5\nstopSpeed = 1.0\n"
-                             "clean = \"c\"\noffRunway = \"o\"\n[words]\nbutter = 90\nsmooth = 75\n"
-                             "firm = 55\nhard = 30\n";
+    const std::string base =
+        "format = 1\naimPoint = 300.0\nbounceHeight = 0.5\nstopSpeed = 1.0\n"
+        "clean = \"c\"\noffRunway = \"o\"\n[words]\nbutter = 90\nsmooth = 75\n"
+        "firm = 55\nhard = 30\n";
     const Case cases[] = {
         {"format = 1\naimPoint = -3.0\n", "aimPoint"},
         {"format = 1\naimPoint = 300.0\nbounceHeight = \"high\"\n", "bounceHeight"},

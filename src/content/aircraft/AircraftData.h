@@ -74,5 +74,5 @@ struct AircraftData {
 
     AircraftEnvelope envelope;
     float aimPoint = -1.0f;  // m past the threshold the landing coach scores from; < 0: the rules' own
-    AircraftStyle style;  // the look beyond the size: engines, planform, tail, hull, livery
+    AircraftStyle style;     // the look beyond the size: engines, planform, tail, hull, livery
 };

@@ -84,12 +84,12 @@ void buildCue(Transform* root, GameUILayout* layout) {
     auto* script = group->addComponent<GlidePathCueScript>();
     script->panel = cue;
     script->travel = kTravel;
-    script->pathMarker =
-        UiSprite::create("PathMarker", path->transform(), {0.0f, 0.0f, 0.3f}, {0.05f, 0.011f}, nullptr, kAmber)
-            ->transform();
-    script->lineMarker =
-        UiSprite::create("LineMarker", across->transform(), {0.0f, 0.0f, 0.3f}, {0.011f, 0.018f}, nullptr, kGreen)
-            ->transform();
+    script->pathMarker = UiSprite::create("PathMarker", path->transform(), {0.0f, 0.0f, 0.3f},
+                                          {0.05f, 0.011f}, nullptr, kAmber)
+                             ->transform();
+    script->lineMarker = UiSprite::create("LineMarker", across->transform(), {0.0f, 0.0f, 0.3f},
+                                          {0.011f, 0.018f}, nullptr, kGreen)
+                             ->transform();
 }
 }  // namespace
 

@@ -29,7 +29,8 @@ class LandingCardView {
     static constexpr glm::vec2 kCardCentre{0.0f, 0.125f};
     static constexpr glm::vec2 kCueSize{0.10f, 0.15f};
     // The cue's centre from the screen's top middle: left of the panel, clear of the top-left keys.
-    static constexpr glm::vec2 kCueCentre{-FlightDisplayLayout::kPanelSize.x * 0.5f - 0.015f - 0.05f, -0.085f};
+    static constexpr glm::vec2 kCueCentre{-FlightDisplayLayout::kPanelSize.x * 0.5f - 0.015f - 0.05f,
+                                          -0.085f};
     static constexpr const char* kCardName = "LandingCard";
     static constexpr const char* kCueName = "GlidePathCue";
 

@@ -23,8 +23,10 @@ void SettingsMenuView::build(Transform* parent, GameMenuController& c) {
     }
     // The glide-path cue can be switched here, in flight: a tap steps it on.
     const float cueY = 0.15f - 0.095f * 3.0f;
-    PageKit::text("Label", p, {-0.44f, cueY}, "GLIDE-PATH CUE", 0.036f, PageKit::kSoftText, TextAnchor::MiddleLeft);
-    GameObject* cue = PageKit::button(kCueButton, p, {0.3f, cueY}, {0.3f, 0.075f}, "", PageKit::Style::Normal, 0.034f);
+    PageKit::text("Label", p, {-0.44f, cueY}, "GLIDE-PATH CUE", 0.036f, PageKit::kSoftText,
+                  TextAnchor::MiddleLeft);
+    GameObject* cue =
+        PageKit::button(kCueButton, p, {0.3f, cueY}, {0.3f, 0.075f}, "", PageKit::Style::Normal, 0.034f);
     summary->cue = cue->getComponentInChildren<TextMesh>();
     PageKit::text("Note", p, {0.0f, -0.225f}, "Change the others in the main menu's settings", 0.03f,
                   PageKit::kSoftText);

@@ -5,9 +5,12 @@
 
 const char* SettingsSummary::cueText(GameSettings::GlidePathCue setting) {
     switch (setting) {
-    case GameSettings::GlidePathCue::ALWAYS: return "ON";
-    case GameSettings::GlidePathCue::NEVER: return "OFF";
-    case GameSettings::GlidePathCue::LANDING_LESSONS: break;
+        case GameSettings::GlidePathCue::ALWAYS:
+            return "ON";
+        case GameSettings::GlidePathCue::NEVER:
+            return "OFF";
+        case GameSettings::GlidePathCue::LANDING_LESSONS:
+            break;
     }
     return "IN LESSONS";
 }

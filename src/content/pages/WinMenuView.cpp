@@ -1,10 +1,10 @@
 #include "content/pages/WinMenuView.h"
 
 #include "content/pages/PageKit.h"
-#include "flight/LandingCardScript.h"
-#include "flight/LandingLog.h"
 #include "content/toolkit/Canvas.h"
 #include "content/toolkit/Icons.h"
+#include "flight/LandingCardScript.h"
+#include "flight/LandingLog.h"
 #include "menus/GameMenuController.h"
 #include "menus/WinMenuScript.h"
 #include "platform/GameObject.h"
@@ -51,8 +51,10 @@ void buildLanding(Transform* p) {
     card->onPage = true;
     card->landingsBefore = LandingLog::count();
     card->panel = block;
-    card->title = PageKit::text("Title", b, {-0.53f, -0.352f}, "", 0.036f, PageKit::kGold, TextAnchor::MiddleLeft);
-    card->best = PageKit::text("Best", b, {0.53f, -0.352f}, "", 0.028f, PageKit::kSoftText, TextAnchor::MiddleRight);
+    card->title =
+        PageKit::text("Title", b, {-0.53f, -0.352f}, "", 0.036f, PageKit::kGold, TextAnchor::MiddleLeft);
+    card->best =
+        PageKit::text("Best", b, {0.53f, -0.352f}, "", 0.028f, PageKit::kSoftText, TextAnchor::MiddleRight);
     card->tip = PageKit::text("Tip", b, {0.0f, -0.375f}, "", 0.029f, PageKit::kText, TextAnchor::UpperCenter);
     card->tipWidth = 74;
 }

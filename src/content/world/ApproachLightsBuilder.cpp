@@ -26,7 +26,8 @@ std::shared_ptr<Mesh> look(int whites, float lampSize) {
         Mesh lamp = MeshBuilder::box(size);
         MeshOps::setColor(lamp, i < whites ? kWhite : kRed);
         const float x = -spacing * float(3 - i);
-        MeshOps::append(*mesh, lamp, glm::translate(glm::mat4(1.0f), glm::vec3(x, size.y * 0.5f + 0.3f, 0.0f)));
+        MeshOps::append(*mesh, lamp,
+                        glm::translate(glm::mat4(1.0f), glm::vec3(x, size.y * 0.5f + 0.3f, 0.0f)));
     }
     MeshOps::finish(*mesh);
     return mesh;
@@ -38,7 +39,8 @@ std::shared_ptr<const ApproachLightsScript::Looks> ApproachLightsBuilder::looks(
         auto l = std::make_shared<ApproachLightsScript::Looks>();
         for (int whites = 0; whites <= 4; ++whites)
             for (int s = 0; s < ApproachLightsScript::kSizes; ++s)
-                (*l)[size_t(whites)][size_t(s)] = look(whites, ApproachLightsScript::kLampSize * float(1 << s));
+                (*l)[size_t(whites)][size_t(s)] =
+                    look(whites, ApproachLightsScript::kLampSize * float(1 << s));
         return std::shared_ptr<const ApproachLightsScript::Looks>(std::move(l));
     }();
     return shared;

@@ -12,9 +12,9 @@ class GameObject;
 
 class ApproachLightsBuilder {
   public:
-    static constexpr float kAimPoint = 300.0f;    // m past the threshold (assets/coach/landing.toml)
-    static constexpr float kFromEdge = 15.0f;     // m from the runway's edge to the nearest lamp
-    static constexpr float kLampSpacing = 9.0f;   // m between lamps of the smallest look
+    static constexpr float kAimPoint = 300.0f;   // m past the threshold (assets/coach/landing.toml)
+    static constexpr float kFromEdge = 15.0f;    // m from the runway's edge to the nearest lamp
+    static constexpr float kLampSpacing = 9.0f;  // m between lamps of the smallest look
 
     // The shared looks (four lamps, 0 to 4 of them white, each size).
     static std::shared_ptr<const ApproachLightsScript::Looks> looks();

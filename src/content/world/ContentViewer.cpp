@@ -74,10 +74,11 @@ GameObject* placeAircraft(const std::string& name, GameObject* marker) {
 // the second point.
 bool startAtPoint(const std::string& pointText) {
     glm::vec3 p, target(0.0f);
-    const int read =
-        std::sscanf(pointText.c_str(), "@%f,%f,%f>%f,%f,%f", &p.x, &p.y, &p.z, &target.x, &target.y, &target.z);
+    const int read = std::sscanf(pointText.c_str(), "@%f,%f,%f>%f,%f,%f", &p.x, &p.y, &p.z, &target.x,
+                                 &target.y, &target.z);
     if (read != 3 && read != 6) {
-        Log::error("content viewer: \"{}\" is not a point; write @x,y,z or @x,y,z>x,y,z in metres", pointText);
+        Log::error("content viewer: \"{}\" is not a point; write @x,y,z or @x,y,z>x,y,z in metres",
+                   pointText);
         return false;
     }
     Camera* camera = makeCamera(20000.0f);

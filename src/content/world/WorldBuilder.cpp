@@ -6,9 +6,9 @@
 
 #include "content/sounds/Sounds.h"
 #include "content/toolkit/MeshBuilder.h"
-#include "content/world/ApproachLightsBuilder.h"
 #include "content/toolkit/MeshOps.h"
 #include "content/toolkit/Textures.h"
+#include "content/world/ApproachLightsBuilder.h"
 #include "content/world/IslandBuilder.h"
 #include "content/world/IslandShape.h"
 #include "content/world/WorldFile.h"
