@@ -123,7 +123,7 @@ TEST_F(LandingCoachTest, TipsSpeakThePlayersUnits) {
     ASSERT_TRUE(figures.has_value());
     const LandingResult metric = LandingScore::score(*figures, rules_, GameSettings::SpeedType::KMH);
     EXPECT_NE(metric.tip.find("You touched down at 3.4 m/s"), std::string::npos) << metric.tip;
-    EXPECT_EQ(metric.word, "Go around next time");
+    EXPECT_EQ(metric.word, "Hard");  // the sink alone costs its 50 points
     const LandingResult knots = LandingScore::score(*figures, rules_, GameSettings::SpeedType::KNOTS);
     EXPECT_NE(knots.tip.find("669 ft/min"), std::string::npos) << knots.tip;
 }
@@ -151,7 +151,7 @@ TEST(LandingRulesFile, ABrokenFileNamesTheFileAndTheField) {
     const std::string good = LandingRules::read(LandingRules::defaultPath()).file;
     EXPECT_FALSE(good.empty());
     struct Case {
-        const char* text;
+        std::string text;
         const char* field;
     };
     const std::string base =
@@ -161,7 +161,7 @@ TEST(LandingRulesFile, ABrokenFileNamesTheFileAndTheField) {
     const Case cases[] = {
         {"format = 1\naimPoint = -3.0\n", "aimPoint"},
         {"format = 1\naimPoint = 300.0\nbounceHeight = \"high\"\n", "bounceHeight"},
-        {(base + "[sink]\ngood = 3.0\nbad = 1.0\npoints = 10\ntip = \"t\"\n").c_str(), "sink.bad"},
+        {base + "[sink]\ngood = 3.0\nbad = 1.0\npoints = 10\ntip = \"t\"\n", "sink.bad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
