@@ -53,7 +53,7 @@ std::optional<LandingFigures> fly(const Approach& a) {
     feed(stateAt({a.side, 0.0f, -3000.0f}, {0, 0, 0}, true, a));
     const float height = 20.0f, descent = height / a.sink;
     glm::vec3 at{a.side, height, a.touchAlong - a.speed * descent};
-    for (float t = 0.0f; at.y > 0.0f; t += kDt) {
+    while (at.y > 0.0f) {
         feed(stateAt(at, {0, -a.sink, a.speed}, false, a));
         at += glm::vec3(0, -a.sink, a.speed) * kDt;
     }
