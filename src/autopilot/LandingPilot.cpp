@@ -25,6 +25,8 @@ constexpr float kSluggishTurnRate = 0.05f;  // rad/s per tan(bank)
 // In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
 // as much (and the engine winds down within a second or two).
 constexpr float kFlareThrottle = 0.3f;
+constexpr float kGentleFlareSpeed = 50.0f;     // m/s of approach speed under which the flare keeps power
+constexpr float kGentleFlareThrottle = 0.52f;  // just above the lever's half, where the wing lifts fully
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -540,16 +542,25 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
-    // Power to the lower band: the wing lets go of part of the weight while the nose comes up to
-    // level, so the path flattens without a balloon and the wheels meet the runway firmly.
+    // A slow aircraft keeps the lever just in the upper band, where the wing still carries all the
+    // weight, and raises the nose to ease the sink to 1 m/s: the wheels meet the runway gently (the
+    // rollout takes the power off). A fast one takes the power to the lower band: the wing lets go
+    // of part of the weight while the nose comes up to level, so the path flattens without a
+    // balloon or a float past its zone and the wheels meet the runway firmly.
     wantCourse_ = runwayHeading_;
     wantHeight_ = elevation_;
     wantSpeed_ = approachSpeed_;
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, 8.0f), p);
-    const float sink = std::max(1.0f, 0.4f * height);
-    c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
-    c.throttle = kFlareThrottle;
+    if (approachSpeed_ < kGentleFlareSpeed) {
+        const float sink = std::max(1.0f, 0.3f * height);
+        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 8.0f), p);
+        c.throttle = kGentleFlareThrottle;
+    } else {
+        const float sink = std::max(1.0f, 0.4f * height);
+        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
+        c.throttle = kFlareThrottle;
+    }
     c.flapsDown = true;
     return c;
 }

@@ -16,9 +16,9 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WaterSurface.h"
-#include "platform/render/MeshRenderer.h"
 #include "world/ApproachLightsScript.h"
 #include "world/ObjectLoader.h"
 
@@ -215,8 +215,8 @@ TEST_F(WorldScene, ApproachLightsShowTheGlidePathToTheMainCamera) {
         float angle, distance;
         int whites;
     };
-    for (const Case c : {Case{2.0f, 1500.0f, 0}, Case{3.0f, 1500.0f, 2}, Case{4.0f, 1500.0f, 4},
-                         Case{3.0f, 5000.0f, 2}}) {
+    for (const Case c :
+         {Case{2.0f, 1500.0f, 0}, Case{3.0f, 1500.0f, 2}, Case{4.0f, 1500.0f, 4}, Case{3.0f, 5000.0f, 2}}) {
         SCOPED_TRACE(c.angle);
         const float rise = c.distance * std::tan(glm::radians(c.angle));
         camera->transform()->setPosition(at + back * c.distance + glm::vec3(0, rise, 0));
