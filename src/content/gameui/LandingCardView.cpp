@@ -47,10 +47,10 @@ void buildCard(Transform* root, GameUILayout* layout) {
     const float top = size.y * 0.5f;
     auto* script = group->addComponent<LandingCardScript>();
     script->panel = card;
-    script->title = line("Title", c, top - 0.014f, 0.046f, kBright);
-    script->figures = line("Figures", c, top - 0.066f, 0.026f, kSoft);
-    script->tip = line("Tip", c, top - 0.128f, 0.029f, kAmber);
-    script->best = line("Best", c, -top + 0.036f, 0.026f, kGreen);
+    script->title = line("Title", c, top - 0.012f, 0.042f, kBright);
+    script->figures = line("Figures", c, top - 0.060f, 0.024f, kSoft);
+    script->tip = line("Tip", c, top - 0.118f, 0.027f, kAmber);
+    script->best = line("Best", c, -top + 0.03f, 0.024f, kGreen);
 }
 
 void buildCue(Transform* root, GameUILayout* layout) {

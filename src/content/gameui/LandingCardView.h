@@ -23,10 +23,10 @@ class GameUILayout;
 
 class LandingCardView {
   public:
-    static constexpr glm::vec2 kCardSize{0.80f, 0.27f};
+    static constexpr glm::vec2 kCardSize{0.80f, 0.25f};
     // The card's centre from the screen's centre, at full size: its top under the panel's info line,
     // its bottom above the yoke's and the switches' tops on every screen from 4:3 on.
-    static constexpr glm::vec2 kCardCentre{0.0f, 0.125f};
+    static constexpr glm::vec2 kCardCentre{0.0f, 0.145f};
     static constexpr glm::vec2 kCueSize{0.10f, 0.15f};
     // The cue's centre from the screen's top middle: left of the panel, clear of the top-left keys.
     static constexpr glm::vec2 kCueCentre{-FlightDisplayLayout::kPanelSize.x * 0.5f - 0.015f - 0.05f,
