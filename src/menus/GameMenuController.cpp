@@ -136,11 +136,6 @@ void GameMenuController::handleClick(const std::string& name) {
     } else if (name == "BackButton") {
         backButton();
         sounds().playSound(SessionSounds::buttonClick);
-    } else if (name == "GlidePathCueButton") {
-        // In the landing lessons, then always, then never.
-        GameSettings& settings = GameSettings::instance();
-        settings.setGlidePathCue(GameSettings::GlidePathCue((int(settings.getGlidePathCue()) + 1) % 3));
-        sounds().playSound(SessionSounds::buttonClick);
     }
 }
 
