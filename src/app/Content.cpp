@@ -19,8 +19,11 @@
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
+#include "content/world/WorldData.h"
 #include "content/world/WorldFile.h"
 #include "content/world/WorldSky.h"
+#include "flight/LandingRules.h"
+#include "flight/LandingRunways.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -36,6 +39,14 @@ void definePlaceholder(const char* name) {
     if (!Scenes::exists(name)) Scenes::define(name, [] {});
 }
 
+// The world's runways, for the landing coach in flight (which never asks the world itself).
+void installLandingRunways(const WorldData& world) {
+    std::vector<LandingRunway> runways;
+    for (const RunwayData& r : world.runways)
+        runways.push_back({r.name, r.pointAt(0.0f), r.heading, r.length, r.width});
+    LandingRunways::set(std::move(runways));
+}
+
 // The aircraft, their crash effects and the world, from the authored data. A broken file is one
 // message naming the file and the field, and the run ends with exit code 2 before any scene loads.
 void registerGameContent() {
@@ -45,6 +56,8 @@ void registerGameContent() {
         CrashEffects::define();
         WorldContent::registerAll();
         WorldFile::checkTryStarts(*WorldContent::data(), AircraftTemplates::names());
+        LandingRules::install(LandingRules::read(LandingRules::defaultPath()));
+        installLandingRunways(*WorldContent::data());
     } catch (const std::runtime_error& e) {
         Log::error("{}", e.what());
         AppHooks::addStarter([](const AppOptions&, World&) { return AppHooks::Start::Failed; });

@@ -25,6 +25,8 @@ constexpr float kSluggishTurnRate = 0.05f;  // rad/s per tan(bank)
 // In the flare the lever goes to the lower band: at half throttle or less the wing lifts about half
 // as much (and the engine winds down within a second or two).
 constexpr float kFlareThrottle = 0.3f;
+constexpr float kGentleFlareSpeed = 50.0f;     // m/s of approach speed under which the flare keeps power
+constexpr float kGentleFlareThrottle = 0.52f;  // just above the lever's half, where the wing lifts fully
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -242,6 +244,7 @@ void LandingPilot::setStage(Stage s, const AircraftPose&) {
     }
     stage_ = s;
     stageTime_ = 0.0f;
+    ++handoffs_;
 }
 
 float LandingPilot::rollNeeded(const AircraftPose& p) const {
@@ -369,6 +372,7 @@ float LandingPilot::pitchForClimb(float climbRate, const AircraftPose& p, float 
 
 PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     stageTime_ += dt;
+    handoffs_ = 0;
     observe(p, dt);
     footInTurn_ = false;
     at_ = place(p.position);
@@ -538,16 +542,25 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
-    // Power to the lower band: the wing lets go of part of the weight while the nose comes up to
-    // level, so the path flattens without a balloon and the wheels meet the runway firmly.
+    // A slow aircraft keeps the lever just in the upper band, where the wing still carries all the
+    // weight, and raises the nose to ease the sink to 1 m/s: the wheels meet the runway gently (the
+    // rollout takes the power off). A fast one takes the power to the lower band: the wing lets go
+    // of part of the weight while the nose comes up to level, so the path flattens without a
+    // balloon or a float past its zone and the wheels meet the runway firmly.
     wantCourse_ = runwayHeading_;
     wantHeight_ = elevation_;
     wantSpeed_ = approachSpeed_;
     PilotCommand c;
     c.roll = rollFor(centreLineBank(p, 8.0f), p);
-    const float sink = std::max(1.0f, 0.4f * height);
-    c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
-    c.throttle = kFlareThrottle;
+    if (approachSpeed_ < kGentleFlareSpeed) {
+        const float sink = std::max(1.0f, 0.3f * height);
+        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 8.0f), p);
+        c.throttle = kGentleFlareThrottle;
+    } else {
+        const float sink = std::max(1.0f, 0.4f * height);
+        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
+        c.throttle = kFlareThrottle;
+    }
     c.flapsDown = true;
     return c;
 }
@@ -612,8 +625,10 @@ PilotCommand LandingPilot::creep(const AircraftPose& p) {
 
 PilotCommand LandingPilot::goAround(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
-    // Climbed out and past the runway's aim point: plan a new approach from here.
-    if (p.position.y > wantHeight_ - 20.0f && at_.along > 0.0f) {
+    // Climbed out and past the runway's aim point: plan a new approach from here. Not when this frame
+    // already came round to the go-around from such a plan (a final too late for the zone at once):
+    // the climb goes on, and a later frame plans again from further out.
+    if (p.position.y > wantHeight_ - 20.0f && at_.along > 0.0f && handoffs_ <= 1) {
         planApproach(p);
         setStage(Stage::Transit, p);
         return transit(p, dt);

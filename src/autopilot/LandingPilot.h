@@ -134,6 +134,7 @@ class LandingPilot {
     float stageTime_ = 0.0f;  // s in the current stage
     float goAroundHeight_ = 0.0f;
     int goArounds_ = 0;
+    int handoffs_ = 0;  // stage changes in this frame's fly()
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
     bool haveLast_ = false;
     float pitchTrim_ = 2.0f;                    // degrees

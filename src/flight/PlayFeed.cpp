@@ -31,6 +31,10 @@ std::string PlayFeed::timeString() {
     return {};
 }
 
+bool PlayFeed::landingLesson() {
+    return false;
+}
+
 bool PlayFeed::playFinished() {
     return false;
 }

@@ -34,6 +34,8 @@ class PlayFeed {
     virtual std::string timeString();
     // True once the play is won or lost.
     virtual bool playFinished();
+    // True in a landing lesson (the glide-path cue shows there by default).
+    virtual bool landingLesson();
 
     // The installed feed, or the base.
     static PlayFeed& current();

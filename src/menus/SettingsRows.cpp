@@ -6,6 +6,7 @@ namespace {
 using Speed = GameSettings::SpeedType;
 using Input = GameSettings::InputMode;
 using TimeMode = GameSettings::TimeMode;
+using Cue = GameSettings::GlidePathCue;
 
 GameSettings& settings() {
     return GameSettings::instance();
@@ -16,6 +17,7 @@ constexpr Speed kSpeeds[] = {Speed::KMH, Speed::MPH, Speed::KNOTS};
 constexpr Input kInputs[] = {Input::UI, Input::GYROSCOPE};
 constexpr TimeMode kTimes[] = {TimeMode::REAL, TimeMode::FAST_DAYS, TimeMode::ALWAYS_NIGHT,
                                TimeMode::ALWAYS_DAY};
+constexpr Cue kCues[] = {Cue::LANDING_LESSONS, Cue::ALWAYS, Cue::NEVER};
 
 template <typename E, size_t N>
 int indexOf(const E (&values)[N], E value) {
@@ -43,6 +45,12 @@ const std::vector<SettingsRow>& SettingsRows::all() {
           {"AlwaysDayButton", "Always day", "settings_time_AlwaysDayButton"}},
          [] { return indexOf(kTimes, settings().getTimeMode()); },
          [](int i) { settings().setTimeMode(kTimes[i]); }},
+        {"GLIDE PATH",
+         {{"CueLessonsButton", "In lessons", ""},
+          {"CueAlwaysButton", "Always", ""},
+          {"CueNeverButton", "Never", ""}},
+         [] { return indexOf(kCues, settings().getGlidePathCue()); },
+         [](int i) { settings().setGlidePathCue(kCues[i]); }},
     };
     return rows;
 }

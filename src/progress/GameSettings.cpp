@@ -13,6 +13,7 @@ namespace {
 using TimeMode = GameSettings::TimeMode;
 using InputMode = GameSettings::InputMode;
 using SpeedType = GameSettings::SpeedType;
+using GlidePathCue = GameSettings::GlidePathCue;
 
 constexpr std::array<std::pair<TimeMode, std::string_view>, 4> kTimeModes{{
     {TimeMode::REAL, "REAL"},
@@ -28,6 +29,12 @@ constexpr std::array<std::pair<SpeedType, std::string_view>, 3> kSpeedTypes{{
     {SpeedType::KMH, "KMH"},
     {SpeedType::MPH, "MPH"},
     {SpeedType::KNOTS, "KNOTS"},
+}};
+
+constexpr std::array<std::pair<GlidePathCue, std::string_view>, 3> kGlidePathCues{{
+    {GlidePathCue::LANDING_LESSONS, "LANDING_LESSONS"},
+    {GlidePathCue::ALWAYS, "ALWAYS"},
+    {GlidePathCue::NEVER, "NEVER"},
 }};
 
 template <typename E, size_t N>
@@ -95,6 +102,14 @@ GameSettings::InputMode GameSettings::getInputMode() const {
     }
     return inputMode_;
 }
+void GameSettings::setGlidePathCue(GlidePathCue cue) {
+    Store::setString(Keys::kGlidePathCue, name(cue));
+}
+
+GameSettings::GlidePathCue GameSettings::getGlidePathCue() const {
+    return read(Keys::kGlidePathCue, kGlidePathCues, GlidePathCue::LANDING_LESSONS);
+}
+
 GameSettings::SpeedType GameSettings::getSpeedType() const {
     return read(Keys::kCurrentSpeedType, kSpeedTypes, SpeedType::KMH);
 }
@@ -105,6 +120,10 @@ std::string_view GameSettings::name(TimeMode mode) {
 std::string_view GameSettings::name(InputMode mode) {
     return nameOf(kInputModes, mode);
 }
+std::string_view GameSettings::name(GlidePathCue cue) {
+    return nameOf(kGlidePathCues, cue);
+}
+
 std::string_view GameSettings::name(SpeedType type) {
     return nameOf(kSpeedTypes, type);
 }

@@ -12,6 +12,10 @@ std::string Keys::vehicleIsBought(int vehicleId) {
     return join(kVehicleIsBoughtPrefix, std::to_string(vehicleId));
 }
 
+std::string Keys::landingBestScore(int vehicleId) {
+    return join(kLandingBestScorePrefix, std::to_string(vehicleId));
+}
+
 std::string Keys::homeIsBought(std::string_view homeName) {
     return join(kHomeIsBoughtPrefix, homeName);
 }

@@ -14,6 +14,8 @@ struct Keys {
     static constexpr std::string_view kOwnMoney = "own_money";
     // + aircraft id: 1 when owned.
     static constexpr std::string_view kVehicleIsBoughtPrefix = "vehicle_is_bought_";
+    // + aircraft id: the best landing score flown with it, 0..100 (absent: none yet).
+    static constexpr std::string_view kLandingBestScorePrefix = "landing_best_score_";
     // + home name: 1 when owned.
     static constexpr std::string_view kHomeIsBoughtPrefix = "home_is_bought_";
     // string: saved free-flight position "x y z"; empty means none.
@@ -35,6 +37,8 @@ struct Keys {
     static constexpr std::string_view kCurrentTimeMode = "current_time_mode";
     static constexpr std::string_view kCurrentInputMode = "current_input_mode";
     static constexpr std::string_view kCurrentSpeedType = "current_speed_type";
+    // string: when the flight display shows the glide-path cue: "LANDING_LESSONS", "ALWAYS", "NEVER".
+    static constexpr std::string_view kGlidePathCue = "glide_path_cue";
     // string: graphics quality mode "NONE", "LOW", "NORMAL", "HIGH" or "BEST" (default "HIGH").
     static constexpr std::string_view kQualityManagerQualityMode = "QualityManager_qualitymode";
     // 1 after the menu scene has started once.
@@ -47,6 +51,7 @@ struct Keys {
     static constexpr std::string_view kAchievementReportedPrefix = "achievement_reported_";
 
     static std::string vehicleIsBought(int vehicleId);
+    static std::string landingBestScore(int vehicleId);
     static std::string homeIsBought(std::string_view homeName);
     static std::string levelStarsCount(int missionId);
     // The group name is lower-cased ("TAKEOFF" and "takeoff" name the same key).

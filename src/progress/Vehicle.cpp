@@ -21,6 +21,17 @@ bool Vehicle::isBought() const {
     return Store::getInt(Keys::vehicleIsBought(id)) == 1;
 }
 
+int Vehicle::bestLanding() const {
+    const std::string key = Keys::landingBestScore(id);
+    return Store::hasKey(key) ? Store::getInt(key) : -1;
+}
+
+bool Vehicle::offerLanding(int score) const {
+    if (score <= bestLanding()) return false;
+    Store::setInt(Keys::landingBestScore(id), score);
+    return true;
+}
+
 void Vehicle::buy() {
     // The name and achievement come from the catalogue entry at this id, which is this aircraft.
     const Vehicle* entry = Vehicles::instance().getByIndex(id);

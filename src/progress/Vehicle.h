@@ -29,6 +29,10 @@ class Vehicle {
     DateTime unlockDate;  // install date + hoursToUnlock, worked out on first need
 
     bool isBought() const;
+    // The best landing score flown with this aircraft (0..100), or -1 when none is stored.
+    int bestLanding() const;
+    // Stores `score` as the best when it beats the stored one (one write); true when it did.
+    bool offerLanding(int score) const;
     // Spends the price (without checking the funds) and marks the aircraft owned, in one store
     // transaction; sends the purchase event and reports the achievement.
     void buy();

@@ -1,6 +1,7 @@
 #include "session/SessionPlayFeed.h"
 
 #include "progress/Level.h"
+#include "progress/TrainingLevels.h"
 #include "session/GameManager.h"
 #include "world/DayTimeModel.h"
 
@@ -27,6 +28,11 @@ std::optional<std::string> SessionPlayFeed::missionName() {
     if (game.gameMode != GameManager::GameMode::Mission) return std::nullopt;
     if (const Level* level = game.getCurrentLevel()) return level->name;
     return std::nullopt;
+}
+
+bool SessionPlayFeed::landingLesson() {
+    return GameManager::instance().gameMode == GameManager::GameMode::Training &&
+           TrainingLevels::instance().getGroup() == "LANDING";
 }
 
 std::string SessionPlayFeed::checkPointInfo() {

@@ -13,6 +13,7 @@ class SessionPlayFeed : public PlayFeed {
     glm::vec3 jobDestinationPosition() override;
     std::string timeString() override;
     bool playFinished() override;
+    bool landingLesson() override;
 
     // The one feed.
     static SessionPlayFeed& instance();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "content/gameui/LandingCardView.h"
 #include "flight/FlightDisplayLayout.h"
 #include "flight/ThrottleStickScript.h"
 #include "flight/YokeJoystickScript.h"
@@ -107,6 +108,30 @@ TEST_P(DisplayLayout, AfterAResizeEveryControlIsOnScreenApartFromTheOthersAndNam
         EXPECT_TRUE(named) << name << " got " << InputManager::clickedButton;
         lift(1, p);
         frame(30);
+    }
+}
+
+TEST_P(DisplayLayout, TheLandingCardAndTheGlidePathCueCoverNoControl) {
+    if (portrait()) GTEST_SKIP() << "a portrait screen asks to turn the device";
+    const float scale = FlightDisplayLayout::forScreen(GetParam().x, GetParam().y).scale;
+    struct Panel {
+        const char* name;
+        glm::vec2 size;
+    };
+    for (const Panel& panel : {Panel{LandingCardView::kCardName, LandingCardView::kCardSize},
+                               Panel{LandingCardView::kCueName, LandingCardView::kCueSize}}) {
+        SCOPED_TRACE(panel.name);
+        GameObject* o = object(panel.name);
+        ASSERT_TRUE(o);
+        const glm::vec2 centre(o->transform()->position().x, o->transform()->position().y - GameUI::kUiY);
+        const Box b{centre - panel.size * scale * 0.5f, centre + panel.size * scale * 0.5f};
+        EXPECT_LE(b.max.y, 0.5f + 1e-4f);
+        for (const std::string& name : kControls) {
+            const Box c = screenBox(name);
+            const bool overlap =
+                b.min.x < c.max.x && c.min.x < b.max.x && b.min.y < c.max.y && c.min.y < b.max.y;
+            EXPECT_FALSE(overlap) << name;
+        }
     }
 }
 

@@ -29,6 +29,19 @@ TEST(ControlsFlight, TheCessnaFliesACircuitAndLandsByTouchesOnly) {
     EXPECT_TRUE(report["deathReason"].is_null()) << report["deathReason"];
     ASSERT_TRUE(report["maxAltitude"].is_number());
     EXPECT_GT(report["maxAltitude"].get<double>(), 200.0);
+    // The landing coach scored the one landing, on the runway it was flown to, with a tip.
+    ASSERT_TRUE(report["landings"].is_array());
+    ASSERT_EQ(report["landings"].size(), 1u) << report["landings"];
+    const auto& landing = report["landings"][0];
+    EXPECT_EQ(landing["runway"], "Capital Island 13");
+    EXPECT_EQ(landing["onRunway"], true);
+    EXPECT_EQ(landing["stopped"], true);
+    EXPECT_EQ(landing["aircraft"], "Cessna 182");
+    EXPECT_GT(landing["sinkRate"].get<double>(), 0.0);
+    EXPECT_GE(landing["score"].get<int>(), 0);
+    EXPECT_LE(landing["score"].get<int>(), 100);
+    EXPECT_FALSE(landing["tip"].get<std::string>().empty());
+    EXPECT_EQ(landing["newBest"], true);
 }
 
 TEST(ControlsFlight, WithoutTouchesTheCessnaStaysOnItsMarkerAndARunWithoutAircraftHasNoAltitude) {

@@ -16,8 +16,10 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WaterSurface.h"
+#include "world/ApproachLightsScript.h"
 #include "world/ObjectLoader.h"
 
 namespace {
@@ -192,6 +194,39 @@ TEST_F(WorldScene, RaysFromAboveTheStartsMeetTheirRunwayAtTheMarkersHeight) {
     ASSERT_TRUE(Physics::raycast(capital->transform()->position() + glm::vec3(0, 2000, 0), {0, -1, 0}, hit,
                                  4000.0f, solid, false));
     EXPECT_GT(hit.point.y, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The approach lights of a runway end as the main camera sees them on a final 2, 3 and 4 degrees
+// above the row: all red, two white over two red, all white; the look grows with the distance.
+TEST_F(WorldScene, ApproachLightsShowTheGlidePathToTheMainCamera) {
+    GameObject* row = GameObject::find("IA 09 ApproachLights");
+    ASSERT_NE(row, nullptr);
+    auto* lights = row->getComponent<ApproachLightsScript>();
+    ASSERT_NE(lights, nullptr);
+    Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const glm::vec3 at = row->transform()->position();
+    const glm::vec3 back = -(row->transform()->rotation() * glm::vec3(0, 0, 1));
+    struct Case {
+        float angle, distance;
+        int whites;
+    };
+    for (const Case c :
+         {Case{2.0f, 1500.0f, 0}, Case{3.0f, 1500.0f, 2}, Case{4.0f, 1500.0f, 4}, Case{3.0f, 5000.0f, 2}}) {
+        SCOPED_TRACE(c.angle);
+        const float rise = c.distance * std::tan(glm::radians(c.angle));
+        camera->transform()->setPosition(at + back * c.distance + glm::vec3(0, rise, 0));
+        camera->transform()->lookAt(at);
+        world->frame(1.0f / 45.0f);
+        EXPECT_EQ(lights->whites(), c.whites);
+        EXPECT_EQ(lights->size(), ApproachLightsScript::sizeFor(std::hypot(c.distance, rise)));
+        EXPECT_EQ(row->getComponent<MeshRenderer>()->mesh,
+                  (*lights->looks)[size_t(c.whites)][size_t(lights->size())]);
+    }
 }
 
 }  // namespace

@@ -73,5 +73,6 @@ struct AircraftData {
     std::vector<std::string> destroyEffects;  // template paths: water impact, other crash
 
     AircraftEnvelope envelope;
-    AircraftStyle style;  // the look beyond the size: engines, planform, tail, hull, livery
+    float aimPoint = -1.0f;  // m past the threshold the landing coach scores from; < 0: the rules' own
+    AircraftStyle style;     // the look beyond the size: engines, planform, tail, hull, livery
 };

@@ -192,6 +192,12 @@ AircraftData AircraftFile::parse(const std::string& text, const std::string& pat
         s.belly = colour(t, "belly");
         t.refuseUnknown();
     }
+    // The landing coach's aim point for this aircraft, when it is not the rules' (big jets aim further).
+    if (top.has("landing")) {
+        Fields t = top.table("landing");
+        d.aimPoint = t.nonNegative("aimPoint", "m past the threshold", 3000.0);
+        t.refuseUnknown();
+    }
     // The catalogue row and the autopilot's class are the catalogue's to read and check
     // (progress/VehicleFile); here they only have to be there.
     top.table("catalogue");

@@ -10,6 +10,7 @@
 #include "flight/ActivateTrails.h"
 #include "flight/AnimateGear.h"
 #include "flight/ChangeCameras.h"
+#include "flight/LandingCoachScript.h"
 #include "flight/PilotFeedbackScript.h"
 #include "flight/PlaneAileron.h"
 #include "flight/PlaneCabinJoystick.h"
@@ -97,6 +98,10 @@ void AircraftRig::attach(GameObject* root, const AircraftData& d) {
     auto* feedback = root->addComponent<PilotFeedbackScript>();
     feedback->audioClip = Sounds::get("warning");
     feedback->audioSource = voice;
+    auto* coach = root->addComponent<LandingCoachScript>();
+    coach->aircraft = d.name;
+    coach->referenceSpeed = d.envelope.touchdownSpeed;
+    coach->aimPoint = d.aimPoint;
     auto* player = root->addComponent<PlayerScript>();
     player->planeLoopSoundEffects = {Sounds::get("flight_chime"), Sounds::get("flight_gust")};
     player->audioSource = voice;

@@ -7,6 +7,7 @@
 #include "content/gameui/CockpitPanelView.h"
 #include "content/gameui/ControlLamp.h"
 #include "content/gameui/GameUILayout.h"
+#include "content/gameui/LandingCardView.h"
 #include "content/gameui/UiArt.h"
 #include "content/gameui/UiSprite.h"
 #include "flight/FlapsScript.h"
@@ -268,6 +269,7 @@ GameObject* GameUI::build() {
     if (GameObject* message = GameObject::find(CockpitPanelView::kMessageName))
         layout->groups.push_back(
             {message->transform(), Anchor::Centre, Layout::kMessageLine, message->transform()->position().z});
+    LandingCardView::build(root, layout);
     layout->turnDeviceMessage = buildTurnDeviceMessage(root->transform(), layout);
     root->setLayerRecursively(ui);
     return root;

@@ -3,6 +3,8 @@
 #include "content/pages/PageKit.h"
 #include "content/toolkit/Canvas.h"
 #include "content/toolkit/Icons.h"
+#include "flight/LandingCardScript.h"
+#include "flight/LandingLog.h"
 #include "menus/GameMenuController.h"
 #include "menus/WinMenuScript.h"
 #include "platform/GameObject.h"
@@ -38,6 +40,23 @@ std::shared_ptr<Image> shieldCover() {
     c.fillPolygon(pts, kCoverFill);
     c.strokePolygon(pts, s * 0.04f, kCoverEdge);
     return img;
+}
+// Under the buttons: the landing that won a landing level, its score, the aircraft's best and the tip.
+void buildLanding(Transform* p) {
+    GameObject* holder = GameObject::create("Landing", p);
+    GameObject* block = GameObject::create("LandingCard", holder->transform());
+    Transform* b = block->transform();
+    PageKit::plate("Plate", b, {0.0f, -0.398f}, {1.12f, 0.15f});
+    auto* card = holder->addComponent<LandingCardScript>();
+    card->onPage = true;
+    card->landingsBefore = LandingLog::count();
+    card->panel = block;
+    card->title =
+        PageKit::text("Title", b, {-0.53f, -0.352f}, "", 0.036f, PageKit::kGold, TextAnchor::MiddleLeft);
+    card->best =
+        PageKit::text("Best", b, {0.53f, -0.352f}, "", 0.028f, PageKit::kSoftText, TextAnchor::MiddleRight);
+    card->tip = PageKit::text("Tip", b, {0.0f, -0.375f}, "", 0.029f, PageKit::kText, TextAnchor::UpperCenter);
+    card->tipWidth = 74;
 }
 }  // namespace
 
@@ -88,5 +107,6 @@ void WinMenuView::build(Transform* parent, GameMenuController& c) {
     PageKit::button("MenuButton", p, {0.0f, -0.24f}, {0.3f, 0.13f}, "MENU");
     win->nextButton = PageKit::button("NextButton", p, {0.37f, -0.24f}, {0.3f, 0.13f}, "NEXT",
                                       PageKit::Style::Primary, 0.055f);
+    buildLanding(p);
     c.pages.winMenu = page;
 }

@@ -70,17 +70,21 @@ GameObject* placeAircraft(const std::string& name, GameObject* marker) {
                                   marker->transform()->rotation());
 }
 
-// "@x,y,z": a camera at that world point looking towards the map's centre.
+// "@x,y,z": a camera at that world point looking towards the map's centre; "@x,y,z>x,y,z" looking at
+// the second point.
 bool startAtPoint(const std::string& pointText) {
-    glm::vec3 p;
-    if (std::sscanf(pointText.c_str(), "@%f,%f,%f", &p.x, &p.y, &p.z) != 3) {
-        Log::error("content viewer: \"{}\" is not a point; write @x,y,z in metres", pointText);
+    glm::vec3 p, target(0.0f);
+    const int read = std::sscanf(pointText.c_str(), "@%f,%f,%f>%f,%f,%f", &p.x, &p.y, &p.z, &target.x,
+                                 &target.y, &target.z);
+    if (read != 3 && read != 6) {
+        Log::error("content viewer: \"{}\" is not a point; write @x,y,z or @x,y,z>x,y,z in metres",
+                   pointText);
         return false;
     }
     Camera* camera = makeCamera(20000.0f);
     camera->nearClipPlane = 2.0f;
     camera->transform()->setPosition(p);
-    camera->transform()->lookAt({0.0f, 0.0f, 0.0f});
+    camera->transform()->lookAt(target);
     return true;
 }
 

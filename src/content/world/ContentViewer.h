@@ -4,7 +4,8 @@
 //                     name), a runway, a marker, a job position, a home, any object by its name. A start
 //                     marker gets an aircraft on it, placed as the game places it (2 m above the
 //                     marker): the marker's own aircraft for a try marker, else `aircraft` (default
-//                     "Cessna 182"). "@x,y,z" puts the camera at that point looking at the map's centre.
+//                     "Cessna 182"). "@x,y,z" puts the camera at that point looking at the map's centre,
+//                     "@x,y,z>x,y,z" looking at the second point.
 //   --showcase NAME   one aircraft turning on a stand, high above the sea, lit by the sun.
 //   --hour H          the time of day the sun, sky and water show (0 to 24).
 // It replaces the scene's main camera with its own FreeCamera; nothing of the game runs differently.

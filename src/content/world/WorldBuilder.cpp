@@ -8,6 +8,7 @@
 #include "content/toolkit/MeshBuilder.h"
 #include "content/toolkit/MeshOps.h"
 #include "content/toolkit/Textures.h"
+#include "content/world/ApproachLightsBuilder.h"
 #include "content/world/IslandBuilder.h"
 #include "content/world/IslandShape.h"
 #include "content/world/WorldFile.h"
@@ -188,6 +189,9 @@ void WorldBuilder::buildScene(const WorldData& w) {
         for (const auto& home : w.homes)
             if (onIsland(home.place)) homePosition(w, home, shape, loader);
     }
+
+    // Every runway end's approach lights, seen from far out whether or not its island is loaded.
+    ApproachLightsBuilder::build(w);
 
     // Start markers, all inactive: the scene set-up switches on the one the mode needs.
     GameObject* freeAndTry = GameObject::create("FreeAndTryModeLoader");
