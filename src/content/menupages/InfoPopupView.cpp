@@ -4,7 +4,6 @@
 #include "menus/InfoPopupScript.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/TextMesh.h"
 
 void InfoPopupView::build(Transform* parent, MainMenuController& c) {
@@ -13,11 +12,6 @@ void InfoPopupView::build(Transform* parent, MainMenuController& c) {
     // In front of the pages and the bars.
     p->setLocalPosition({0.0f, 0.0f, -0.5f});
     PageKit::dim(p, glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
-    // Catches every touch that misses OK, so nothing under the popup is pressed while it is up (no one
-    // acts on its name). Behind OK, in front of every page's buttons, larger than any screen.
-    GameObject* blocker = GameObject::create("InfoPopupBlocker", p);
-    blocker->transform()->setLocalPosition({0.0f, 0.0f, PageKit::kBackZ});
-    blocker->addComponent<BoxCollider>(glm::vec3(8.0f, 8.0f, 0.05f));
     PageKit::plate("Plate", p, {0.0f, 0.0f}, {0.8f, 0.42f}, glm::vec4(0.06f, 0.09f, 0.16f, 0.96f));
     auto* script = popup->addComponent<InfoPopupScript>();
     script->titleText = PageKit::text("Title", p, {0.0f, 0.12f}, "", 0.06f, PageKit::kGold);

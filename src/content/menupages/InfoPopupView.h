@@ -1,7 +1,6 @@
 #pragma once
 // The menu scene's info popup (InfoPopupScript): a title, a text and OK ("InfoPopup_OK") on a plate in
-// the middle of the screen, over every page, which take no touch while it is up. The shop shows it after
-// a purchase.
+// the middle of the screen, over every page. The shop shows it after a purchase.
 class MainMenuController;
 class Transform;
 
