@@ -9,6 +9,7 @@
 #include "menus/GameMenuController.h"
 #include "menus/HomeMenuScript.h"
 #include "menus/MainMenuController.h"
+#include "menus/ShopMenuScript.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
@@ -18,6 +19,7 @@
 #include "progress/GameSettings.h"
 #include "progress/Level.h"
 #include "progress/Levels.h"
+#include "progress/Vehicle.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
 #include "session/SessionPlayFeed.h"
@@ -96,6 +98,11 @@ void SessionHooks::registerAll() {
             const HomeMenuScript* script = home ? home->getComponent<HomeMenuScript>() : nullptr;
             const Level* shown = script ? Levels::instance().getByIndex(script->shownMission()) : nullptr;
             report["homeMission"] = shown ? nlohmann::json(shown->name) : nlohmann::json(nullptr);
+            // The shop's aircraft and what it offers for it ("fly", "buy" or "lock").
+            const GameObject* shopPage = menu->pages.ShopMenu;
+            if (const ShopMenuScript* shop = shopPage ? shopPage->getComponent<ShopMenuScript>() : nullptr;
+                shop && shop->currentPlane)
+                report["shop"] = {{"aircraft", shop->currentPlane->name}, {"offer", shop->shownOffer()}};
         }
     });
 }

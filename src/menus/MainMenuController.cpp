@@ -1,6 +1,7 @@
 #include "menus/MainMenuController.h"
 
 #include "flight/InputManager.h"
+#include "menus/MenuWorldController.h"
 #include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/World.h"
@@ -152,7 +153,7 @@ void MainMenuController::goSwich(const std::string& value) {
 }
 
 void MainMenuController::showWorldCamera() {
-    // MenuWorldController (the shop's) switches its world camera on and its plane camera off here.
+    if (MenuWorldController* world = MenuWorldController::instance()) world->switchToWorldCamera();
 }
 
 void MainMenuController::updateHeader() {

@@ -11,7 +11,10 @@
 #include "content/menupages/MenuMapView.h"
 #include "content/menupages/MenuPlaceholderPage.h"
 #include "content/menupages/MenuScreenFit.h"
+#include "content/menupages/MissionMenuView.h"
 #include "content/menupages/SettingsPageView.h"
+#include "content/menupages/ShopMenuView.h"
+#include "content/menupages/TrainingMenuView.h"
 #include "content/pages/PageSounds.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
@@ -44,9 +47,9 @@ GameObject* MenuPages::build(const std::string& version) {
 
     // The pages, one line each.
     HomeMenuView::build(r, c);
-    c.pages.ShopMenu = MenuPlaceholderPage::build(r, MainMenuController::kShop);
-    c.pages.MissionMenu = MenuPlaceholderPage::build(r, MainMenuController::kMission);
-    c.pages.TrainingMenu = MenuPlaceholderPage::build(r, MainMenuController::kTraining);
+    ShopMenuView::build(r, c);
+    MissionMenuView::build(r, c);
+    TrainingMenuView::build(r, c);
     SettingsPageView::build(r, c);
     MenuMapView::build(r, c);
     AboutPageView::build(r, c, version);
