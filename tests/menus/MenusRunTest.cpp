@@ -85,3 +85,30 @@ TEST(MenusRun, TheSettingsPagesSpeedUnitShowsOnTheNextStartsCockpitPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// From a fresh data folder the whole road of a mission through the menus: the home page's mission
+// button, the mission page's start, mission 1 flown and won by the autopilot, "MenuButton" on the win
+// page, and the home page now offers mission 2.
+TEST(MenusRun, FromTheHomePageThroughAWonMissionBackToTheHomePageOfferingTheNext) {
+    TempDir data;
+    const auto script = data.path() / "road.json";
+    // The autopilot wins mission 1 about 119 s into its flight; the win page settles within 3 s.
+    std::ofstream(script) << R"({"events": [{"at": 0.5, "tap": "HomeMenu_MissonGoButton"},
+                                            {"at": 1.0, "tap": "MissionMenu_StartButton"},
+                                            {"at": 128, "tap": "MenuButton"},
+                                            {"at": 131, "tap": [2, 2]}]})";
+    const auto report =
+        reportOf(runGame("--headless --autopilot --seed 1 --duration 140 --input '" + script.string() +
+                         "' --data-dir " + data.quoted() + "/save --report -"));
+    ASSERT_TRUE(report.is_object());
+    EXPECT_EQ(report["outcome"], "win") << report.dump();
+    EXPECT_EQ(report["scene"], "Scenes/menu");
+    EXPECT_EQ(report["page"], "Home");
+    EXPECT_EQ(report["homeMission"], "2 - CheckPoints");
+    EXPECT_EQ(report["achievedMission"], 1);
+    EXPECT_EQ(report["money"], 50000 + kMission1Award);
+}
+
+}  // namespace
