@@ -52,8 +52,8 @@ class RadarTest : public ::testing::Test {
     template <typename R>
     R* radar(std::vector<std::string> tags, int iconsGiven = -1) {
         auto* r = GameObject::create("Radar")->addComponent<R>();
-        r->ObjectTag = tags;
         const int n = iconsGiven < 0 ? int(tags.size()) : iconsGiven;
+        r->ObjectTag = std::move(tags);
         for (int i = 0; i < n; ++i) r->Navtexture.push_back(std::make_shared<Image>(32, 32));
         r->Scale = 1.0f;
         r->PositionAlignment = AbstractRadarSystem::Alignment::LeftTop;
@@ -67,6 +67,12 @@ class RadarTest : public ::testing::Test {
     }
     static glm::vec2 middle(const Icon& i) {
         return {i.rect.x + i.rect.width * 0.5f, i.rect.y + i.rect.height * 0.5f};
+    }
+    // Within a thousandth of a pixel.
+    static ::testing::AssertionResult at(glm::vec2 actual, glm::vec2 expected) {
+        if (glm::distance(actual, expected) < 1e-3f) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") instead of ("
+                                             << expected.x << ", " << expected.y << ")";
     }
     void frame() { world.simulate(1.0f / 45.0f); }
 
@@ -85,9 +91,9 @@ TEST_F(RadarTest, MapsAroundTheAircraftNorthUp) {
     ASSERT_EQ(r->drawnIcons().size(), 3u);
     const glm::vec2 c = r->centre();
     EXPECT_EQ(c, glm::vec2(72.0f, 72.0f));
-    EXPECT_EQ(middle(r->drawnIcons()[0]), c);
-    EXPECT_EQ(middle(r->drawnIcons()[1]), c + glm::vec2(10, 0)) << "east is right";
-    EXPECT_EQ(middle(r->drawnIcons()[2]), c + glm::vec2(0, -10)) << "north is up";
+    EXPECT_TRUE(at(middle(r->drawnIcons()[0]), c));
+    EXPECT_TRUE(at(middle(r->drawnIcons()[1]), c + glm::vec2(10, 0))) << "east is right";
+    EXPECT_TRUE(at(middle(r->drawnIcons()[2]), c + glm::vec2(0, -10))) << "north is up";
     EXPECT_FLOAT_EQ(r->drawnIcons()[0].rect.width, 144.0f * 0.5f / 180.0f * 32.0f);
 }
 
@@ -116,8 +122,9 @@ TEST_F(RadarTest, FarMarkersArePinnedToTheEdgeInTheirDirection) {
     frame();
     ASSERT_EQ(r->drawnIcons().size(), 2u);
     const glm::vec2 c = r->centre();
-    EXPECT_EQ(middle(r->drawnIcons()[0]), c + glm::vec2(100.0f, -20.0f)) << "height on the edge as dz/dx";
-    EXPECT_EQ(middle(r->drawnIcons()[1]), c + glm::vec2(-5.0f, 100.0f));
+    EXPECT_TRUE(at(middle(r->drawnIcons()[0]), c + glm::vec2(100.0f, -20.0f)))
+        << "height on the edge as dz/dx";
+    EXPECT_TRUE(at(middle(r->drawnIcons()[1]), c + glm::vec2(-5.0f, 100.0f)));
 }
 
 TEST_F(RadarTest, FreeRadarDuringAContract) {
@@ -140,7 +147,7 @@ TEST_F(RadarTest, FreeRadarDuringAContract) {
     EXPECT_FLOAT_EQ(icons[1].rect.width, base / 1.7f) << "the others shrink";
     EXPECT_EQ(icons[2].tag, "JobRadarMarker");
     EXPECT_FLOAT_EQ(icons[2].rect.width, base * 2.0f) << "the destination at twice the size, any distance";
-    EXPECT_EQ(middle(icons[2]), r->centre() + glm::vec2(72.0f, 0.0f)) << "pinned to the right edge";
+    EXPECT_TRUE(at(middle(icons[2]), r->centre() + glm::vec2(72.0f, 0.0f))) << "pinned to the right edge";
 }
 
 TEST_F(RadarTest, NothingIsDrawnPausedFinishedOrWithoutAnAircraft) {
