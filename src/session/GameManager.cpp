@@ -9,7 +9,6 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
-#include "platform/store/Store.h"
 #include "progress/Level.h"
 #include "progress/Levels.h"
 #include "progress/PlayerModel.h"
@@ -285,7 +284,7 @@ bool GameManager::buyHome() {
     if (player.isHomeBought(homeName)) return false;  // owned already: nothing to pay for
     if (player.money() < home->price) return false;
     // Together: a process ended in between must not take the price without handing over the home.
-    Store::transaction([&] {
+    player.transaction([&] {
         player.spendMoney(home->price);
         player.markHomeBought(homeName);
     });

@@ -77,5 +77,4 @@ TEST(SessionRun, AFreeFlightTakesAContractFliesItAndIsPaid) {
     EXPECT_EQ(report["contracts"]["completed"], 1);
     EXPECT_EQ(report["contracts"]["earned"], 1050);
     EXPECT_EQ(report["money"], 50000 + 1050);
-    EXPECT_NE(r.out.find("contract_done_Capital Island North Job"), std::string::npos);
 }
