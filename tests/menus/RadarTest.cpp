@@ -50,10 +50,10 @@ class RadarTest : public ::testing::Test {
         GameManager::resetForTests();
     }
     template <typename R>
-    R* radar(std::vector<std::string> tags, int iconsGiven = -1) {
+    R* radar(const std::vector<std::string>& tags, int iconsGiven = -1) {
         auto* r = GameObject::create("Radar")->addComponent<R>();
         const int n = iconsGiven < 0 ? int(tags.size()) : iconsGiven;
-        r->ObjectTag = std::move(tags);
+        r->ObjectTag = tags;
         for (int i = 0; i < n; ++i) r->Navtexture.push_back(std::make_shared<Image>(32, 32));
         r->Scale = 1.0f;
         r->PositionAlignment = AbstractRadarSystem::Alignment::LeftTop;
