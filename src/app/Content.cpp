@@ -16,6 +16,7 @@
 #include "content/menupages/MenuPages.h"
 #include "content/models/CrashEffects.h"
 #include "content/pages/GamePages.h"
+#include "content/places/PlacesScene.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
@@ -111,6 +112,8 @@ void Content::registerAll() {
     addGameHour();
     addStreamingReport();
     SessionHooks::registerAll();
+    // The job positions' and homes' scripts after the world and the session built their objects.
+    PlacesScene::addToScene(WorldContent::kSceneName, WorldContent::data());
     // The flight display joins the game scene after the world and the session.
     GameUI::addToScene(WorldContent::kSceneName);
     // The pages after the display: their controller reads each frame's click after the input component.

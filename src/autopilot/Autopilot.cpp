@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/input/InputSystem.h"
+#include "platform/render/ScreenLocator.h"
 
 Autopilot* Autopilot::engage() {
     GameObject* o = GameObject::create("Autopilot");
@@ -31,6 +32,14 @@ void Autopilot::update() {
         return;
     }
     const float dt = Time::deltaTime();
+    // In free flight a job position's panel offers contracts: open the list and take the first.
+    if (const auto job = PilotView::contractButton()) {
+        if (ScreenLocator::locate(*job)) {
+            hands_.tap(*input, *job);
+        } else if (ScreenLocator::locate("TakeAJobButton")) {
+            hands_.tap(*input, "TakeAJobButton");
+        }
+    }
     if (!started_) {
         started_ = true;
         takeoff_.begin(p);

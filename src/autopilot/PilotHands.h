@@ -40,13 +40,14 @@ class PilotHands {
     // is owed from earlier frames.
     static float tiltFor(float command, float deadZone, float fullTilt, float& carry);
 
+    // A tap on a named on-screen object; one per frame. False when none was made.
+    bool tap(InputSystem& input, const std::string& object);
+
   private:
     void holdYoke(InputSystem& input, float roll, float pitch);
     void liftYoke(InputSystem& input);
     void tiltDevice(InputSystem& input, float roll, float pitch);
     void setThrottle(InputSystem& input, float throttle);
-    // A tap on a named on-screen object; one per frame. False when none was made.
-    bool tap(InputSystem& input, const std::string& object);
     // A finger resting on `object` while `wanted` (the object may change while held).
     void hold(InputSystem& input, int finger, const std::string& object, bool wanted, std::string& heldOn,
               glm::vec2& at);

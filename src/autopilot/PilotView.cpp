@@ -17,6 +17,7 @@
 #include "progress/Vehicles.h"
 #include "session/CheckpointScript.h"
 #include "session/FinishPositionScript.h"
+#include "session/GameManager.h"
 
 namespace {
 // The level's checkpoints (in creation order, the level's order) and its finish zone, found by a walk
@@ -107,7 +108,55 @@ std::vector<PilotView::Checkpoint> PilotView::checkpointsAhead(size_t count) {
         Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : c->transform();
         ahead.push_back({goal->position(), c->transform()->forward()});
     }
+    if (ahead.empty() && count > 0)
+        if (const auto job = contractGoal()) ahead.push_back(*job);
     return ahead;
+}
+
+std::optional<PilotView::Checkpoint> PilotView::contractGoal() {
+    const GameManager& game = GameManager::instance();
+    AircraftPose p;
+    if (!readPose(p)) return std::nullopt;
+    std::optional<glm::vec3> place;
+    if (game.gameMode == GameManager::GameMode::Job) {
+        // The destination, as the waypoint arrow shows it.
+        place = game.jobDestinationPosition;
+    } else if (game.gameMode == GameManager::GameMode::Free) {
+        // The nearest open job position the radar shows, far enough to line up for (kept once chosen,
+        // so flying near it does not turn the aircraft to another).
+        static Ref<GameObject> chosen;
+        GameObject* target = chosen.get();
+        if (!target || !target->compareTag("JobRadarMarker")) {
+            target = nullptr;
+            float best = 0.0f;
+            for (GameObject* o : GameObject::findGameObjectsWithTag("JobRadarMarker")) {
+                const float d = glm::distance(o->transform()->position(), p.position);
+                if (d >= kJobLeadIn && (!target || d < best)) {
+                    target = o;
+                    best = d;
+                }
+            }
+            chosen = target;
+        }
+        if (target) place = target->transform()->position();
+    }
+    if (!place) return std::nullopt;
+    // Through the middle of the position's trigger (it stands kJobTriggerHeight m high on the ground),
+    // the way the aircraft comes from.
+    Checkpoint c;
+    c.centre = *place + glm::vec3(0.0f, kJobTriggerHeight * 0.5f, 0.0f);
+    const glm::vec2 way{c.centre.x - p.position.x, c.centre.z - p.position.z};
+    c.facing = glm::length(way) > 1.0f ? glm::normalize(glm::vec3(way.x, 0.0f, way.y)) : p.forward;
+    return c;
+}
+
+std::optional<std::string> PilotView::contractButton() {
+    const GameManager& game = GameManager::instance();
+    if (game.gameMode != GameManager::GameMode::Free) return std::nullopt;
+    const JobPosition* position = game.currentJobPosition.get();
+    if (!position || position->jobs.empty()) return std::nullopt;
+    // The take-a-job page names each row's start button by its job's title and destination.
+    return position->jobs.front().title + position->jobs.front().destination;
 }
 
 std::optional<PilotView::FinishZone> PilotView::finishZone() {

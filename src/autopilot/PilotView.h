@@ -4,6 +4,7 @@
 // (objects tagged "RunwayMarker") and the height of the ground under a point, as the eye judges it.
 #include <glm/glm.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "autopilot/AircraftPose.h"
@@ -40,6 +41,14 @@ class PilotView {
     static std::optional<glm::vec3> nextCheckpoint();
     // Up to `count` checkpoints still to fly through, in the level's order, the next one first.
     static std::vector<Checkpoint> checkpointsAhead(size_t count);
+    // In free flight, with no checkpoint: the nearest open job position, and during a contract its
+    // destination, as a ring through the middle of its trigger (what the radar and the arrow show).
+    static std::optional<Checkpoint> contractGoal();
+    // The start button of the first contract on the take-a-job page of the position just entered.
+    static std::optional<std::string> contractButton();
+    static constexpr float kJobTriggerHeight = 40.0f;  // m, the job positions' trigger boxes
+    static constexpr float kJobLeadIn = 2500.0f;       // m: an open job position nearer is not chosen
+
     // The level's finish zone, if it has one.
     static std::optional<FinishZone> finishZone();
     // The runway whose surface holds the ground point `at` (within `margin` m of its edges), if its

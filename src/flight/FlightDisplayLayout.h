@@ -48,6 +48,11 @@ class FlightDisplayLayout {
     // The cockpit panel's band (TopCentre) and the message line (Centre).
     static constexpr glm::vec2 kPanelSize{0.56f, 0.19f};
     static constexpr glm::vec2 kMessageLine{0.0f, 0.12f};
+    // The radar (drawn in pixels on the immediate-mode pass, so in screen heights here): its side, and
+    // the margin of its top-left corner from the screen's top-left corner (x right, y down), under the
+    // pause and refresh keys and clear of the yoke below it.
+    static constexpr float kRadarSide = 0.22f;
+    static constexpr glm::vec2 kRadarMargin{0.02f, 0.155f};
 
     // The layout of a screen `width` x `height` pixels (a zero or negative size counts as 16:9).
     static FlightDisplayLayout forScreen(int width, int height);

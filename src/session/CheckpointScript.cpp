@@ -33,6 +33,8 @@ void CheckpointScript::makePassed() {
     const Level* level = game.getCurrentLevel();
     game.timerTime += timeToAdd + (level ? level->checkPointTimeToAdd : 0.0f);
     game.enterPositionEvent("checkpoint");
+    // Off the radar: the refresh this asks for must not find the ring again before it vanishes.
+    if (gameObject()->compareTag(kRadarTag)) gameObject()->setTag("Untagged");
     Registry::setInt("doRadarRefresh", 1);
     passed = true;
 }

@@ -12,6 +12,9 @@ class Transform;
 
 class CheckpointScript : public Component {
   public:
+    // The tag by which the level radar shows a ring still to pass.
+    static constexpr const char* kRadarTag = "CheckpointRadarMarker";
+
     float timeToAdd = 0.0f;    // seconds added on top of the level's checkPointTimeToAdd
     bool flyAnimation = true;  // the visual part also flies off by (-1, +1, 0) as it vanishes
     bool passed = false;

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
 #include "progress/Level.h"
 #include "progress/Levels.h"
 #include "progress/PlayerModel.h"
@@ -177,7 +178,10 @@ void GameManager::doDeathAction(DeathReason reason) {
     isGameFinished = true;
     ++deathCount_;
     lastDeathReason_ = reason;
-    if (gameMode == GameMode::Job) gameMode = GameMode::Free;  // the contract is lost, nothing is paid
+    if (gameMode == GameMode::Job) {
+        gameMode = GameMode::Free;  // the contract is lost, nothing is paid
+        homesFollowContract();
+    }
     NativeController::showInterstitial();
 }
 
@@ -210,6 +214,9 @@ void GameManager::enterJobPositionEvent(JobPosition* jobPosition) {
             currentJobPosition.reset();
             jobDestinationPosition = glm::vec3(0.0f);
             gameMode = GameMode::Free;
+            ++contractsCompleted_;
+            contractEarnings_ += pay;
+            homesFollowContract();
             NativeController::trackEvent("contract_done_" + currentJob.destination);
             NativeController::showInterstitial();
             RatingPrompt::current().showDialog();
@@ -231,10 +238,21 @@ void GameManager::startJob(const Job& job) {
     currentJob = job;
     gameMode = GameMode::Job;
     jobDestinationPosition = destination->transform()->position();
+    ++contractsStarted_;
+    // At once, not on the homes' next refresh: a home flown into in the contract's first second
+    // would open its panel in the middle of the contract.
+    homesFollowContract();
     SessionPages::current().hideTakeAJobPanel();
     SessionPages::current().closeTakeAJobMenu();
     NativeController::trackEvent("contract_started_" + job.destination);
     SessionPages::current().showMessage("Contract Started!", 3.0f);
+}
+
+void GameManager::homesFollowContract() {
+    if (!World::currentOrNull()) return;
+    for (const char* tag : {"HomeRadarMarker", "OwnHomeRadarMarker"})
+        for (GameObject* o : GameObject::findGameObjectsWithTag(tag))
+            if (auto* home = o->getComponent<HomePosition>()) home->followContract();
 }
 
 // --- Homes --------------------------------------------------------------------------------------
@@ -265,8 +283,11 @@ bool GameManager::buyHome() {
     const std::string& homeName = home->gameObject()->name();
     if (player.isHomeBought(homeName)) return false;  // owned already: nothing to pay for
     if (player.money() < home->price) return false;
-    player.spendMoney(home->price);
-    player.markHomeBought(homeName);
+    // Together: a process ended in between must not take the price without handing over the home.
+    player.transaction([&] {
+        player.spendMoney(home->price);
+        player.markHomeBought(homeName);
+    });
     SessionPages::current().hideHomeBuyPanel();
     SessionPages::current().showHomeSavePanel();
     home->setup();

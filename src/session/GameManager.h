@@ -96,6 +96,10 @@ class GameManager {
     // The current play (since the latest awakeGame) was won; false while it goes on or after a loss.
     bool playWon() const { return playWon_; }
     DeathReason lastDeathReason() const { return lastDeathReason_; }
+    // Contracts of this run: started, delivered, and the dollars they paid, for the run report.
+    int contractsStarted() const { return contractsStarted_; }
+    int contractsCompleted() const { return contractsCompleted_; }
+    int contractEarnings() const { return contractEarnings_; }
 
     static const char* name(DeathReason reason);
     static const char* name(GameMode mode);
@@ -103,9 +107,14 @@ class GameManager {
   private:
     static std::unique_ptr<AbstractType> createHandler(const Level& level);
     std::string selectedVehicleName() const;
+    // Every home's trigger off during a contract, on otherwise.
+    static void homesFollowContract();
 
     int deathCount_ = 0;
     int winCount_ = 0;
     bool playWon_ = false;
     DeathReason lastDeathReason_ = DeathReason::UNKOWN;
+    int contractsStarted_ = 0;
+    int contractsCompleted_ = 0;
+    int contractEarnings_ = 0;
 };

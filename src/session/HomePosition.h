@@ -1,6 +1,6 @@
 #pragma once
 // A home in the free-flight world that can be bought and used to save the aircraft's position. The
-// world's home component derives from it; a home is known by its scene object's name.
+// home component derives from it; a home is known by its scene object's name.
 #include "platform/Component.h"
 
 class HomePosition : public Component {
@@ -9,4 +9,7 @@ class HomePosition : public Component {
 
     // Applies the owned or for-sale look and radar tag (again after a purchase).
     virtual void setup() {}
+    // Switches the trigger off during a contract and on again in any other mode (the game manager
+    // calls it on every change into and out of a contract, so no home reacts in between).
+    virtual void followContract() {}
 };

@@ -107,5 +107,10 @@ nlohmann::json SessionLauncher::report() {
     out["checkpoints"] =
         rule ? nlohmann::json(std::to_string(rule->passedCount()) + "/" + std::to_string(rule->totalCount()))
              : nlohmann::json(nullptr);
+    // What the contracts of a free flight did: how many were taken and delivered, and what they paid.
+    out["contracts"] = game.isMissionOrTraining() ? nlohmann::json(nullptr)
+                                                  : nlohmann::json{{"started", game.contractsStarted()},
+                                                                   {"completed", game.contractsCompleted()},
+                                                                   {"earned", game.contractEarnings()}};
     return out;
 }

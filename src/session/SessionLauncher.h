@@ -26,6 +26,7 @@ class SessionLauncher {
 
     // "win" or "death" once the play has ended; none while it goes on.
     static std::optional<std::string> outcome();
-    // mode, level, aircraft, deathReason, stars, levelTime, checkpoints ("passed/total").
+    // mode, level, aircraft, deathReason, stars, levelTime, checkpoints ("passed/total"), and outside
+    // missions and training contracts (started, completed, earned: dollars paid).
     static nlohmann::json report();
 };

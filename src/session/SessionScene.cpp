@@ -63,6 +63,7 @@ GameObject* checkpoint(const std::string& name, const glm::vec3& at, float yaw, 
     GameObject* o = GameObject::create(name, parent);
     o->transform()->setPositionAndRotation(at, heading(yaw));
     o->addComponent<BoxCollider>(gCheckpointSize)->setIsTrigger(true);
+    o->setTag(CheckpointScript::kRadarTag);
     // A detection volume: the wheels flying through it never count it as ground (a touch-down
     // faster than the terrain limit would destroy the aircraft).
     o->setLayer("PlayerDetector");

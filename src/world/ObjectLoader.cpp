@@ -8,6 +8,7 @@
 #include "platform/Templates.h"
 #include "platform/World.h"
 #include "progress/GameSettings.h"
+#include "progress/Registry.h"
 #include "services/NativeController.h"
 #include "world/WorldFeed.h"
 
@@ -111,6 +112,8 @@ void ObjectLoader::adopt(GameObject* instance) {
     if (!instance) return;
     // The island keeps its stored pose under the loader (the loaders stand at the world's origin).
     instance->setActive(true);
+    // The island's runways join the radar's markers.
+    Registry::setInt("doRadarRefresh", 1);
     ++countOfLoadedObjects;
     ++totalLoads_;
 }

@@ -61,3 +61,20 @@ TEST(SessionRun, EachWayToPlayAndItsMistakes) {
         EXPECT_EQ(report["aircraft"], c.aircraft) << c.args;
     }
 }
+
+// A free flight from the default start: the autopilot flies to an open job position (Fisher Island's),
+// takes its first contract ("Fresh fish to the Capital", 700 $), flies it to Capital Island's north
+// runway and is paid 700 x 1.5 (the Airliner7's multiplier), then takes the next one there.
+TEST(SessionRun, AFreeFlightTakesAContractFliesItAndIsPaid) {
+    TempDir data;
+    const RunResult r =
+        runGame("--headless --data-dir " + data.quoted() + " --free --autopilot --duration 480 --report -");
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const auto report = reportOf(r);
+    EXPECT_EQ(report["outcome"], "time-up-of-run");
+    EXPECT_EQ(report["aircraft"], "Airliner7");
+    EXPECT_GE(report["contracts"]["started"].get<int>(), 1);
+    EXPECT_EQ(report["contracts"]["completed"], 1);
+    EXPECT_EQ(report["contracts"]["earned"], 1050);
+    EXPECT_EQ(report["money"], 50000 + 1050);
+}

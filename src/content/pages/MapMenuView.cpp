@@ -1,5 +1,6 @@
 #include "content/pages/MapMenuView.h"
 
+#include "content/pages/HomeMapMarkers.h"
 #include "content/pages/MapPicture.h"
 #include "content/pages/MapPictureOnShow.h"
 #include "content/pages/PageKit.h"
@@ -40,6 +41,7 @@ void MapMenuView::buildMap(Transform* p, std::shared_ptr<Image> markerImage, boo
             name->gameObject()->transform()->setLocalPosition(
                 {island.centre.x * toMap, (island.centre.y - island.radius * 0.8f) * toMap, -0.5f});
         }
+        HomeMapMarkers::build(h, *world, toMap, 0.045f / k, -0.8f);
     }
     GameObject* marker = PageKit::sprite("PlayerMarker", h, {0.0f, 0.0f, -1.0f}, {0.07f / k, 0.07f / k},
                                          std::move(markerImage), glm::vec4(1.0f, 0.85f, 0.2f, 1.0f));

@@ -124,6 +124,21 @@ std::shared_ptr<Image> Icons::radarBackground(int size) {
     return img;
 }
 
+std::shared_ptr<Image> Icons::radarFrame(int size) {
+    auto img = blank(size);
+    Canvas c(*img);
+    const Layout L{float(img->width)};
+    const glm::vec4 ring{0.55f, 1.0f, 0.7f, 0.28f};
+    for (float r : {0.2f, 0.4f}) c.strokeCircle(L.p(0.5f, 0.5f), L.r(r), L.r(0.006f) + 0.8f, ring);
+    c.strokeRect(L.p(0.012f, 0.012f), L.p(0.988f, 0.988f), L.r(0.024f), kOutline, L.r(0.06f));
+    c.strokeRect(L.p(0.02f, 0.02f), L.p(0.98f, 0.98f), L.r(0.01f) + 0.6f, {0.55f, 1.0f, 0.7f, 0.75f},
+                 L.r(0.055f));
+    // North: a notch at the top edge's middle.
+    outlined(c, L.poly({{0.5f, 0.075f}, {0.545f, 0.02f}, {0.455f, 0.02f}}), {0.95f, 0.3f, 0.2f, 1.0f},
+             L.r(0.012f));
+    return img;
+}
+
 std::shared_ptr<Image> Icons::radarCompass(int size) {
     auto img = blank(size);
     Canvas c(*img);

@@ -21,6 +21,9 @@ class Icons {
     // The radar's round background and its compass rose (north up).
     static std::shared_ptr<Image> radarBackground(int size = 256);
     static std::shared_ptr<Image> radarCompass(int size = 128);
+    // The square radar's frame, drawn over its markers: a rim, corner ticks, faint range rings and a
+    // north notch, with a clear middle so the markers under it keep their colours.
+    static std::shared_ptr<Image> radarFrame(int size = 256);
 
     // Pilot ranks 0 to 4 (clamped): one to three chevrons, then a star over chevrons, then wings.
     static std::shared_ptr<Image> rankBadge(int rank, int size = 128);
