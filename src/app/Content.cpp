@@ -15,6 +15,7 @@
 #include "content/models/CrashEffects.h"
 #include "content/pages/GamePages.h"
 #include "content/sandbox/SandboxScene.h"
+#include "content/services/ServicesContent.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
 #include "content/world/WorldFile.h"
@@ -119,6 +120,9 @@ void Content::registerAll() {
     GameUI::addToScene(WorldContent::kSceneName);
     // The pages after the display: their controller reads each frame's click after the input component.
     GamePages::addToScene(WorldContent::kSceneName);
+    // The services in both scenes: the first scene's copy lives on, and each scene measures its frames.
+    ServicesContent::addToScene(WorldContent::kSceneName);
+    ServicesContent::addToScene("Scenes/menu");
     if (!menuBuilt) startFreeFlightWithoutMenu();
     SandboxScene::define();
 }

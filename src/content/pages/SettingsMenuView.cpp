@@ -5,6 +5,7 @@
 #include "menus/GameMenuController.h"
 #include "platform/GameObject.h"
 #include "platform/render/TextMesh.h"
+#include "services/QualityManager.h"
 
 void SettingsMenuView::build(Transform* parent, GameMenuController& c) {
     GameObject* page = PageKit::page("SettingsMenu", parent);
@@ -21,8 +22,12 @@ void SettingsMenuView::build(Transform* parent, GameMenuController& c) {
         *values[i] =
             PageKit::text("Value", p, {0.44f, y}, "", 0.04f, PageKit::kText, TextAnchor::MiddleRight);
     }
-    PageKit::text("Note", p, {0.0f, -0.17f}, "Change them in the main menu's settings", 0.03f,
+    PageKit::text("Note", p, {0.0f, -0.14f}, "Change them in the main menu's settings", 0.03f,
                   PageKit::kSoftText);
+    // The graphics row changes here too: AUTO (the frame rate picks the mode) or a fixed mode
+    // (content/services turns it).
+    PageKit::button("GraphicsButton", p, {0.0f, -0.205f}, {0.56f, 0.065f},
+                    "GRAPHICS: " + QualityManager::graphicsRowText(), PageKit::Style::Normal, 0.034f);
     PageKit::button("BackButton", p, {0.0f, -0.3f}, {0.34f, 0.12f}, "BACK", PageKit::Style::Primary);
     c.pages.settingsMenu = page;
 }
