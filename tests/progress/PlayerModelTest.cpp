@@ -217,7 +217,7 @@ TEST_F(PlayerModelTest, HomesAreBoughtByName) {
     EXPECT_TRUE(p.isHomeBought("Meteor Station"));
     EXPECT_FALSE(p.isHomeBought("meteor station"));
     EXPECT_EQ(Store::getInt("home_is_bought_Meteor Station"), 1);
-    EXPECT_TRUE(Log::recentContains("analytics event: home_buy_Meteor Station"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_home_buy_Meteor Station"));
     p.markHomeBought("O'Brien's \"Hut\"");
     EXPECT_TRUE(p.isHomeBought("O'Brien's \"Hut\""));
 }
@@ -230,7 +230,7 @@ TEST_F(PlayerModelTest, ASavedPositionReadsBackOneUnitHigher) {
     EXPECT_EQ(p.getSavedPosition(), glm::vec3(10.5f, 21.0f, -3.0f));
     EXPECT_EQ(p.getSavedHomeName(), "Meteor Station");
     EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 90, 0)), 1e-3f);
-    EXPECT_TRUE(Log::recentContains("analytics event: home_save_Meteor Station"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_home_save_Meteor Station"));
 
     // Every float comes back exactly, however many digits it needs (on the map: within +-10000 m).
     const glm::vec3 awkward{-1234.5677f, 0.1f, 9999.999f};
