@@ -8,11 +8,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include "../services/Fakes.h"
 #include "ProgressFixture.h"
+#include "platform/GameObject.h"
+#include "platform/World.h"
 #include "platform/MathUtil.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreBackend.h"
 #include "progress/Keys.h"
+#include "services/PlayServiceUtilScript.h"
+#include "services/ServiceProviders.h"
 
 namespace {
 
@@ -190,10 +195,19 @@ TEST_F(PlayerModelTest, CacheAndStoreNeverDiffer) {
 }
 
 TEST_F(PlayerModelTest, EarningSubmitsTheNewTotalAsTheScore) {
-    PlayerModel& p = PlayerModel::instance();
-    p.earnMoney(2500);
-    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 52500);
-    EXPECT_TRUE(Log::recentContains("score 52500 to leaderboard_aerolark_leaderboard"));
+    RecordingKit kit;
+    ServiceProviders::install(&kit);
+    {
+        World world;
+        GameObject::create("Services")->addComponent<PlayServiceUtilScript>();
+        world.frame(0.02f);  // signs in
+        PlayerModel& p = PlayerModel::instance();
+        p.earnMoney(2500);
+        EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 52500);
+        EXPECT_EQ(kit.calls.back(), "score 52500 leaderboard_aerolark_leaderboard");
+    }
+    ServiceProviders::reset();
+    PlayServiceUtilScript::resetForTests();
 }
 
 TEST_F(PlayerModelTest, MoneyHoldsAtTheIntegerLimits) {
