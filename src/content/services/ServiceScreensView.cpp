@@ -24,6 +24,10 @@ constexpr const char* kBlockerName = "ServiceScreenBlocker";
 // Metres in front of the UI camera: nearer than every page (pages stand 9 m in front of it).
 constexpr float kCardDistance = 8.0f;
 
+// The pages stand on their own: what lies behind must not read through them.
+const glm::vec4 kSolidPlate{0.05f, 0.08f, 0.14f, 1.0f};
+const glm::vec4 kPageDim{0.01f, 0.02f, 0.05f, 0.94f};
+
 const char* const kTips[] = {
     "Flaps down and a gentle pull: the heavy ones leave the runway sooner.",
     "Land into the wind: the ground speed is lower and the stop is shorter.",
@@ -206,7 +210,7 @@ void ServiceScreensView::build() {
     switch (current_.kind) {
         case Kind::HouseAd: {
             PageKit::dim(p, glm::vec4(0.02f, 0.04f, 0.09f, 0.94f));
-            PageKit::plate("Card", p, {0.0f, 0.0f}, {1.24f, 0.78f}, glm::vec4(0.06f, 0.09f, 0.16f, 1.0f));
+            PageKit::plate("Card", p, {0.0f, 0.0f}, {1.24f, 0.78f}, kSolidPlate);
             PageKit::text("Tag", p, {-0.58f, 0.33f}, "AEROLARK HANGAR", 0.03f, PageKit::kGold,
                           TextAnchor::MiddleLeft);
             PageKit::button("CloseAdButton", p, {0.55f, 0.33f}, {0.1f, 0.07f}, "X", PageKit::Style::Normal,
@@ -234,10 +238,10 @@ void ServiceScreensView::build() {
             break;
         }
         case Kind::Leaderboard: {
-            PageKit::dim(p, glm::vec4(0.01f, 0.02f, 0.05f, 0.88f));
+            PageKit::dim(p, kPageDim);
             PageKit::text("Title", p, {0.0f, 0.34f}, "LEADERBOARD", 0.075f);
             PageKit::text("Subtitle", p, {0.0f, 0.27f}, "Your best money totals", 0.035f, PageKit::kSoftText);
-            PageKit::plate("Plate", p, {0.0f, -0.01f}, {1.0f, 0.46f});
+            PageKit::plate("Plate", p, {0.0f, -0.01f}, {1.0f, 0.46f}, kSolidPlate);
             const auto entries = LocalGameServices::leaderboard();
             if (entries.empty())
                 PageKit::text("Empty", p, {0.0f, 0.0f},
@@ -259,11 +263,11 @@ void ServiceScreensView::build() {
             break;
         }
         case Kind::Achievements: {
-            PageKit::dim(p, glm::vec4(0.01f, 0.02f, 0.05f, 0.88f));
+            PageKit::dim(p, kPageDim);
             PageKit::text("Title", p, {0.0f, 0.34f}, "ACHIEVEMENTS", 0.075f);
             PageKit::text("Subtitle", p, {0.0f, 0.27f}, "One for every aircraft you buy", 0.035f,
                           PageKit::kSoftText);
-            PageKit::plate("Plate", p, {0.0f, -0.01f}, {1.24f, 0.46f});
+            PageKit::plate("Plate", p, {0.0f, 0.0f}, {1.24f, 0.5f}, kSolidPlate);
             int row = 0;
             for (const auto& v : Vehicles::instance().all()) {
                 if (v->achievementName.empty()) continue;
@@ -272,7 +276,9 @@ void ServiceScreensView::build() {
                 const auto date = LocalGameServices::achievementDate(v->achievementName);
                 PageKit::text("Aircraft", p, {x - 0.28f, y}, v->name, 0.034f,
                               date ? PageKit::kGold : PageKit::kSoftText, TextAnchor::MiddleLeft);
-                PageKit::text("State", p, {x + 0.28f, y}, date ? *date : "to buy", 0.026f,
+                // An aircraft the player has without buying it (the free ones) earns nothing but is theirs.
+                const std::string state = date ? *date : v->isBought() ? "yours" : "to buy";
+                PageKit::text("State", p, {x + 0.28f, y}, state, 0.026f,
                               date ? PageKit::kText : glm::vec4(1.0f, 1.0f, 1.0f, 0.45f),
                               TextAnchor::MiddleRight);
                 ++row;
@@ -283,7 +289,7 @@ void ServiceScreensView::build() {
         }
         case Kind::Review: {
             PageKit::dim(p, glm::vec4(0.01f, 0.02f, 0.05f, 0.6f));
-            PageKit::plate("Card", p, {0.0f, 0.0f}, {0.8f, 0.42f});
+            PageKit::plate("Card", p, {0.0f, 0.0f}, {0.8f, 0.42f}, kSolidPlate);
             PageKit::text("Title", p, {0.0f, 0.12f}, "Enjoying Aerolark?", 0.06f);
             PageKit::text("Text", p, {0.0f, 0.04f}, "A rating helps other pilots find the game.", 0.032f,
                           PageKit::kSoftText);
