@@ -59,10 +59,16 @@ const Vehicle* nextUnownedAircraft() {
 void ratingRow(Transform* p, float y, const char* label, float value) {
     PageKit::text("RatingLabel", p, {-0.5f, y}, label, 0.032f, PageKit::kSoftText, TextAnchor::MiddleLeft);
     const int lit = int(std::lround(std::clamp(value, 0.0f, 1.0f) * 10.0f));
-    for (int i = 0; i < 10; ++i)
-        PageKit::plate("RatingCell", p, {-0.16f + 0.045f * float(i), y}, {0.036f, 0.03f},
-                       i < lit ? glm::vec4(1.0f, 0.80f, 0.30f, 0.95f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.12f),
-                       glm::vec4(0.0f));
+    for (int i = 0; i < 10; ++i) {
+        GameObject* cell = PageKit::plate(
+            "RatingCell", p, {-0.16f + 0.045f * float(i), y}, {0.036f, 0.03f},
+            i < lit ? glm::vec4(1.0f, 0.80f, 0.30f, 0.95f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.12f),
+            glm::vec4(0.0f));
+        // In front of the card's plate, which stands at the plates' depth.
+        glm::vec3 at = cell->transform()->localPosition();
+        at.z = PageKit::kControlZ;
+        cell->transform()->setLocalPosition(at);
+    }
 }
 }  // namespace
 
@@ -248,7 +254,8 @@ void ServiceScreensView::build() {
                               "No totals yet: earn money in missions and contracts.", 0.036f,
                               PageKit::kSoftText);
             for (size_t i = 0; i < entries.size(); ++i) {
-                const float x = i < 5 ? -0.25f : 0.25f;
+                // One column in the middle until it holds more than five.
+                const float x = entries.size() <= 5 ? 0.0f : i < 5 ? -0.25f : 0.25f;
                 const float y = 0.17f - 0.085f * float(i % 5);
                 const glm::vec4 color = i == 0 ? PageKit::kGold : PageKit::kText;
                 PageKit::text("Rank", p, {x - 0.21f, y}, std::to_string(i + 1) + ".", 0.036f, color,
@@ -271,14 +278,14 @@ void ServiceScreensView::build() {
             int row = 0;
             for (const auto& v : Vehicles::instance().all()) {
                 if (v->achievementName.empty()) continue;
-                const float x = row < 6 ? -0.31f : 0.31f;
+                const float x = row < 6 ? -0.3f : 0.3f;
                 const float y = 0.18f - 0.07f * float(row % 6);
                 const auto date = LocalGameServices::achievementDate(v->achievementName);
-                PageKit::text("Aircraft", p, {x - 0.28f, y}, v->name, 0.034f,
+                PageKit::text("Aircraft", p, {x - 0.26f, y}, v->name, 0.034f,
                               date ? PageKit::kGold : PageKit::kSoftText, TextAnchor::MiddleLeft);
                 // An aircraft the player has without buying it (the free ones) earns nothing but is theirs.
                 const std::string state = date ? *date : v->isBought() ? "yours" : "to buy";
-                PageKit::text("State", p, {x + 0.28f, y}, state, 0.026f,
+                PageKit::text("State", p, {x + 0.26f, y}, state, 0.026f,
                               date ? PageKit::kText : glm::vec4(1.0f, 1.0f, 1.0f, 0.45f),
                               TextAnchor::MiddleRight);
                 ++row;
