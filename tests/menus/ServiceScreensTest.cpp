@@ -5,6 +5,7 @@
 #include "content/services/ServiceScreensView.h"
 #include "content/services/ServicesContent.h"
 #include "platform/Layers.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "services/AdsController.h"
 #include "services/HouseAds.h"
@@ -83,6 +84,20 @@ TEST_F(ServiceScreensTest, ACrashedAircraftIsNoFlightAndTheCloseButtonEndsTheCar
     click("CloseAdButton");
     EXPECT_EQ(screen(), "");
     EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+TEST_F(ServiceScreensTest, AnAircraftStandingAtItsDestinationIsNoFlight) {
+    playMission(0);
+    Time::setTimeScale(1.0f);
+    auto* body = GameObject::findWithTag("Player")->addComponent<Rigidbody>();
+    body->setUseGravity(false);
+    body->setVelocity({0.0f, 0.0f, 20.0f});
+    RateUsUtil::showDialog();  // a contract done while it still rolls
+    frame();
+    EXPECT_EQ(screen(), "");
+    body->setVelocity({0.0f, 0.0f, 0.2f});
+    frame();
+    EXPECT_EQ(screen(), "ReviewYesButton");
 }
 
 TEST_F(ServiceScreensTest, ASceneLoadedUnderTheCardGetsItBackAndStaysPaused) {

@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/TextMesh.h"
 #include "progress/Vehicle.h"
 #include "progress/Vehicles.h"
@@ -23,6 +24,8 @@ constexpr const char* kCardName = "ServiceScreen";
 constexpr const char* kBlockerName = "ServiceScreenBlocker";
 // Metres in front of the UI camera: nearer than every page (pages stand 9 m in front of it).
 constexpr float kCardDistance = 8.0f;
+// Below this speed (m/s) an undamaged aircraft stands: a screen may show.
+constexpr float kStandingSpeed = 1.0f;
 
 // The pages stand on their own: what lies behind must not read through them.
 const glm::vec4 kSolidPlate{0.05f, 0.08f, 0.14f, 1.0f};
@@ -93,7 +96,11 @@ void ServiceScreensView::onDestroy() {
 bool ServiceScreensView::aircraftFlies() {
     if (Time::timeScale() == 0.0f) return false;
     GameObject* aircraft = GameObject::findWithTag("Player");
-    return aircraft && aircraft->layer() == Layers::id("Player");
+    if (!aircraft || aircraft->layer() != Layers::id("Player")) return false;
+    // Standing at a destination or a home (a contract done, a home bought) is no flight; a body-less
+    // stand-in counts as flying, as nothing says it stands.
+    const auto* body = aircraft->getComponent<Rigidbody>();
+    return !body || glm::length(body->velocity()) >= kStandingSpeed;
 }
 
 std::string ServiceScreensView::graphicsRowLabel() {

@@ -4,9 +4,9 @@
 // tip; "CloseAdButton", gone by itself after kHouseAdSeconds), the local "LEADERBOARD" and
 // "ACHIEVEMENTS" pages ("CloseServicePageButton") and the review card "Enjoying Aerolark?"
 // ("ReviewYesButton", "ReviewNoButton"). One screen at a time, the others wait in order; none shows
-// while the aircraft flies (time running with an undamaged aircraft): it waits for a page, a crash or
-// another scene. While one shows the game is paused and muted (`ServicePause`), and a full-screen
-// blocker takes every touch meant for what lies behind.
+// while the aircraft flies (time running with an undamaged aircraft moving at 1 m/s or more): it waits
+// for a page, a crash, a stop or another scene. While one shows the game is paused and muted
+// (`ServicePause`), and a full-screen blocker takes every touch meant for what lies behind.
 //
 // The component also hands the frame's click to `PlayServiceUtilScript` ("Leaderboard",
 // "Achievements") and turns the settings page's graphics row ("GraphicsButton").
@@ -38,7 +38,7 @@ class ServiceScreensView : public Component, public ServiceScreens {
 
     // The screen up now, if any (tests, the report).
     const Kind* shownKind() const { return showing_ ? &current_.kind : nullptr; }
-    // The aircraft is in the air with time running: no screen may cover it now.
+    // The aircraft is on its way with time running: no screen may cover it now.
     static bool aircraftFlies();
     // The graphics row's text, "GRAPHICS: AUTO".
     static std::string graphicsRowLabel();
