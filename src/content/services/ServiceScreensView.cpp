@@ -152,10 +152,10 @@ void ServiceScreensView::handleClick() {
     const std::string clicked = InputManager::clickedButton;
     if (clicked.empty()) return;
     if (showing_) {
-        if (clicked == "CloseAdButton" && current_.kind == Kind::HouseAd)
-            close(std::nullopt);
-        else if (clicked == "CloseServicePageButton" &&
-                 (current_.kind == Kind::Leaderboard || current_.kind == Kind::Achievements))
+        const bool closes = (clicked == "CloseAdButton" && current_.kind == Kind::HouseAd) ||
+                            (clicked == "CloseServicePageButton" &&
+                             (current_.kind == Kind::Leaderboard || current_.kind == Kind::Achievements));
+        if (closes)
             close(std::nullopt);
         else if (clicked == "ReviewYesButton" && current_.kind == Kind::Review)
             close(ReviewAnswer::Yes);
