@@ -75,13 +75,3 @@ std::string QualityManager::graphicsRowText() {
     auto fixed = fixedMode();
     return fixed ? GraphicsQuality::name(*fixed) : kAuto;
 }
-
-void QualityManager::cycleGraphicsRow() {
-    auto fixed = fixedMode();
-    if (!fixed)
-        setFixedMode(QualityMode::LOW);
-    else if (*fixed == QualityMode::BEST)
-        setFixedMode(std::nullopt);
-    else
-        setFixedMode(QualityMode(int(*fixed) + 1));
-}

@@ -34,8 +34,6 @@ class QualityManager {
     static void setFixedMode(std::optional<QualityMode> mode);
     // The row's text: "AUTO", "LOW", "NORMAL", "HIGH" or "BEST".
     static std::string graphicsRowText();
-    // The next choice of the row: AUTO, LOW, NORMAL, HIGH, BEST, then AUTO again.
-    static void cycleGraphicsRow();
     // The mode applied in this run (NONE before the first); for tests.
     static QualityMode appliedMode() { return _currentMode; }
     static void reset();

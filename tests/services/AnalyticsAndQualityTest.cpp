@@ -155,13 +155,10 @@ TEST_F(ServicesTest, AFixedModeStopsTheSwitchingAndAModeEqualToTheAppliedOneDoes
     EXPECT_EQ(Store::changes(), writes);
     EXPECT_EQ(GraphicsQuality::anisotropicFiltering, AnisotropicFiltering::Disable);
 
-    // The row goes round: NORMAL, HIGH, BEST, AUTO, LOW.
-    std::vector<std::string> seen;
-    for (int i = 0; i < 4; ++i) {
-        QualityManager::cycleGraphicsRow();
-        seen.push_back(QualityManager::graphicsRowText());
-    }
-    EXPECT_EQ(seen, (std::vector<std::string>{"HIGH", "BEST", "AUTO", "LOW"}));
+    QualityManager::setFixedMode(std::nullopt);
+    EXPECT_EQ(QualityManager::graphicsRowText(), "AUTO");
+    EXPECT_EQ(QualityManager::appliedMode(), QualityLevel::NORMAL)
+        << "AUTO keeps the mode until the next report";
     Store::setString("graphics_mode", "ULTRA");
     EXPECT_TRUE(QualityManager::automatic()) << "a name that is no mode counts as AUTO";
 }

@@ -16,7 +16,6 @@
 #include "progress/Vehicles.h"
 #include "services/LocalGameServices.h"
 #include "services/PlayServiceUtilScript.h"
-#include "services/QualityManager.h"
 #include "services/ServicePause.h"
 
 namespace {
@@ -103,10 +102,6 @@ bool ServiceScreensView::aircraftFlies() {
     return !body || glm::length(body->velocity()) >= kStandingSpeed;
 }
 
-std::string ServiceScreensView::graphicsRowLabel() {
-    return "GRAPHICS: " + QualityManager::graphicsRowText();
-}
-
 void ServiceScreensView::showHouseAd(std::function<void()> shown, std::function<void()> closed) {
     queue_.push_back({Kind::HouseAd, std::move(shown), std::move(closed), {}});
 }
@@ -165,20 +160,8 @@ void ServiceScreensView::handleClick() {
         InputManager::clickedButton.clear();
         return;
     }
-    if (clicked == "GraphicsButton") {
-        QualityManager::cycleGraphicsRow();
-        refreshGraphicsRows();
-        InputManager::clickedButton.clear();
-        return;
-    }
     if (PlayServiceUtilScript* services = PlayServiceUtilScript::instance())
         if (services->onClick(clicked)) InputManager::clickedButton.clear();
-}
-
-void ServiceScreensView::refreshGraphicsRows() {
-    if (GameObject* row = GameObject::find("GraphicsButton"))
-        if (Transform* label = row->transform()->find("Label"))
-            if (auto* t = label->gameObject()->getComponent<TextMesh>()) t->text = graphicsRowLabel();
 }
 
 void ServiceScreensView::showNext() {

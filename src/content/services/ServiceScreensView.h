@@ -9,7 +9,7 @@
 // (`ServicePause`), and a full-screen blocker takes every touch meant for what lies behind.
 //
 // The component also hands the frame's click to `PlayServiceUtilScript` ("Leaderboard",
-// "Achievements") and turns the settings page's graphics row ("GraphicsButton").
+// "Achievements").
 // One instance lives across scene loads; a screen whose scene goes is built again in the next one.
 #include <deque>
 #include <functional>
@@ -40,8 +40,6 @@ class ServiceScreensView : public Component, public ServiceScreens {
     const Kind* shownKind() const { return showing_ ? &current_.kind : nullptr; }
     // The aircraft is on its way with time running: no screen may cover it now.
     static bool aircraftFlies();
-    // The graphics row's text, "GRAPHICS: AUTO".
-    static std::string graphicsRowLabel();
 
   protected:
     void awake() override;
@@ -60,7 +58,6 @@ class ServiceScreensView : public Component, public ServiceScreens {
     void showNext();
     void build();
     void close(std::optional<ReviewAnswer> answer);
-    void refreshGraphicsRows();
 
     bool live_ = false;
     std::deque<Request> queue_;
