@@ -25,6 +25,7 @@
 #include "progress/GameSettings.h"
 #include "progress/ProgressReport.h"
 #include "services/QualityManager.h"
+#include "services/ServicePause.h"
 #include "world/DayTimeModel.h"
 
 namespace {
@@ -72,6 +73,7 @@ int Application::setUp() {
         Store::openUnsaved(
             "there is no folder for saves (neither HOME nor XDG_DATA_HOME is set; --data-dir "
             "names one)");
+    services_.install(dataDir, options_.headless);
     if (!options_.inputMode.empty())
         GameSettings::instance().setInputMode(options_.inputMode == "gyroscope"
                                                   ? GameSettings::InputMode::GYROSCOPE
@@ -96,8 +98,9 @@ int Application::setUp() {
         Log::error("no scene \"{}\"; scenes are: {}", options_.scene, joined(Scenes::names()));
         return CommandLine::kUsageError;
     }
-    // The stored quality mode (or the default) from the first frame on.
-    QualityManager::setQualitySettings();
+    // The stored quality mode (or the default) from the first frame on; each scene's frame-rate
+    // component then reports it.
+    QualityManager::setQualitySettings(QualityManager::fixedMode().value_or(QualityManager::currentMode()));
     if (!options_.screenshot.empty() && systems_.renderer)
         systems_.renderer->requestScreenshot(options_.screenshot, float(options_.screenshotAt.value_or(0.0)));
 
@@ -237,7 +240,9 @@ int Application::runWindowed() {
         const auto now = WallClock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (away) dt = std::min(dt, kResumeFrameTime);
+        // A service's screen that paused the game (an advertisement, the review card) ends like a loss of
+        // focus: the time it stood does not reach the game in one jump.
+        if (away || ServicePause::takeResumeClamp()) dt = std::min(dt, kResumeFrameTime);
         away = false;
         timedFrame(float(dt));
         ++frames;

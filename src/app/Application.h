@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/AppServices.h"
 #include "app/AppSystems.h"
 #include "app/FrameStats.h"
 
@@ -37,6 +38,7 @@ class Application {
     AppOptions options_;
     std::unique_ptr<World> world_;
     AppSystems systems_;
+    AppServices services_;
     double wallSeconds_ = 0.0;
     FrameStats frameStats_;
     double firstFrameSeconds_ = 0.0;  // from the start of main to the first picture shown

@@ -18,6 +18,7 @@
 #include "content/pages/GamePages.h"
 #include "content/places/PlacesScene.h"
 #include "content/sandbox/SandboxScene.h"
+#include "content/services/ServicesContent.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
 #include "content/world/WorldData.h"
@@ -118,5 +119,8 @@ void Content::registerAll() {
     GameUI::addToScene(WorldContent::kSceneName);
     // The pages after the display: their controller reads each frame's click after the input component.
     GamePages::addToScene(WorldContent::kSceneName);
+    // The services in both scenes: the first scene's copy lives on, and each scene measures its frames.
+    ServicesContent::addToScene(WorldContent::kSceneName);
+    ServicesContent::addToScene("Scenes/menu");
     SandboxScene::define();
 }

@@ -1,6 +1,7 @@
 #include "menus/SettingsRows.h"
 
 #include "progress/GameSettings.h"
+#include "services/QualityManager.h"
 
 namespace {
 using Speed = GameSettings::SpeedType;
@@ -51,6 +52,22 @@ const std::vector<SettingsRow>& SettingsRows::all() {
           {"CueNeverButton", "Never", ""}},
          [] { return indexOf(kCues, settings().getGlidePathCue()); },
          [](int i) { settings().setGlidePathCue(kCues[i]); }},
+        // AUTO lets the frame rate pick the mode; a fixed mode stops the switching.
+        {"GRAPHICS",
+         {{"GraphicsAutoButton", "Auto", ""},
+          {"GraphicsLowButton", "Low", ""},
+          {"GraphicsNormalButton", "Normal", ""},
+          {"GraphicsHighButton", "High", ""},
+          {"GraphicsBestButton", "Best", ""}},
+         [] {
+             const auto fixed = QualityManager::fixedMode();
+             return fixed ? int(*fixed) : 0;  // LOW = 1 .. BEST = 4, as the buttons stand
+         },
+         [](int i) {
+             QualityManager::setFixedMode(
+                 i == 0 ? std::nullopt
+                        : std::optional<QualityManager::QualityMode>(QualityManager::QualityMode(i)));
+         }},
     };
     return rows;
 }

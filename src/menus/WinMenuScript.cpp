@@ -8,8 +8,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "progress/Level.h"
+#include "services/RateUsUtil.h"
 #include "session/GameManager.h"
-#include "session/RatingPrompt.h"
 #include "session/SessionSounds.h"
 
 bool WinMenuScript::isTrainingMode() const {
@@ -52,7 +52,7 @@ void WinMenuScript::onEnable() {
         if (rank && !rankIcons.empty() && rank->material)
             rank->material->mainTexture = rankIcons[std::min<size_t>(size_t(r.rank), rankIcons.size() - 1)];
     }
-    RatingPrompt::current().showDialog();
+    RateUsUtil::showDialog();
 
     if (isMissionMode() && r.starsImproved) {
         // Every cover up, then off one by one.

@@ -41,6 +41,16 @@ struct Keys {
     static constexpr std::string_view kGlidePathCue = "glide_path_cue";
     // string: graphics quality mode "NONE", "LOW", "NORMAL", "HIGH" or "BEST" (default "HIGH").
     static constexpr std::string_view kQualityManagerQualityMode = "QualityManager_qualitymode";
+    // string: the settings page's graphics row, "AUTO" (default: the frame rate picks the mode) or a
+    // fixed mode's name (services/QualityManager).
+    static constexpr std::string_view kGraphicsMode = "graphics_mode";
+    // string: the answer to the review card, "yes" or "no" (empty: not asked yet;
+    // services/LocalGameServices).
+    static constexpr std::string_view kReviewAnswer = "review_answer";
+    // string: the local leaderboard, a JSON array of {"score", "date"} (services/LocalGameServices).
+    static constexpr std::string_view kLocalLeaderboard = "local_leaderboard";
+    // + achievement identifier: the date the local game services unlocked it (services/LocalGameServices).
+    static constexpr std::string_view kLocalAchievementPrefix = "local_achievement_";
     // 1 after the menu scene has started once.
     static constexpr std::string_view kAlreadyInstalled = "already_installed";
     // Catalogue index of the aircraft last shown in the shop.

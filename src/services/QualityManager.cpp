@@ -6,7 +6,8 @@
 
 namespace {
 constexpr const char* kModeKey = "QualityManager_qualitymode";
-}
+constexpr const char* kGraphicsModeKey = "graphics_mode";
+}  // namespace
 
 QualityManager::QualityMode QualityManager::_currentMode = QualityMode::NONE;
 
@@ -32,6 +33,9 @@ void QualityManager::setCurrentMode(QualityMode mode) {
 }
 
 void QualityManager::setQualitySettings() {
+    // A fixed mode overrides what the frame rate chose last time.
+    if (auto fixed = fixedMode(); fixed && *fixed != currentMode())
+        Store::setString(kModeKey, GraphicsQuality::name(*fixed));
     const QualityMode mode = currentMode();
     NativeController::trackEvent(std::string("quality ") + GraphicsQuality::name(mode));
     setQualitySettings(mode);
@@ -45,4 +49,29 @@ void QualityManager::setQualitySettings(QualityMode mode) {
 
 void QualityManager::reset() {
     _currentMode = QualityMode::NONE;
+}
+
+std::optional<QualityManager::QualityMode> QualityManager::fixedMode() {
+    const std::string stored = Store::getString(kGraphicsModeKey, kAuto);
+    if (stored == kAuto) return std::nullopt;
+    auto mode = parse(stored);
+    if (!mode || *mode == QualityMode::NONE) {
+        Log::warn("the stored graphics setting \"{}\" is not a mode; the frame rate chooses", stored);
+        return std::nullopt;
+    }
+    return mode;
+}
+
+bool QualityManager::automatic() {
+    return !fixedMode().has_value();
+}
+
+void QualityManager::setFixedMode(std::optional<QualityMode> mode) {
+    Store::setString(kGraphicsModeKey, mode ? GraphicsQuality::name(*mode) : kAuto);
+    if (mode) setQualitySettings(*mode);
+}
+
+std::string QualityManager::graphicsRowText() {
+    auto fixed = fixedMode();
+    return fixed ? GraphicsQuality::name(*fixed) : kAuto;
 }

@@ -16,10 +16,10 @@
 #include "progress/TrainingLevels.h"
 #include "progress/Vehicles.h"
 #include "services/NativeController.h"
+#include "services/RateUsUtil.h"
 #include "session/CheckPointsType.h"
 #include "session/FinalPositionType.h"
 #include "session/RandomCheckPointsType.h"
-#include "session/RatingPrompt.h"
 #include "session/SessionPages.h"
 #include "session/SessionSounds.h"
 
@@ -219,7 +219,7 @@ void GameManager::enterJobPositionEvent(JobPosition* jobPosition) {
             homesFollowContract();
             NativeController::trackEvent("contract_done_" + currentJob.destination);
             NativeController::showInterstitial();
-            RatingPrompt::current().showDialog();
+            RateUsUtil::showDialog();
             return;
         }
         default:

@@ -245,7 +245,7 @@ TEST_F(GameMenuControllerTest, RestartInFreeFlightLoadsTheGameSceneAgainInTheSam
     frame();
     EXPECT_EQ(gameLoads, 2);
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Free);
-    EXPECT_TRUE(Log::recentContains("analytics event: restart_Free_"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_restart_Free_"));
 }
 
 TEST_F(GameMenuControllerTest, TheSessionsMessagesGoToTheMessageLineAndANewOneKeepsItsTime) {

@@ -132,7 +132,7 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     TrainingLevels::instance().setGroup("LANDING");
     Log::clearRecent();
     menu().loadLevel(GameManager::GameMode::Training, TrainingLevels::instance().getByIndex(2));
-    EXPECT_TRUE(Log::recentContains("analytics event: start_game_Training_LANDING_2"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_start_game_Training_LANDING_2"));
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Training);
     EXPECT_TRUE(on(menu().pages.LoadingMenu));
     EXPECT_TRUE(on(GameObject::find("TrainingOrMissionPage")));
@@ -152,7 +152,7 @@ TEST_F(MainMenuControllerTest, StartsWriteTheModeAndLevelBeforeTheLoadingPageAnd
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Free);
     EXPECT_EQ(game().currentLevel, nullptr);
     EXPECT_EQ(Registry::getSelectedVehicle(), "Cessna 182");
-    EXPECT_TRUE(Log::recentContains("analytics event: start_game_Free_Cessna 182"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_start_game_Free_Cessna 182"));
     EXPECT_TRUE(on(GameObject::find("FreeOrTryPage")));
     EXPECT_FALSE(on(GameObject::find("TrainingOrMissionPage")));
     frames(1.0f);
@@ -244,8 +244,8 @@ TEST_F(MainMenuControllerTest, TheSettingsPageStoresAChoiceAtOnceAndSlidesItsMar
     Log::clearRecent();
     click("GyroscopeButton");
     click("AlwaysNightButton");
-    EXPECT_TRUE(Log::recentContains("analytics event: settings_input_GyroscopeButton"));
-    EXPECT_TRUE(Log::recentContains("analytics event: settings_time_AlwaysNightButton"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_settings_input_GyroscopeButton"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_settings_time_AlwaysNightButton"));
     EXPECT_EQ(GameSettings::instance().getInputMode(), GameSettings::InputMode::GYROSCOPE);
     EXPECT_EQ(GameSettings::instance().getTimeMode(), GameSettings::TimeMode::ALWAYS_NIGHT);
 

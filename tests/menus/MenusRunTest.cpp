@@ -24,6 +24,18 @@ TEST(MenusRun, AWonMissionEndsWithTheWinPageSettledAndAReplayPaysNothingMore) {
     EXPECT_EQ(first["money"], 50000 + kMission1Award);
     EXPECT_EQ(first["rank"], 0);
     EXPECT_GE(first["stars"].get<int>(), 1);
+    // The run's analytics events, in order, in the report and in the data folder's JSON lines file;
+    // the win's interstitial is the run's first request, so it shows.
+    const std::vector<std::string> events = first["events"];
+    const std::vector<std::string> tail(events.end() - std::min<size_t>(events.size(), 4), events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"android_win_Mission_0",
+                                              "android_ovix_ad_placement_Android_Interstitial",
+                                              "android_ovix_ad_show_try", "android_ovix_ad_show_ready"}));
+    EXPECT_EQ(events.front(), "android_quality HIGH");
+    std::vector<std::string> lines;
+    std::ifstream file(data.path() / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line).at("name"));
+    EXPECT_EQ(lines, events);
 
     const auto again = reportOf(runGame(args));
     ASSERT_TRUE(again.is_object());
@@ -35,8 +47,11 @@ TEST(MenusRun, AWonMissionEndsWithTheWinPageSettledAndAReplayPaysNothingMore) {
 TEST(MenusRun, ATapOnNextAfterTheWinGoesOnIntoMission2) {
     TempDir data;
     const auto script = data.path() / "next.json";
-    // The autopilot wins mission 1 at about 119 s; the page settles within 3 s.
-    std::ofstream(script) << R"({"events": [{"at": 125, "tap": "NextButton"}]})";
+    // The autopilot wins mission 1 at about 119 s; the page settles within 3 s. The house interstitial
+    // and the review card come over the win page and are closed first.
+    std::ofstream(script)
+        << R"({"events": [{"at": 122, "tap": "CloseAdButton"}, {"at": 123, "tap": "ReviewNoButton"},
+                                            {"at": 125, "tap": "NextButton"}]})";
     const auto report =
         reportOf(runGame("--headless --autopilot --seed 1 --mission 1 --duration 135 --input '" +
                          script.string() + "' --data-dir " + data.quoted() + "/save --report -"));

@@ -21,7 +21,9 @@ TEST(ShopRun, BuyingTheCessnaFromTheHomePageAndFlyingItKeepsItOwned) {
     Store::close();
 
     const auto script = data.path() / "buy.json";
+    // The second start's menu shows the run's first interstitial: closed before the shopping.
     std::ofstream(script) << R"({"events": [
+        {"at": 0.3, "tap": "CloseAdButton"},
         {"at": 0.5, "tap": "HomeMenu_FreeFlightGoButton"},
         {"at": 1.0, "tap": "ShopMenu_RightArrowButton"},
         {"at": 1.4, "tap": "ShopMenu_RightArrowButton"},
@@ -40,7 +42,8 @@ TEST(ShopRun, BuyingTheCessnaFromTheHomePageAndFlyingItKeepsItOwned) {
 
     // The next start: the shop opens on it, owned, offering FLY.
     const auto script2 = data.path() / "look.json";
-    std::ofstream(script2) << R"({"events": [{"at": 0.5, "tap": "FooterMenu_ShopButton"}]})";
+    std::ofstream(script2) << R"({"events": [{"at": 0.3, "tap": "CloseAdButton"},
+                                            {"at": 0.5, "tap": "FooterMenu_ShopButton"}]})";
     const auto again = reportOf(runGame("--headless --duration 1.5 --input '" + script2.string() +
                                         "' --data-dir " + dir + " --report -"));
     ASSERT_TRUE(again.is_object());

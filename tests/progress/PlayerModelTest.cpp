@@ -8,11 +8,16 @@
 #include <functional>
 #include <stdexcept>
 
+#include "../services/Fakes.h"
 #include "ProgressFixture.h"
+#include "platform/GameObject.h"
 #include "platform/MathUtil.h"
+#include "platform/World.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreBackend.h"
 #include "progress/Keys.h"
+#include "services/PlayServiceUtilScript.h"
+#include "services/ServiceProviders.h"
 
 namespace {
 
@@ -190,10 +195,19 @@ TEST_F(PlayerModelTest, CacheAndStoreNeverDiffer) {
 }
 
 TEST_F(PlayerModelTest, EarningSubmitsTheNewTotalAsTheScore) {
-    PlayerModel& p = PlayerModel::instance();
-    p.earnMoney(2500);
-    EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 52500);
-    EXPECT_TRUE(Log::recentContains("score 52500 to leaderboard_aerolark_leaderboard"));
+    RecordingKit kit;
+    ServiceProviders::install(&kit);
+    {
+        World world;
+        GameObject::create("Services")->addComponent<PlayServiceUtilScript>();
+        world.frame(0.02f);  // signs in
+        PlayerModel& p = PlayerModel::instance();
+        p.earnMoney(2500);
+        EXPECT_EQ(Store::getInt(Keys::kOwnMoney), 52500);
+        EXPECT_EQ(kit.calls.back(), "score 52500 leaderboard_aerolark_leaderboard");
+    }
+    ServiceProviders::reset();
+    PlayServiceUtilScript::resetForTests();
 }
 
 TEST_F(PlayerModelTest, MoneyHoldsAtTheIntegerLimits) {
@@ -217,7 +231,7 @@ TEST_F(PlayerModelTest, HomesAreBoughtByName) {
     EXPECT_TRUE(p.isHomeBought("Meteor Station"));
     EXPECT_FALSE(p.isHomeBought("meteor station"));
     EXPECT_EQ(Store::getInt("home_is_bought_Meteor Station"), 1);
-    EXPECT_TRUE(Log::recentContains("analytics event: home_buy_Meteor Station"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_home_buy_Meteor Station"));
     p.markHomeBought("O'Brien's \"Hut\"");
     EXPECT_TRUE(p.isHomeBought("O'Brien's \"Hut\""));
 }
@@ -230,7 +244,7 @@ TEST_F(PlayerModelTest, ASavedPositionReadsBackOneUnitHigher) {
     EXPECT_EQ(p.getSavedPosition(), glm::vec3(10.5f, 21.0f, -3.0f));
     EXPECT_EQ(p.getSavedHomeName(), "Meteor Station");
     EXPECT_LT(degreesBetween(p.getSavedRotation(), math::euler(0, 90, 0)), 1e-3f);
-    EXPECT_TRUE(Log::recentContains("analytics event: home_save_Meteor Station"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_home_save_Meteor Station"));
 
     // Every float comes back exactly, however many digits it needs (on the map: within +-10000 m).
     const glm::vec3 awkward{-1234.5677f, 0.1f, 9999.999f};

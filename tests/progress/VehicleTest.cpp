@@ -26,7 +26,7 @@ TEST_F(VehicleTest, BuyingSpendsThePriceEvenPastZero) {
     EXPECT_EQ(PlayerModel::instance().money(), 50000 - 500000);
     EXPECT_EQ(Store::getInt(Keys::kOwnMoney), -450000);
     EXPECT_EQ(Store::getInt("vehicle_is_bought_11"), 1);
-    EXPECT_TRUE(Log::recentContains("analytics event: buy_plane_Eurofighter"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_buy_plane_Eurofighter"));
     EXPECT_TRUE(Log::recentContains("achievement achievement_eurofigher"));
 }
 

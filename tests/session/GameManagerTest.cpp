@@ -148,8 +148,8 @@ TEST_F(SessionTest, DeathEventsNameTheModeAndTheSubject) {
     beginLesson("LANDING", 2);
     Registry::setSelectedVehicle("Cessna 182");
     game().doDeathAction(GameManager::DeathReason::BAD_LANDING);
-    EXPECT_TRUE(Log::recentContains("analytics event: die_game_Training_LANDING_2"));
-    EXPECT_TRUE(Log::recentContains("analytics event: crash_BAD_LANDING_Cessna 182"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_die_game_Training_LANDING_2"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_crash_BAD_LANDING_Cessna 182"));
     EXPECT_TRUE(pages.has("message Game Over"));
     EXPECT_TRUE(pages.has("openDeathMenu 7"));
 }
@@ -199,7 +199,7 @@ TEST_F(ContractTest, AContractIsTakenFlownAndPaid) {
     EXPECT_EQ(game().jobDestinationPosition, glm::vec3(4000, 0, 2000));
     EXPECT_TRUE(pages.has("closeTakeAJobMenu"));
     EXPECT_TRUE(pages.has("message Contract Started!"));
-    EXPECT_TRUE(Log::recentContains("analytics event: contract_started_IA Jobs"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_contract_started_IA Jobs"));
 
     game().enterJobPositionEvent(elsewhere);  // not the destination: nothing
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Job);
@@ -212,7 +212,7 @@ TEST_F(ContractTest, AContractIsTakenFlownAndPaid) {
     EXPECT_EQ(game().jobDestinationPosition, glm::vec3(0.0f));
     EXPECT_FALSE(game().currentJobPosition);
     EXPECT_EQ(sounds.count(SessionSounds::winSound), 1);
-    EXPECT_TRUE(Log::recentContains("analytics event: contract_done_IA Jobs"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_contract_done_IA Jobs"));
     EXPECT_TRUE(Log::recentContains("rating prompt offered"));
 }
 
@@ -223,8 +223,8 @@ TEST_F(ContractTest, ADeathInAContractLeavesFreeFlightAndPaysNothing) {
     game().doDeathAction(GameManager::DeathReason::WATER_CRASH);
     EXPECT_EQ(game().gameMode, GameManager::GameMode::Free);
     EXPECT_TRUE(pages.has("message Game Over"));
-    EXPECT_TRUE(Log::recentContains("analytics event: die_game_Job_Beech Baron"));
-    EXPECT_TRUE(Log::recentContains("analytics event: crash_WATER_CRASH_Beech Baron"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_die_game_Job_Beech Baron"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_crash_WATER_CRASH_Beech Baron"));
     EXPECT_EQ(PlayerModel::instance().money(), money);
 }
 
@@ -282,7 +282,7 @@ TEST_F(HomeTest, BuyingAHome) {
     EXPECT_TRUE(PlayerModel::instance().isHomeBought("Fisher Cottage"));
     EXPECT_EQ(cheap->setups, 2);
     EXPECT_TRUE(cheap->gameObject()->compareTag("OwnHomeRadarMarker"));
-    EXPECT_TRUE(Log::recentContains("analytics event: home_buy_Fisher Cottage"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_home_buy_Fisher Cottage"));
 
     // An owned home is never paid for twice.
     PlayerModel::instance().setMoney(50000);

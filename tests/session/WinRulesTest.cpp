@@ -75,7 +75,7 @@ TEST_F(SessionTest, EveryPlacedCheckpointWinsAndFinishIsIgnored) {
     EXPECT_EQ(sounds.count(SessionSounds::checkPointSound), 3);
     EXPECT_TRUE(pages.has("message COMPLETED!!!"));
     EXPECT_TRUE(pages.has("openWinMenu 1"));
-    EXPECT_TRUE(Log::recentContains("analytics event: win_Mission_0"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_win_Mission_0"));
 }
 
 TEST_F(SessionTest, RandomCheckpointsCountTowardsTheLevelsNumber) {

@@ -134,7 +134,7 @@ TEST_F(ObjectLoaderTest, AMissionsFirstCheckMeasuresFromItsStartMarker) {
     marker({1000.0f + 3000.0f, 0.0f, 0.0f});
     world->frame(kFrame);
     EXPECT_EQ(instances(), 1);
-    EXPECT_TRUE(Log::recentContains("analytics event: load_island_Test"));
+    EXPECT_TRUE(Log::recentContains("analytics event: android_load_island_Test"));
     EXPECT_FLOAT_EQ(loader->playerPosition.x, 4000.0f);
 }
 

@@ -132,6 +132,15 @@ void buildFreeFlight(Transform* p, HomeMenuScript& home) {
     PageKit::button(HomeMenuScript::kFreeFlightGoButton, p, {x, kGoY}, {0.34f, 0.095f}, "FLY FREE",
                     PageKit::Style::Primary, 0.045f);
 }
+
+// The game services' two pages, either side of the pilot's rank; the services show them (the names are
+// theirs: content/services).
+void buildServiceButtons(Transform* p) {
+    PageKit::button("Leaderboard", p, {-kColumn, 0.31f}, {0.3f, 0.065f}, "LEADERBOARD",
+                    PageKit::Style::Normal, 0.03f);
+    PageKit::button("Achievements", p, {kColumn, 0.31f}, {0.3f, 0.065f}, "ACHIEVEMENTS",
+                    PageKit::Style::Normal, 0.03f);
+}
 }  // namespace
 
 void HomeMenuView::build(Transform* parent, MainMenuController& c) {
@@ -139,6 +148,7 @@ void HomeMenuView::build(Transform* parent, MainMenuController& c) {
     Transform* p = page->transform();
     auto* home = page->addComponent<HomeMenuScript>();
     buildPilotBar(p);
+    buildServiceButtons(p);
     buildMission(p, *home);
     buildTraining(p, *home);
     buildFreeFlight(p, *home);

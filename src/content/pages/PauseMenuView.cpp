@@ -20,5 +20,10 @@ void PauseMenuView::build(Transform* parent, GameMenuController& c) {
     const char* labels[] = {"RESTART", "MAP", "SETTINGS", "MENU"};
     for (int i = 0; i < 4; ++i)
         PageKit::button(names[i], p, {-0.435f + 0.29f * float(i), -0.23f}, {0.27f, 0.12f}, labels[i]);
+    // The game services' pages (content/services shows them over this page).
+    PageKit::button("Leaderboard", p, {-0.15f, -0.37f}, {0.27f, 0.085f}, "LEADERBOARD",
+                    PageKit::Style::Normal, 0.036f);
+    PageKit::button("Achievements", p, {0.15f, -0.37f}, {0.27f, 0.085f}, "ACHIEVEMENTS",
+                    PageKit::Style::Normal, 0.036f);
     c.pages.pauseMenu = page;
 }
