@@ -35,6 +35,9 @@ struct Keys {
     static constexpr std::string_view kCurrentTimeMode = "current_time_mode";
     static constexpr std::string_view kCurrentInputMode = "current_input_mode";
     static constexpr std::string_view kCurrentSpeedType = "current_speed_type";
+    // The player's music and effects volumes in percent, 0..100 (default 100).
+    static constexpr std::string_view kMusicVolume = "music_volume";
+    static constexpr std::string_view kEffectsVolume = "effects_volume";
     // string: graphics quality mode "NONE", "LOW", "NORMAL", "HIGH" or "BEST" (default "HIGH").
     static constexpr std::string_view kQualityManagerQualityMode = "QualityManager_qualitymode";
     // 1 after the menu scene has started once.
