@@ -12,8 +12,10 @@
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuContent.h"
+#include "content/menu/MenuScene.h"
 #include "content/models/CrashEffects.h"
 #include "content/pages/GamePages.h"
+#include "content/pages/SceneSounds.h"
 #include "content/sandbox/SandboxScene.h"
 #include "content/world/ContentViewer.h"
 #include "content/world/WorldContent.h"
@@ -106,6 +108,7 @@ void Content::registerAll() {
     if (WorldContent::data()) {
         try {
             MenuContent::registerAll();
+            SceneSounds::addToMenuScene(MenuScene::kName);
         } catch (const std::runtime_error& e) {
             Log::error("{}", e.what());
         }

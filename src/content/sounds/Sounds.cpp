@@ -30,6 +30,7 @@ const std::map<std::string, Entry>& table() {
         {"click3", {InterfaceSounds::click3, false}},
         {"click_fail", {InterfaceSounds::fail, false}},
         {"win", {InterfaceSounds::win, false}},
+        {"death", {InterfaceSounds::death, false}},
         {"checkpoint", {InterfaceSounds::checkpoint, false}},
         {"warning", {InterfaceSounds::warning, false}},
         {"pause", {InterfaceSounds::pause, false}},

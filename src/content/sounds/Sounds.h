@@ -3,7 +3,7 @@
 // code (no recordings in the repository), is the same on every run, and peaks below full scale.
 //
 //   loops:   "engine_prop", "engine_jet", "afterburner", "wind", "music_menu", "music_pause"
-//   effects: "click", "click2", "click3", "click_fail", "win", "checkpoint", "warning", "pause",
+//   effects: "click", "click2", "click3", "click_fail", "win", "death", "checkpoint", "warning", "pause",
 //            "crash", "splash", "flight_chime", "flight_gust"
 #include <memory>
 #include <string>

@@ -185,11 +185,12 @@ size_t AudioSystem::framesRendered() const {
 void AudioSystem::setFocus(bool focused) {
     if (!options_.pauseOnFocusLoss || focused == focused_) return;
     focused_ = focused;
-    if (!impl_->device || impl_->loopback) return;
+    if (!impl_->context) return;
     // Muted first, so nothing is heard even where the device cannot be paused (the loops would
-    // otherwise sound on while no frame runs).
+    // otherwise sound on while no frame runs). A loopback mix follows the frames: it only goes quiet.
     impl_->makeCurrent();
     alListenerf(AL_GAIN, focused ? AudioListener::volume() : 0.0f);
+    if (impl_->loopback) return;
     if (!focused && !impl_->devicePaused && impl_->pauseDevice) {
         impl_->pauseDevice(impl_->device);
         impl_->devicePaused = true;

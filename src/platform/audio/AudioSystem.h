@@ -49,7 +49,7 @@ class AudioSystem : public EngineSystem {
 
     // The application lost or regained focus (from the input system's window events). With
     // pauseOnFocusLoss everything is muted and the device stops mixing while the game is in the
-    // background. (A loopback recording goes on: it follows the frames, not the window.)
+    // background. (A loopback mix is only muted: it follows the frames, not the window.)
     void setFocus(bool focused);
     bool focused() const { return focused_; }
     // Writes the recorded mix's header now; the destructor does it too.
