@@ -105,7 +105,7 @@ std::shared_ptr<AudioClip> InterfaceSounds::checkpoint() {
 
 std::shared_ptr<AudioClip> InterfaceSounds::warning() {
     // Two firm beeps of a softened square wave.
-    Synth::Buffer b = Synth::silence(0.45f, R);
+    Synth::Buffer b = Synth::silence(0.37f, R);
     Synth::Timbre square;
     square.harmonics = {1.0f, 0.0f, 0.25f, 0.0f, 0.1f};
     square.attack = 0.005f;
