@@ -4,6 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "progress/TimerUtil.h"
 
@@ -25,6 +26,11 @@ void GameMusicScript::audioSwitcher() {
         if (audioSource) fullVolume_ = audioSource->volume();
     }
     if (!audioSource) return;
+    if (lateClip)
+        if (auto clip = lateClip()) {
+            audioSource->setClip(std::move(clip));
+            lateClip = nullptr;
+        }
     const bool on = TimerUtil::paused();
     if (on && !audioSource->enabled()) audioSource->setVolume(0.0f);  // fades in from silence
     audioSource->setEnabled(on);

@@ -1,6 +1,7 @@
 #include "menus/MusicScript.h"
 
 #include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
 MusicScript* MusicScript::instance() {
@@ -26,18 +27,32 @@ void MusicScript::awake() {
     GameObject::dontDestroyOnLoad(gameObject());
 }
 
+void MusicScript::update() {
+    if (!lateClip || !audioSource) return;
+    auto clip = lateClip();
+    if (!clip) return;
+    lateClip = nullptr;
+    audioSource->setClip(std::move(clip));
+    audioSource->play();
+    if (paused_) audioSource->pause();
+}
+
 void MusicScript::onDestroy() {
     if (instance() == this) instance_.reset();
 }
 
 void MusicScript::pause() {
     MusicScript* music = instance();
-    if (music && music->audioSource) music->audioSource->pause();
+    if (!music) return;
+    music->paused_ = true;
+    if (music->audioSource) music->audioSource->pause();
 }
 
 void MusicScript::resume() {
     MusicScript* music = instance();
-    if (!music || !music->audioSource) return;
+    if (!music) return;
+    music->paused_ = false;
+    if (!music->audioSource) return;
     AudioSource* source = music->audioSource;
     if (source->isPaused())
         source->unPause();

@@ -52,6 +52,7 @@ class SoundTest : public ::testing::Test {
         AudioSystem::Options none;
         none.output = AudioSystem::Output::None;  // silent voices keep their time as if they played
         world.addSystem(std::make_unique<AudioSystem>(none));
+        world.setDeterministicLoads(true);  // the music made later is taken at its first frame
         Scenes::define(kMenuScene, [] { GameObject::create("MenuLandscape"); });
         SceneSounds::addToMenuScene(kMenuScene);
         Scenes::define(kGameScene, [] {
@@ -138,6 +139,41 @@ TEST_F(SoundTest, MenuSceneLoadedAgainKeepsOneMusicSourcePlayingOn) {
         MusicScript::resume();  // as the menu's controller does when it starts
         EXPECT_TRUE(music->isPlaying());
         EXPECT_GT(music->time(), at) << "not restarted";
+    }
+}
+
+// The menu's music may be made after its scene started: it plays once it is made, or waits paused
+// when the game paused it meanwhile.
+TEST_F(SoundTest, MusicMadeLaterPlaysOnceMadeUnlessPaused) {
+    for (bool pausedMeanwhile : {false, true}) {
+        SCOPED_TRACE(pausedMeanwhile);
+        MusicScript::resetForTests();
+        GameObject* o = GameObject::create("Music");
+        auto* source = o->addComponent<AudioSource>();
+        source->setLoop(true);
+        source->setPlayOnAwake(true);
+        auto* music = o->addComponent<MusicScript>();
+        std::shared_ptr<AudioClip> made;
+        int asked = 0;
+        music->lateClip = [&] {
+            ++asked;
+            return made;
+        };
+        frames(3);
+        EXPECT_EQ(asked, 3) << "asked every frame";
+        EXPECT_FALSE(source->isPlaying());
+        if (pausedMeanwhile) MusicScript::pause();
+        made = blip("music");
+        frame();
+        EXPECT_EQ(source->clip(), made);
+        EXPECT_EQ(source->isPlaying(), !pausedMeanwhile);
+        EXPECT_EQ(source->isPaused(), pausedMeanwhile);
+        frame();
+        EXPECT_EQ(asked, 4) << "not asked once it gave the clip";
+        MusicScript::resume();
+        EXPECT_TRUE(source->isPlaying());
+        GameObject::destroy(o);
+        frame();
     }
 }
 

@@ -187,10 +187,13 @@ std::shared_ptr<AudioClip> Synth::mono(const std::string& name, const Buffer& b,
 
 std::shared_ptr<AudioClip> Synth::stereo(const std::string& name, const Buffer& left, const Buffer& right,
                                          int rate) {
-    Buffer interleaved(2 * std::min(left.size(), right.size()));
-    for (size_t i = 0; i < interleaved.size() / 2; ++i) {
-        interleaved[2 * i] = left[i];
-        interleaved[2 * i + 1] = right[i];
+    // Straight to interleaved 16-bit: no float copy of the whole loop on the way.
+    const size_t frames = std::min(left.size(), right.size());
+    std::vector<int16_t> pcm(2 * frames);
+    const auto sample = [](float x) { return int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)); };
+    for (size_t i = 0; i < frames; ++i) {
+        pcm[2 * i] = sample(left[i]);
+        pcm[2 * i + 1] = sample(right[i]);
     }
-    return AudioClip::fromFloats(name, interleaved, 2, rate);
+    return AudioClip::fromSamples(name, std::move(pcm), 2, rate);
 }
