@@ -53,8 +53,12 @@ class SoundTest : public ::testing::Test {
         none.output = AudioSystem::Output::None;  // silent voices keep their time as if they played
         world.addSystem(std::make_unique<AudioSystem>(none));
         world.setDeterministicLoads(true);  // the music made later is taken at its first frame
-        Scenes::define(kMenuScene, [] { GameObject::create("MenuLandscape"); });
-        SceneSounds::addToMenuScene(kMenuScene);
+        // The menu scene's sounds as its pages bring them.
+        Scenes::define(kMenuScene, [] {
+            GameObject::create("MenuLandscape");
+            SceneSounds::addEffects(GameObject::create(SceneSounds::kEffectsName));
+            SceneSounds::addMenuMusic();
+        });
         Scenes::define(kGameScene, [] {
             GameObject::create("gameUI");
             GamePages::build();

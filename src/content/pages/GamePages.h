@@ -7,7 +7,7 @@
 //   GameMusic             GameMusicScript and its source (the pause music), at the scene's root
 //     Header              HeaderView: "BackButton", "LevelText", "MoneyText", the two lamp bars
 //     PauseMenu           "ClosePauseButton", "RestartButton", "MapButton", "SettingButton", "MenuButton"
-//     SettingsMenu        SettingsSummary, "BackButton"
+//     SettingsMenu        SettingsRowsView (SettingsMenuScript), "BackButton"
 //     MapMenu             "MapPicture" (BigMapPlayerScript on "PlayerMarker"), "MapBackButton"
 //     TakeJobMenu         TakeJobMenuScript, four "JobRow" (JobMenuItem), "CloseTakeAJobButton"
 //     DeathMenu           "RestartButton", "MenuButton"

@@ -8,7 +8,6 @@
 #include "menus/MusicScript.h"
 #include "menus/SoundEffects.h"
 #include "platform/GameObject.h"
-#include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -76,14 +75,4 @@ GameMusicScript* SceneSounds::addGameMusic() {
     else
         music->lateClip = madeLater("music_pause");
     return music;
-}
-
-void SceneSounds::addToMenuScene(const std::string& sceneName) {
-    const Scenes::Builder* existing = Scenes::builder(sceneName);
-    Scenes::Builder before = existing ? *existing : Scenes::Builder([] {});
-    Scenes::define(sceneName, [before] {
-        before();
-        addEffects(GameObject::create(kEffectsName));
-        addMenuMusic();
-    });
 }

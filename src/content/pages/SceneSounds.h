@@ -3,8 +3,6 @@
 // (content/sounds), the menu's music object (MusicScript on a looped "music_menu" source, kept across
 // scene loads by the script) and the game scene's own pause music (GameMusicScript on a looped
 // "music_pause" source, switched on only while the game is paused).
-#include <string>
-
 class GameMusicScript;
 class GameObject;
 class MusicScript;
@@ -18,10 +16,9 @@ class SceneSounds {
 
     // A SoundEffects with the game's clips on `object`.
     static SoundEffects* addEffects(GameObject* object);
-    // The menu's music object, its source playing from the start.
+    // The menu's music object; its loop plays from the start, or from the frame it is made on the sound
+    // worker (the menu's first frame does not wait for it).
     static MusicScript* addMenuMusic();
-    // The game scene's pause music, its source off until the game pauses.
+    // The game scene's pause music, its source off until the game pauses (its loop made on the worker).
     static GameMusicScript* addGameMusic();
-    // Adds the sound effects and the menu music to the scene of that name (after what it builds).
-    static void addToMenuScene(const std::string& sceneName);
 };
