@@ -28,7 +28,8 @@ void MusicScript::awake() {
 }
 
 void MusicScript::update() {
-    if (!lateClip || !audioSource) return;
+    // A copy on its way out plays nothing.
+    if (!lateClip || !audioSource || instance() != this) return;
     auto clip = lateClip();
     if (!clip) return;
     lateClip = nullptr;

@@ -50,13 +50,11 @@ MusicScript* SceneSounds::addMenuMusic() {
     source->setVolume(0.8f);
     source->setPlayOnAwake(true);
     auto* music = o->addComponent<MusicScript>();
-    // A copy that removes itself (the music of an earlier menu plays on) asks for nothing.
-    if (MusicScript::instance() == music) {
-        if (Sounds::ready("music_menu"))
-            source->setClip(Sounds::get("music_menu"));
-        else
-            music->lateClip = madeLater("music_menu");
-    }
+    // (A copy that finds an earlier menu's music playing on removes itself and plays nothing.)
+    if (Sounds::ready("music_menu"))
+        source->setClip(Sounds::get("music_menu"));
+    else
+        music->lateClip = madeLater("music_menu");
     return music;
 }
 
