@@ -1,5 +1,9 @@
 #include "menus/SettingsRows.h"
 
+#include <cstdlib>
+#include <iterator>
+
+#include "menus/SoundEffects.h"
 #include "progress/GameSettings.h"
 #include "services/QualityManager.h"
 
@@ -19,6 +23,24 @@ constexpr Input kInputs[] = {Input::UI, Input::GYROSCOPE};
 constexpr TimeMode kTimes[] = {TimeMode::REAL, TimeMode::FAST_DAYS, TimeMode::ALWAYS_NIGHT,
                                TimeMode::ALWAYS_DAY};
 constexpr Cue kCues[] = {Cue::LANDING_LESSONS, Cue::ALWAYS, Cue::NEVER};
+
+// The volume rows' steps in percent; a stored value between steps marks the nearest.
+constexpr int kVolumes[] = {0, 25, 50, 75, 100};
+
+int nearestVolume(int percent) {
+    int best = 0;
+    for (int i = 1; i < int(std::size(kVolumes)); ++i)
+        if (std::abs(kVolumes[i] - percent) < std::abs(kVolumes[best] - percent)) best = i;
+    return best;
+}
+
+std::vector<SettingsChoice> volumeChoices(const std::string& prefix) {
+    return {{prefix + "OffButton", "Off", ""},
+            {prefix + "25Button", "25%", ""},
+            {prefix + "50Button", "50%", ""},
+            {prefix + "75Button", "75%", ""},
+            {prefix + "100Button", "100%", ""}};
+}
 
 template <typename E, size_t N>
 int indexOf(const E (&values)[N], E value) {
@@ -67,6 +89,17 @@ const std::vector<SettingsRow>& SettingsRows::all() {
              QualityManager::setFixedMode(
                  i == 0 ? std::nullopt
                         : std::optional<QualityManager::QualityMode>(QualityManager::QualityMode(i)));
+         }},
+        // Heard at once: the groups' volumes follow the stored choice.
+        {"MUSIC", volumeChoices("Music"), [] { return nearestVolume(settings().getMusicVolume()); },
+         [](int i) {
+             settings().setMusicVolume(kVolumes[i]);
+             SoundEffects::applyVolumeSettings();
+         }},
+        {"EFFECTS", volumeChoices("Effects"), [] { return nearestVolume(settings().getEffectsVolume()); },
+         [](int i) {
+             settings().setEffectsVolume(kVolumes[i]);
+             SoundEffects::applyVolumeSettings();
          }},
     };
     return rows;

@@ -100,6 +100,7 @@ class World {
     // worker when it is late (headless runs, which must repeat frame by frame). Otherwise a load
     // finishes at the first frame after its worker is done, and never holds a frame up.
     void setDeterministicLoads(bool deterministic) { deterministicLoads_ = deterministic; }
+    bool deterministicLoads() const { return deterministicLoads_; }
     const std::string& sceneName() const { return sceneName_; }
     // Creation steps of objects made inside a build are held until the build ends, so every creation
     // step of a scene or template runs before any start. Builds nest.

@@ -1,5 +1,6 @@
 #include "progress/GameSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
@@ -122,6 +123,18 @@ std::string_view GameSettings::name(InputMode mode) {
 }
 std::string_view GameSettings::name(GlidePathCue cue) {
     return nameOf(kGlidePathCues, cue);
+}
+void GameSettings::setMusicVolume(int percent) {
+    Store::setInt(Keys::kMusicVolume, std::clamp(percent, 0, kMaxVolume));
+}
+void GameSettings::setEffectsVolume(int percent) {
+    Store::setInt(Keys::kEffectsVolume, std::clamp(percent, 0, kMaxVolume));
+}
+int GameSettings::getMusicVolume() const {
+    return std::clamp(Store::getInt(Keys::kMusicVolume, kMaxVolume), 0, kMaxVolume);
+}
+int GameSettings::getEffectsVolume() const {
+    return std::clamp(Store::getInt(Keys::kEffectsVolume, kMaxVolume), 0, kMaxVolume);
 }
 
 std::string_view GameSettings::name(SpeedType type) {

@@ -1,8 +1,8 @@
 #pragma once
 // The player's persistent choices (how the time of day runs, how the aircraft is steered, the unit of
-// speeds and distances, when the glide-path cue shows) and four fixed values. The choices are not cached:
-// every query reads the store again, so a change on the settings page takes effect at the next query
-// anywhere.
+// speeds and distances, when the glide-path cue shows, the music and effects volumes) and four fixed
+// values. The choices are not cached: every query reads the store again, so a change on the settings
+// page takes effect at the next query anywhere.
 //
 // Enumerations are stored by member name ("FAST_DAYS"), matched exactly with case. A stored text that
 // names no member (an edited or damaged save) reads as the default, with one log line per bad text.
@@ -39,6 +39,13 @@ class GameSettings {
     InputMode getInputMode() const;
     SpeedType getSpeedType() const;
     GlidePathCue getGlidePathCue() const;
+
+    // Volumes in percent, 0..100 (100 by default); a stored value out of range reads clamped.
+    static constexpr int kMaxVolume = 100;
+    void setMusicVolume(int percent);
+    void setEffectsVolume(int percent);
+    int getMusicVolume() const;
+    int getEffectsVolume() const;
 
     // Member names as stored, and back (nothing for a text that names no member).
     static std::string_view name(TimeMode mode);

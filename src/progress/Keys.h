@@ -39,6 +39,9 @@ struct Keys {
     static constexpr std::string_view kCurrentSpeedType = "current_speed_type";
     // string: when the flight display shows the glide-path cue: "LANDING_LESSONS", "ALWAYS", "NEVER".
     static constexpr std::string_view kGlidePathCue = "glide_path_cue";
+    // The player's music and effects volumes in percent, 0..100 (default 100).
+    static constexpr std::string_view kMusicVolume = "music_volume";
+    static constexpr std::string_view kEffectsVolume = "effects_volume";
     // string: graphics quality mode "NONE", "LOW", "NORMAL", "HIGH" or "BEST" (default "HIGH").
     static constexpr std::string_view kQualityManagerQualityMode = "QualityManager_qualitymode";
     // string: the settings page's graphics row, "AUTO" (default: the frame rate picks the mode) or a

@@ -71,7 +71,9 @@ void SunLightScript::updateCameraColorForWater() {
 }
 
 float SunLightScript::windVolumeStep(float volume, float percent) {
-    const float h = percent / 100.0f;
+    // A free flight's strength may be drawn negative; its wind blows as hard as the positive one (the
+    // model draws the vector from the same range), so it is heard as loud.
+    const float h = std::fabs(percent) / 100.0f;
     // A strong wind is heard at once; under a quarter it only eases in.
     if (h >= 0.25f) volume = std::clamp(h + 0.2f, 0.0f, 1.0f);
     const float target = std::clamp(h - 0.1f, 0.0f, 1.0f) * 0.6f;

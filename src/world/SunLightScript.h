@@ -43,7 +43,8 @@ class SunLightScript : public Component {
 
     // 0 at midnight, 0.5 at noon, from the day-time parameter a (0..1).
     static float sunHeight(float a) { return a <= 0.5f ? a : 1.0f - a; }
-    // The wind sound's volume after one 0.1-s step at `percent`, from `volume`.
+    // The wind sound's volume after one 0.1-s step at `percent` (its size: -60 sounds as 60), from
+    // `volume`.
     static float windVolumeStep(float volume, float percent);
     // The sky material of day-time parameter a among `count` (floor(a * count), kept in range).
     static size_t skyIndex(float a, size_t count);

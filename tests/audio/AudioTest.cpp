@@ -49,10 +49,14 @@ class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
         AudioListener::resetForTests();
+        AudioSource::resetGroupsForTests();
         dir_ = fs::temp_directory_path() / ("aerolark-audio-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        AudioSource::resetGroupsForTests();
+        fs::remove_all(dir_);
+    }
 
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -262,6 +266,68 @@ TEST_F(AudioTest, SpatialSourcesArePlacedAroundTheListener) {
         peaks.push_back(levels(d).peak());
     }
     EXPECT_NEAR(double(peaks[1]) / peaks[0], 0.1, 0.02) << "inverse roll-off from 1 m";
+}
+
+// The player's music and effects volumes are the groups' volumes: a change reaches the sources already
+// playing within the frame, each group only its own; losing the window's focus mutes everything.
+TEST_F(AudioTest, GroupVolumesScaleTheirSourcesAndFocusLossMutes) {
+    auto clip = tone(1.0f, 0.8f);
+    constexpr size_t kSegment = 13230;  // 0.3 s of the mix: 15 frames
+    const auto d = record([&](World& world) {
+        auto* effects = GameObject::create("Engine")->addComponent<AudioSource>();
+        auto* music = GameObject::create("Music")->addComponent<AudioSource>();
+        music->setGroup(AudioSource::Group::Music);
+        EXPECT_EQ(effects->group(), AudioSource::Group::Effects) << "the default";
+        for (AudioSource* s : {effects, music}) {
+            s->setClip(clip);
+            s->setLoop(true);
+        }
+        effects->play();
+        world.simulate(0.3f, kFrame);  // 1: effects at full volume
+        AudioSource::setGroupVolume(AudioSource::Group::Effects, 0.5f);
+        world.simulate(0.3f, kFrame);  // 2: effects at half
+        effects->stop();
+        music->play();
+        world.simulate(0.3f, kFrame);  // 3: music at full, the effects' setting not applying
+        AudioSource::setGroupVolume(AudioSource::Group::Music, 0.0f);
+        world.simulate(0.3f, kFrame);  // 4: music at 0
+        AudioSource::setGroupVolume(AudioSource::Group::Music, 1.0f);
+        world.system<AudioSystem>()->setFocus(false);
+        world.simulate(0.3f, kFrame);  // 5: the window has lost focus
+        world.system<AudioSystem>()->setFocus(true);
+        world.simulate(0.3f, kFrame);  // 6: back
+    });
+    auto segment = [&](int i) {
+        return levels(d, size_t(i) * kSegment + 1500, size_t(i + 1) * kSegment).peak();
+    };
+    const int full = segment(0);
+    ASSERT_GT(full, 10000);
+    EXPECT_NEAR(double(segment(1)) / full, 0.5, 0.05);
+    EXPECT_NEAR(double(segment(2)) / full, 1.0, 0.05);
+    EXPECT_EQ(segment(3), 0);
+    EXPECT_EQ(segment(4), 0) << "muted while the window is away";
+    EXPECT_NEAR(double(segment(5)) / full, 1.0, 0.05);
+}
+
+// Pitch is playback speed: at 2 a one-second clip is over in half a second, with a device or without.
+TEST_F(AudioTest, PitchPlaysFaster) {
+    for (auto output : {AudioSystem::Output::Loopback, AudioSystem::Output::None}) {
+        World world;
+        AudioSystem::Options o;
+        o.output = output;
+        world.addSystem(std::make_unique<AudioSystem>(o));
+        auto* source = GameObject::create("Engine")->addComponent<AudioSource>();
+        source->setClip(tone(1.0f));
+        source->setPitch(2.0f);
+        EXPECT_FLOAT_EQ(source->pitch(), 2.0f);
+        source->play();
+        world.simulate(0.4f, kFrame);
+        EXPECT_TRUE(source->isPlaying());
+        world.simulate(0.2f, kFrame);
+        EXPECT_FALSE(source->isPlaying());
+        source->setPitch(100.0f);
+        EXPECT_FLOAT_EQ(source->pitch(), 4.0f) << "kept in range";
+    }
 }
 
 TEST_F(AudioTest, WavFilesRoundTripAndBrokenOnesAreNamed) {

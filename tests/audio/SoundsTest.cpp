@@ -13,8 +13,9 @@ namespace {
 
 TEST(Sounds, EveryClipIsDeterministicAudibleAndUnclipped) {
     const auto names = Sounds::names();
-    for (const char* needed : {"engine_prop", "engine_jet", "afterburner", "wind", "click", "click_fail",
-                               "win", "warning", "pause", "crash", "splash", "music_menu"})
+    for (const char* needed :
+         {"engine_prop", "engine_jet", "afterburner", "wind", "click", "click_fail", "win", "death",
+          "checkpoint", "warning", "pause", "crash", "splash", "music_menu", "music_pause"})
         EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
 
     for (const std::string& name : names) {
@@ -63,6 +64,24 @@ TEST(Sounds, LoopsHaveNoSeam) {
             const int seam = std::abs(int(s[size_t(c)]) - int(s[(frames - 1) * ch + c]));
             EXPECT_LE(seam, usual) << "channel " << c;
         }
+    }
+}
+
+// Made at the rate they need and no longer than they sound: mono at 22.05 kHz, the music in stereo for
+// its width; a one-shot ends within 60 ms of its last sample above -60 dB (no silent tail to store and
+// mix).
+TEST(Sounds, ClipsHaveTheirRateAndLengthWithoutPadding) {
+    for (const std::string& name : Sounds::names()) {
+        SCOPED_TRACE(name);
+        auto clip = Sounds::get(name);
+        EXPECT_LE(clip->frequency(), 22050);
+        EXPECT_EQ(clip->channels(), name.rfind("music_", 0) == 0 ? 2 : 1);
+        if (Sounds::isLoop(name)) continue;
+        const auto& s = clip->samples();
+        size_t last = 0;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (std::abs(int(s[i])) > 33) last = i;  // above -60 dB of full scale
+        EXPECT_LT(double(s.size() - last) / clip->frequency(), 0.06);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/anim/Animation.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -116,10 +117,15 @@ TEST_F(AircraftModel, PropellersSpinAndLandingGearFoldsWithTheirAnimators) {
     EXPECT_GT(std::abs(std::remainder(nose->localEulerAngles().x, 360.0f)), 80.0f);  // folded away
 }
 
-TEST_F(AircraftModel, CrashEffectsRemoveThemselves) {
+// Each is heard where it happens, from its first frame, and removes itself.
+TEST_F(AircraftModel, CrashEffectsAreHeardAndRemoveThemselves) {
     for (const char* path : {CrashEffects::kWater, CrashEffects::kGround}) {
         GameObject* effect = Templates::instantiate(path);
         ASSERT_NE(effect, nullptr) << path;
+        auto* sound = effect->getComponent<AudioSource>();
+        ASSERT_NE(sound, nullptr) << path;
+        EXPECT_TRUE(sound->isPlaying()) << path;
+        EXPECT_TRUE(sound->spatial()) << path;
         Ref<GameObject> ref(effect);
         world.simulate(CrashEffects::kGroundSeconds + 1.0f, 0.1f);
         EXPECT_FALSE(ref) << path;

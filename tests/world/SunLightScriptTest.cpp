@@ -134,6 +134,20 @@ TEST_F(SunLightScriptTest, WindSoundAndName) {
     EXPECT_NEAR(script->windAudioSource->volume(), 0.8f + (0.3f - 0.8f) * 0.1f, 1e-5f);
 }
 
+// A free flight's strength drawn negative blows as hard as its positive twin, and is heard as loud.
+TEST_F(SunLightScriptTest, NegativeFreeFlightWindIsHeardAsLoud) {
+    for (float percent : {24.0f, 30.0f, 60.0f})
+        EXPECT_FLOAT_EQ(SunLightScript::windVolumeStep(0.1f, -percent),
+                        SunLightScript::windVolumeStep(0.1f, percent));
+    GameManager::instance().gameMode = GameManager::GameMode::Free;
+    DayTimeModel& model = DayTimeModel::instance();
+    model.getWindVector(nullptr);  // the clock's hour is recorded; the strength is set below
+    model.staticWindPercent = -60;
+    script->windAudioSource->setVolume(0.0f);
+    world->simulate(1.0f);
+    EXPECT_NEAR(script->windAudioSource->volume(), 0.8f + (0.3f - 0.8f) * 0.1f, 1e-5f) << "as at +60";
+}
+
 TEST_F(SunLightScriptTest, DayTimeTextShowsTheTimeOrTheWeatherLine) {
     level.dayHour = 14;
     level.windPercent = 30;

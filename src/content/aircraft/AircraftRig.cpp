@@ -10,6 +10,7 @@
 #include "flight/ActivateTrails.h"
 #include "flight/AnimateGear.h"
 #include "flight/ChangeCameras.h"
+#include "flight/EngineSoundScript.h"
 #include "flight/LandingCoachScript.h"
 #include "flight/PilotFeedbackScript.h"
 #include "flight/PlaneAileron.h"
@@ -48,6 +49,27 @@ ParticleEmitter* wingTip(GameObject* root, const char* name, glm::vec3 at) {
     return e;
 }
 
+// Bigger propellers turn slower and deeper; four jets sound lower than two.
+void addEngineSound(GameObject* root, const AircraftData& d) {
+    const bool jet = d.style.engines == AircraftStyle::Engines::WingJets ||
+                     d.style.engines == AircraftStyle::Engines::TopJets;
+    GameObject* o = GameObject::create("EngineSound", root->transform());
+    auto* source = o->addComponent<AudioSource>();
+    source->setClip(Sounds::get(jet ? "engine_jet" : "engine_prop"));
+    source->setLoop(true);
+    source->setPlayOnAwake(true);
+    source->setSpatial(true);
+    const float size = std::max(d.fuselage.size.z, d.parts.empty() ? 0.0f : d.parts[0].size.x);
+    source->setDistances(std::max(12.0f, size * 1.3f), 1500.0f);
+    auto* engine = o->addComponent<EngineSoundScript>();
+    const float note = jet ? (d.style.engineCount > 2 ? 0.85f : 1.0f)
+                           : std::clamp(1.15f - 0.25f * (d.style.propellerRadius - 1.0f), 0.75f, 1.15f);
+    engine->idlePitch *= note;
+    engine->fullPitch *= note;
+    // Turbines answer the throttle more slowly than pistons.
+    engine->spoolSeconds = jet ? 1.8f : 0.7f;
+}
+
 }  // namespace
 
 void AircraftRig::attach(GameObject* root, const AircraftData& d) {
@@ -80,6 +102,10 @@ void AircraftRig::attach(GameObject* root, const AircraftData& d) {
         burner->audioNormal = Sounds::get("engine_jet");
         burner->audioAB = Sounds::get("afterburner");
     }
+
+    // The engines of every other aircraft: one looped source at the aircraft's middle, loud enough at
+    // the chase camera's distance, its note set by the kind and size of the engines.
+    if (d.style.engines != AircraftStyle::Engines::FighterJets) addEngineSound(root, d);
 
     // Wing-tip trails at the wing box's tips, a little behind its middle.
     if (!d.parts.empty()) {

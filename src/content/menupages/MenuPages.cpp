@@ -15,7 +15,7 @@
 #include "content/menupages/SettingsPageView.h"
 #include "content/menupages/ShopMenuView.h"
 #include "content/menupages/TrainingMenuView.h"
-#include "content/pages/PageSounds.h"
+#include "content/pages/SceneSounds.h"
 #include "menus/MainMenuController.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
@@ -40,7 +40,8 @@ GameObject* MenuPages::build(const std::string& version) {
 
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, GameUI::kUiY, -1.0f});
-    root->addComponent<PageSounds>();
+    SceneSounds::addEffects(root);
+    SceneSounds::addMenuMusic();
     auto* controller = root->addComponent<MainMenuController>();
     MainMenuController& c = *controller;
     Transform* r = root->transform();

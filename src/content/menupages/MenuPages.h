@@ -4,7 +4,7 @@
 // header, the footer, the pages and the info popup. Each page object is named as its page name.
 //
 //   UICamera              orthographic, UI layer only; InputManager
-//   MenuPages             MainMenuController, PageSounds; z = -1
+//   MenuPages             MainMenuController, SoundEffects; z = -1
 //     Home                HomeMenuView: HomeMenuScript, PilotBarScript; the three go containers
 //     Shop, Mission, Training    the shop's pages (their own views)
 //     Settings            SettingsPageView: SettingsMenuScript (the rows of SettingsRows)
@@ -15,6 +15,7 @@
 //     Footer              "FooterMenu_ShopButton", "FooterMenu_MapButton",
 //                         "FooterMenu_SettingsMenuButton", "FooterMenu_MoreAppsButton"
 //     InfoPopup           InfoPopupScript, "InfoPopup_OK"
+//   Music                 MusicScript and the menu music's source, at the scene's root (kept across loads)
 //
 // A page is added with one line in MenuPages::build: its view builds it under the root, inactive, named
 // as its page, and sets its field of MainMenuController::pages.

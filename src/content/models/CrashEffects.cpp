@@ -1,15 +1,26 @@
 #include "content/models/CrashEffects.h"
 
+#include "content/sounds/Sounds.h"
 #include "content/toolkit/MeshBuilder.h"
 #include "content/toolkit/MeshOps.h"
 #include "platform/GameObject.h"
 #include "platform/Templates.h"
 #include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/particles/ParticleEmitter.h"
 #include "platform/particles/ParticlePresets.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
+
+// The crash heard where it happens, from the chase camera's distance and well beyond.
+void addSound(GameObject* root, const char* clip) {
+    auto* source = root->addComponent<AudioSource>();
+    source->setClip(Sounds::get(clip));
+    source->setSpatial(true);
+    source->setDistances(25.0f, 3000.0f);
+    source->setPlayOnAwake(true);
+}
 
 GameObject* waterCrash() {
     GameObject* root = GameObject::create("WaterCrashEffect");
@@ -32,6 +43,7 @@ GameObject* waterCrash() {
                    {{0.0f, glm::vec3(2.0f, 1, 2.0f)}, {4.0f, glm::vec3(14.0f, 1, 14.0f)}});
     anim->clip = clip;
     anim->playAutomatically = true;
+    addSound(root, "splash");
     GameObject::destroy(root, CrashEffects::kWaterSeconds);
     return root;
 }
@@ -43,6 +55,7 @@ GameObject* groundCrash() {
     GameObject* smoke = GameObject::create("Smoke", root->transform());
     smoke->transform()->setLocalPosition({0, 2.0f, 0});
     ParticlePresets::add(smoke, ParticlePresets::Kind::Smoke);
+    addSound(root, "crash");
     GameObject::destroy(root, CrashEffects::kGroundSeconds);
     return root;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The two crash effects the aircraft's destroyEffects name: "Other/WaterCrashEffect" (a burst of spray
-// and a ring of foam) and "Other/CrashEffect" (fire with a column of smoke). Each removes itself when
-// its particles are gone.
+// and a ring of foam, the splash heard there) and "Other/CrashEffect" (fire with a column of smoke, the
+// crash heard there). Each removes itself when its particles are gone.
 class CrashEffects {
   public:
     static constexpr const char* kWater = "Other/WaterCrashEffect";

@@ -5,9 +5,9 @@
 #include "content/pages/HeaderView.h"
 #include "content/pages/LoadingPageView.h"
 #include "content/pages/MapMenuView.h"
-#include "content/pages/PageSounds.h"
 #include "content/pages/PauseMenuView.h"
 #include "content/pages/PositionPanelsView.h"
+#include "content/pages/SceneSounds.h"
 #include "content/pages/SettingsMenuView.h"
 #include "content/pages/TakeJobMenuView.h"
 #include "content/pages/WaypointerView.h"
@@ -25,7 +25,8 @@ GameObject* GamePages::build() {
     GameObject* root = GameObject::create(kRootName);
     // In front of the flight display, in the UI camera's view.
     root->transform()->setPosition({0.0f, GameUI::kUiY, -1.0f});
-    root->addComponent<PageSounds>();
+    SceneSounds::addEffects(root);
+    SceneSounds::addGameMusic();
     auto* controller = root->addComponent<GameMenuController>();
     Transform* r = root->transform();
     controller->pages.gameUI = gameUI;

@@ -3,7 +3,8 @@
 // scene's sounds) and, under the UI camera, the header and the pause, settings, map, take-a-job, death,
 // win and loading pages; on the flight display itself the position panels and the waypoint arrow.
 //
-//   GamePages             GameMenuController, PageSounds; z = -1, in front of the flight display
+//   GamePages             GameMenuController, SoundEffects; z = -1, in front of the flight display
+//   GameMusic             GameMusicScript and its source (the pause music), at the scene's root
 //     Header              HeaderView: "BackButton", "LevelText", "MoneyText", the two lamp bars
 //     PauseMenu           "ClosePauseButton", "RestartButton", "MapButton", "SettingButton", "MenuButton"
 //     SettingsMenu        SettingsRowsView (SettingsMenuScript), "BackButton"

@@ -11,7 +11,7 @@ constexpr int R = ImpactSounds::kRate;
 
 std::shared_ptr<AudioClip> ImpactSounds::crash() {
     // A falling thump, a burst of torn noise and metal debris ringing out.
-    Synth::Buffer b = Synth::silence(1.8f, R);
+    Synth::Buffer b = Synth::silence(1.7f, R);  // the debris rings out by then
     double phase = 0.0;
     for (size_t i = 0; i < b.size(); ++i) {
         const double time = double(i) / R;

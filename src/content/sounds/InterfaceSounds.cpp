@@ -8,8 +8,8 @@ namespace {
 constexpr int R = InterfaceSounds::kRate;
 
 // Note frequencies (Hz), equal temperament from A4 = 440.
-constexpr double kD5 = 587.33, kE5 = 659.26, kFs5 = 739.99, kG5 = 783.99, kA5 = 880.0, kC5 = 523.25,
-                 kC6 = 1046.5, kE6 = 1318.51, kB6 = 1975.53;
+constexpr double kA4 = 440.0, kD5 = 587.33, kE5 = 659.26, kFs5 = 739.99, kG5 = 783.99, kA5 = 880.0,
+                 kC5 = 523.25, kC6 = 1046.5, kE6 = 1318.51, kB6 = 1975.53;
 
 Synth::Timbre bell(float decay) {
     Synth::Timbre t;
@@ -82,6 +82,19 @@ std::shared_ptr<AudioClip> InterfaceSounds::win() {
     return Synth::mono("win", b, R);
 }
 
+std::shared_ptr<AudioClip> InterfaceSounds::death() {
+    // A falling A minor: E, C, then a long low A.
+    Synth::Buffer b = Synth::silence(1.3f, R);
+    Synth::Timbre soft = bell(0.5f);
+    soft.harmonics = {1.0f, 0.3f, 0.1f};
+    Synth::addNote(b, R, 0.00, 0.35, kE5, 0.5f, soft);
+    Synth::addNote(b, R, 0.22, 0.35, kC5, 0.5f, soft);
+    Synth::addNote(b, R, 0.44, 0.86, kA4, 0.55f, bell(0.45f));
+    Synth::fadeEdges(b, R, 0.0f, 0.05f);
+    Synth::normalize(b, 0.5f);
+    return Synth::mono("death", b, R);
+}
+
 std::shared_ptr<AudioClip> InterfaceSounds::checkpoint() {
     Synth::Buffer b = Synth::silence(0.55f, R);
     Synth::addNote(b, R, 0.0, 0.3, kE6, 0.5f, bell(0.12f));
@@ -92,7 +105,7 @@ std::shared_ptr<AudioClip> InterfaceSounds::checkpoint() {
 
 std::shared_ptr<AudioClip> InterfaceSounds::warning() {
     // Two firm beeps of a softened square wave.
-    Synth::Buffer b = Synth::silence(0.45f, R);
+    Synth::Buffer b = Synth::silence(0.37f, R);
     Synth::Timbre square;
     square.harmonics = {1.0f, 0.0f, 0.25f, 0.0f, 0.1f};
     square.attack = 0.005f;

@@ -1,6 +1,6 @@
 #pragma once
 // Short sounds of the menus and the cockpit: three button clicks, the refusal buzz, the win jingle,
-// the checkpoint chime, the warning tone, the pause sound and the cabin chime.
+// the lost-play phrase, the checkpoint chime, the warning tone, the pause sound and the cabin chime.
 #include <memory>
 
 class AudioClip;
@@ -13,6 +13,7 @@ class InterfaceSounds {
     static std::shared_ptr<AudioClip> click3();  // tabs, arrows, choices
     static std::shared_ptr<AudioClip> fail();
     static std::shared_ptr<AudioClip> win();
+    static std::shared_ptr<AudioClip> death();
     static std::shared_ptr<AudioClip> checkpoint();
     static std::shared_ptr<AudioClip> warning();
     static std::shared_ptr<AudioClip> pause();

@@ -98,21 +98,26 @@ std::shared_ptr<AudioClip> MusicLoops::menu() {
 }
 
 std::shared_ptr<AudioClip> MusicLoops::pause() {
-    // Am9, Fmaj7, Cmaj7 — slow and quiet.
-    const std::vector<Chord> chords = {
-        {45, {57, 60, 64, 71}}, {41, {53, 57, 60, 64}}, {48, {55, 59, 60, 64}}};
-    const double chordSeconds = 4.0;
-    Synth::Buffer left = Synth::silence(float(chordSeconds * chords.size()), R), right = left;
-    addPads(left, right, chords, chordSeconds, 0.05f);
+    // A still pad on E and B with a few bell notes of E, G and B: it stands alone on a paused game and
+    // sits inside every chord of the menu's tune (the game resumes that on its pages too, so the two
+    // may sound together).
+    const std::vector<Chord> still = {{40, {52, 59, 64}}};
+    const double seconds = 12.0;
+    Synth::Buffer left = Synth::silence(float(seconds), R), right = left;
+    addPads(left, right, still, seconds, 0.05f);
     const Synth::Timbre bell = pluck(0.9f);
-    for (size_t c = 0; c < chords.size(); ++c)
-        for (int n = 0; n < 2; ++n) {
-            Synth::Buffer note(size_t(2.0 * R), 0.0f);
-            Synth::addNote(note, R, 0.0, 2.0, hz(chords[c].tones[size_t(3 - n)] + 12), 0.05f, bell);
-            const size_t at = size_t((double(c) * chordSeconds + n * 2.0 + 0.5) * R);
-            Synth::mix(left, note, at, n ? 0.5f : 0.9f, true);
-            Synth::mix(right, note, at, n ? 0.9f : 0.5f, true);
-        }
+    const struct {
+        double at;
+        int note;
+        float pan;  // 0 left .. 1 right
+    } bells[] = {{0.5, 76, 0.3f}, {3.5, 79, 0.7f}, {6.5, 83, 0.4f}, {9.5, 79, 0.6f}};
+    for (const auto& b : bells) {
+        Synth::Buffer note(size_t(2.0 * R), 0.0f);
+        Synth::addNote(note, R, 0.0, 2.0, hz(b.note), 0.05f, bell);
+        const size_t at = size_t(b.at * R);
+        Synth::mix(left, note, at, 1.0f - b.pan * 0.6f, true);
+        Synth::mix(right, note, at, 0.4f + b.pan * 0.6f, true);
+    }
     finish(left, right, 0.35f);
     return Synth::stereo("music_pause", left, right, R);
 }

@@ -44,6 +44,18 @@ Biquad design(Kind kind, float hz, int rate, float q) {
     return Biquad{b0 / a0, b1 / a0, b2 / a0, -2 * c / a0, (1 - alpha) / a0};
 }
 
+// Sine and cosine of a small angle by their series, or the library's where it is not small.
+double sinOf(double x, bool small) {
+    if (!small) return std::sin(x);
+    const double x2 = x * x;
+    return x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0 * (1.0 - x2 / 42.0)));
+}
+double cosOf(double x, bool small) {
+    if (!small) return std::cos(x);
+    const double x2 = x * x;
+    return 1.0 - x2 / 2.0 * (1.0 - x2 / 12.0 * (1.0 - x2 / 30.0 * (1.0 - x2 / 56.0)));
+}
+
 void run(Synth::Buffer& b, Biquad f, bool circular) {
     if (circular)
         for (float x : b) f.step(x);  // warm the state up on one full turn of the loop
@@ -86,27 +98,55 @@ void Synth::addNote(Buffer& b, int rate, double start, double seconds, double hz
     const long first = long(std::lround(start * rate));
     const long count = long(std::lround(seconds * rate));
     const long size = long(b.size());
+    const double attackSamples = std::max(1e-4f, t.attack) * rate;
+    const double releaseSamples = std::max(1e-4f, t.release) * rate;
+    // The oscillators are rotating phasors and the decay a running product: a few multiplies per
+    // sample instead of a sine and an exponential (the menu music's minutes of notes build in a tenth of
+    // a second). Every kResync samples they are set again from the exact angle, so rounding never drifts.
+    constexpr long kResync = 2048;
+    const double vibratoStep = 2 * kPi * t.vibratoHz / rate;
+    const double vibCos = std::cos(vibratoStep), vibSin = std::sin(vibratoStep);
     for (size_t k = 0; k < t.harmonics.size(); ++k) {
         const double partial = double(k + 1) * (1.0 + t.inharmonic * double(k));
         const double f = hz * partial;
         if (f >= rate * 0.45 || t.harmonics[k] == 0.0f) continue;  // keep below Nyquist: no aliasing
         const double decay = t.decay > 0.0f ? t.decay / (1.0 + t.upperDamping * double(k)) : 0.0;
-        double phase = 0.0;
-        for (long i = 0; i < count; ++i) {
-            const double time = double(i) / rate;
-            double env = std::min(1.0, time / std::max(1e-4f, t.attack));
-            if (decay > 0.0) env *= std::exp(-time / decay);
-            const double toEnd = seconds - time;
-            if (toEnd < t.release) env *= std::max(0.0, toEnd / std::max(1e-4f, t.release));
-            const double vib =
-                t.vibratoDepth > 0.0f ? 1.0 + t.vibratoDepth * std::sin(2 * kPi * t.vibratoHz * time) : 1.0;
-            phase += 2 * kPi * f * vib / rate;
-            long at = first + i;
-            if (wrap)
-                at = ((at % size) + size) % size;
-            else if (at < 0 || at >= size)
-                continue;
-            b[size_t(at)] += float(amp * t.harmonics[k] * env * std::sin(phase));
+        const double decayStep = decay > 0.0 ? std::exp(-1.0 / (decay * rate)) : 1.0;
+        const double step = 2 * kPi * f / rate;
+        const double stepCos = std::cos(step), stepSin = std::sin(step);
+        // Vibrato as phase modulation: the phase runs ahead of the plain tone by beta (1 - cos(vibrato)).
+        const double beta =
+            t.vibratoDepth > 0.0f && t.vibratoHz > 0.0f ? t.vibratoDepth * f / t.vibratoHz : 0.0;
+        const bool smallBeta = 2.0 * beta < 0.8;  // the series hold to 1e-6 up to 0.8 rad
+        const double gain = amp * t.harmonics[k];
+        double c = 0.0, s = 0.0, lc = 1.0, ls = 0.0, fall = 1.0;
+        long at = wrap ? ((first % size) + size) % size : first;
+        for (long i = 0; i < count; ++i, ++at) {
+            if (wrap && at == size) at = 0;
+            if (i % kResync == 0) {
+                // The tone's phase at sample i is (i + 1) steps: it advances before it sounds.
+                c = std::cos(double(i + 1) * step);
+                s = std::sin(double(i + 1) * step);
+                lc = std::cos(double(i) * vibratoStep);
+                ls = std::sin(double(i) * vibratoStep);
+                if (decay > 0.0) fall = std::exp(-double(i) / (decay * rate));
+            }
+            double env = std::min(1.0, double(i) / attackSamples) * fall;
+            const double toEnd = double(count - i);
+            if (toEnd < releaseSamples) env *= toEnd / releaseSamples;
+            double y = s;
+            if (beta > 0.0) {
+                const double m = beta * (1.0 - lc);
+                y = s * cosOf(m, smallBeta) + c * sinOf(m, smallBeta);
+            }
+            if (at >= 0 && at < size) b[size_t(at)] += float(gain * env * y);
+            const double c2 = c * stepCos - s * stepSin;
+            s = s * stepCos + c * stepSin;
+            c = c2;
+            const double l2 = lc * vibCos - ls * vibSin;
+            ls = ls * vibCos + lc * vibSin;
+            lc = l2;
+            fall *= decayStep;
         }
     }
 }
@@ -147,10 +187,13 @@ std::shared_ptr<AudioClip> Synth::mono(const std::string& name, const Buffer& b,
 
 std::shared_ptr<AudioClip> Synth::stereo(const std::string& name, const Buffer& left, const Buffer& right,
                                          int rate) {
-    Buffer interleaved(2 * std::min(left.size(), right.size()));
-    for (size_t i = 0; i < interleaved.size() / 2; ++i) {
-        interleaved[2 * i] = left[i];
-        interleaved[2 * i + 1] = right[i];
+    // Straight to interleaved 16-bit: no float copy of the whole loop on the way.
+    const size_t frames = std::min(left.size(), right.size());
+    std::vector<int16_t> pcm(2 * frames);
+    const auto sample = [](float x) { return int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)); };
+    for (size_t i = 0; i < frames; ++i) {
+        pcm[2 * i] = sample(left[i]);
+        pcm[2 * i + 1] = sample(right[i]);
     }
-    return AudioClip::fromFloats(name, interleaved, 2, rate);
+    return AudioClip::fromSamples(name, std::move(pcm), 2, rate);
 }

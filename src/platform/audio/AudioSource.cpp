@@ -8,6 +8,34 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/AudioVoice.h"
 
+namespace {
+struct Groups {
+    float volume[2] = {1.0f, 1.0f};
+    unsigned revision = 1;  // goes up on every change; sources re-apply their gain when it moved
+};
+Groups& groups() {
+    static Groups g;
+    return g;
+}
+}  // namespace
+
+void AudioSource::setGroupVolume(Group group, float volume) {
+    float& v = groups().volume[int(group)];
+    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    if (v == clamped) return;
+    v = clamped;
+    ++groups().revision;
+}
+
+float AudioSource::groupVolume(Group group) {
+    return groups().volume[int(group)];
+}
+
+void AudioSource::resetGroupsForTests() {
+    groups().volume[0] = groups().volume[1] = 1.0f;
+    ++groups().revision;
+}
+
 AudioSource::AudioSource() = default;
 
 AudioSource::~AudioSource() {
@@ -122,6 +150,21 @@ void AudioSource::setVolume(float volume) {
     applyParams();
 }
 
+void AudioSource::setPitch(float pitch) {
+    pitch_ = std::clamp(pitch, 0.25f, 4.0f);
+    applyParams();
+}
+
+void AudioSource::setMute(bool mute) {
+    mute_ = mute;
+    applyParams();
+}
+
+void AudioSource::setGroup(Group group) {
+    group_ = group;
+    applyParams();
+}
+
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
     applyParams();
@@ -140,7 +183,8 @@ void AudioSource::setDistances(float minDistance, float maxDistance) {
 
 void AudioSource::applyParams() {
     AudioVoice::Params p;
-    p.gain = mute_ ? 0.0f : volume_;
+    groupsSeen_ = groups().revision;
+    p.gain = mute_ ? 0.0f : volume_ * groupVolume(group_);
     p.pitch = pitch_;
     p.loop = loop_;
     p.spatial = spatial_;
@@ -157,7 +201,7 @@ void AudioSource::applyParams() {
 }
 
 void AudioSource::syncVoices(float dt) {
-    if (spatial_) applyParams();
+    if (spatial_ || groupsSeen_ != groups().revision) applyParams();
     if (main_) main_->advance(dt);
     for (auto& s : oneShots_) s.voice->advance(dt);
 }

@@ -6,6 +6,9 @@
 //
 // Disabling the component or its object stops everything it plays; enabling it again with playOnAwake
 // plays its clip from the start. Without a sound device everything behaves the same, silently.
+//
+// Every source plays in a group (effects by default, or music) whose volume, shared by all the sources of
+// the group, scales what it plays: the player's music and effects volume settings.
 #include <memory>
 #include <vector>
 
@@ -19,6 +22,13 @@ class AudioSource : public Component {
   public:
     // At most this many one-shots of one source sound at once; a new one replaces the oldest.
     static constexpr int kMaxOneShots = 12;
+
+    enum class Group { Effects, Music };
+    // The volume of every source of a group, 0..1 (1 by default). Sources follow a change within the frame.
+    static void setGroupVolume(Group group, float volume);
+    static float groupVolume(Group group);
+    // Tests only: every group back at full volume.
+    static void resetGroupsForTests();
 
     AudioSource();
     ~AudioSource() override;
@@ -48,9 +58,14 @@ class AudioSource : public Component {
     float volume() const { return volume_; }
     void setVolume(float volume);  // 0..1
     float pitch() const { return pitch_; }
+    // Playback speed factor: 1 plays the clip as made, 2 an octave up and twice as fast (0.25..4).
+    void setPitch(float pitch);
     bool loop() const { return loop_; }
     void setLoop(bool loop);
     bool mute() const { return mute_; }
+    void setMute(bool mute);
+    Group group() const { return group_; }
+    void setGroup(Group group);
     bool spatial() const { return spatial_; }
     void setSpatial(bool spatial);
     float minDistance() const { return minDistance_; }
@@ -92,4 +107,6 @@ class AudioSource : public Component {
     float minDistance_ = 1.0f;
     float maxDistance_ = 500.0f;
     bool playOnAwake_ = false;
+    Group group_ = Group::Effects;
+    unsigned groupsSeen_ = 0;  // the group volumes' revision last applied
 };

@@ -183,7 +183,14 @@ size_t AudioSystem::framesRendered() const {
 }
 
 void AudioSystem::setFocus(bool focused) {
-    if (!options_.pauseOnFocusLoss || !impl_->device || impl_->loopback) return;
+    if (!options_.pauseOnFocusLoss || focused == focused_) return;
+    focused_ = focused;
+    if (!impl_->context) return;
+    // Muted first, so nothing is heard even where the device cannot be paused (the loops would
+    // otherwise sound on while no frame runs). A loopback mix follows the frames: it only goes quiet.
+    impl_->makeCurrent();
+    alListenerf(AL_GAIN, focused ? AudioListener::volume() : 0.0f);
+    if (impl_->loopback) return;
     if (!focused && !impl_->devicePaused && impl_->pauseDevice) {
         impl_->pauseDevice(impl_->device);
         impl_->devicePaused = true;
@@ -225,7 +232,7 @@ void AudioSystem::endFrame(World& world) {
 
 void AudioSystem::updateListener() {
     if (!impl_->context) return;
-    alListenerf(AL_GAIN, AudioListener::volume());
+    alListenerf(AL_GAIN, focused_ ? AudioListener::volume() : 0.0f);
     AudioListener* listener = AudioListener::active();
     glm::vec3 p(0.0f), f(0.0f, 0.0f, 1.0f), u(0.0f, 1.0f, 0.0f);
     if (listener && listener->transform()) {

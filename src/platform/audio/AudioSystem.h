@@ -48,8 +48,10 @@ class AudioSystem : public EngineSystem {
     size_t framesRendered() const;
 
     // The application lost or regained focus (from the input system's window events). With
-    // pauseOnFocusLoss the device stops mixing while the game is in the background.
+    // pauseOnFocusLoss everything is muted and the device stops mixing while the game is in the
+    // background. (A loopback mix is only muted: it follows the frames, not the window.)
     void setFocus(bool focused);
+    bool focused() const { return focused_; }
     // Writes the recorded mix's header now; the destructor does it too.
     void finishRecording();
 
@@ -77,4 +79,5 @@ class AudioSystem : public EngineSystem {
     std::unique_ptr<Impl> impl_;
     std::vector<AudioSource*> sources_;
     float frameTime_ = 0.0f;
+    bool focused_ = true;
 };
