@@ -73,7 +73,7 @@ void TrainingMenuScript::selectTab(const char* group) {
     SessionSounds::current().playSound(SessionSounds::buttonClick3);
 }
 
-void TrainingMenuScript::start(int lesson) {
+void TrainingMenuScript::startLesson(int lesson) {
     TrainingLevels& training = TrainingLevels::instance();
     const int passed = PlayerModel::instance().getTrainingCurrentLevelByGroup(activeGroupName);
     const Level* level = training.getByIndex(lesson);
@@ -96,5 +96,5 @@ void TrainingMenuScript::update() {
     else if (clicked == kLandingButton)
         selectTab("LANDING");
     else if (clicked.rfind(kStartButtonPrefix, 0) == 0)
-        start(lessonIndex(clicked));
+        startLesson(lessonIndex(clicked));
 }

@@ -51,5 +51,5 @@ class TrainingMenuScript : public Component {
 
   private:
     void selectTab(const char* group);
-    void start(int lesson);
+    void startLesson(int lesson);
 };
