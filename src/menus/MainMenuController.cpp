@@ -46,6 +46,8 @@ void MainMenuController::start() {
     sounds().resumeMusic();
     currentMenu = pages.HomeMenu;
     addPage(kHome);
+    // The home page shown at the start is a page view like every later switch to it.
+    NativeController::trackEvent(std::string("page_") + kHome);
     show(pages.HomeMenu);
     show(headerObject);
     show(footerObject);

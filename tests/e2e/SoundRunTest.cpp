@@ -101,9 +101,10 @@ TEST(SoundRun, AMissionsMixHoldsTheEngineEveryRingsChimeAndTheWinJingle) {
         EXPECT_NEAR(mix.seconds(notes.front()), win + 0.25, 0.3);
     }
 
-    // The checkpoint chime's upper note, B6: once per ring up to the win (the tenth ring wins), then
-    // once per star on the win page, which opens a second after the win. (The jingle's held chord
-    // sounds B6 too, as E5's third harmonic, half a second after the win: left out.)
+    // The checkpoint chime's upper note, B6: once per ring up to the win (the tenth ring wins). The win
+    // brings the house interstitial over the win page at once, and a service's screen mutes the game
+    // while it shows, so the page's star chimes under it are not heard. (The jingle's held chord sounds
+    // B6 too, as E5's third harmonic, half a second after the win: left out.)
     int rings = 0, starChimes = 0;
     for (size_t hop : onsets(strengthOf(mix, 1975.53), 10.0)) {
         const double t = mix.seconds(hop);
@@ -113,7 +114,7 @@ TEST(SoundRun, AMissionsMixHoldsTheEngineEveryRingsChimeAndTheWinJingle) {
             ++starChimes;
     }
     EXPECT_EQ(rings, 10);
-    EXPECT_EQ(starChimes, stars);
+    EXPECT_EQ(starChimes, 0) << stars << " stars";
 
     // The engine: heard from the first second to the win, never dropping out.
     for (double t = 1.0; t + 2.0 < win; t += 2.0)

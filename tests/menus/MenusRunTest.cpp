@@ -1,5 +1,6 @@
 // Headless runs of the game through its pages: a won mission ends once the win page has settled what
 // the store now holds, and a scripted tap goes on to the next mission.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -109,9 +110,12 @@ namespace {
 TEST(MenusRun, FromTheHomePageThroughAWonMissionBackToTheHomePageOfferingTheNext) {
     TempDir data;
     const auto script = data.path() / "road.json";
-    // The autopilot wins mission 1 about 119 s into its flight; the win page settles within 3 s.
+    // The autopilot wins mission 1 about 119 s into its flight; the win page settles within 3 s, and
+    // the house interstitial and the review card over it are closed first.
     std::ofstream(script) << R"({"events": [{"at": 0.5, "tap": "HomeMenu_MissonGoButton"},
                                             {"at": 1.0, "tap": "MissionMenu_StartButton"},
+                                            {"at": 124, "tap": "CloseAdButton"},
+                                            {"at": 125, "tap": "ReviewNoButton"},
                                             {"at": 128, "tap": "MenuButton"},
                                             {"at": 131, "tap": [2, 2]}]})";
     const auto report =
@@ -124,6 +128,18 @@ TEST(MenusRun, FromTheHomePageThroughAWonMissionBackToTheHomePageOfferingTheNext
     EXPECT_EQ(report["homeMission"], "2 - CheckPoints");
     EXPECT_EQ(report["achievedMission"], 1);
     EXPECT_EQ(report["money"], 50000 + kMission1Award);
+    // The analytics of the road, in order: the home page, the start, the win; the data folder's JSON
+    // lines file holds the same.
+    const std::vector<std::string> events = report["events"];
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "android_page_Home");
+    const auto at = [&](const std::string& name) { return std::find(events.begin(), events.end(), name); };
+    EXPECT_LT(at("android_start_game_Mission_0"), at("android_win_Mission_0"));
+    EXPECT_NE(at("android_win_Mission_0"), events.end());
+    std::vector<std::string> lines;
+    std::ifstream file(data.path() / "save" / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) lines.push_back(nlohmann::json::parse(line).at("name"));
+    EXPECT_EQ(lines, events);
 }
 
 }  // namespace
