@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "autopilot/Angles.h"
@@ -80,11 +81,11 @@ constexpr float kRejoinLead = 4.0f, kRejoinLeadMin = 250.0f;
 constexpr float kRejoinStrip = 120.0f;
 // Back to the runway ring, its height is reached this far (m) short of it.
 constexpr float kRejoinLevel = 150.0f;
-// Back to the runway ring from high above (a ring of the chain hundreds of metres up, close by): while
-// the height to lose is more than this much (m) over what the way by the final takes at kLowRingSlope,
-// the aircraft first circles down over the final's start at this slope (degrees),
-// until the height fits the way; flown straight at the final instead, it meets the line too high,
-// near the ring and off the strip, and circles round the runway for the rest of the time.
+// A big jet back to the runway ring from high above (a ring of the chain hundreds of metres up, close
+// by): while the height to lose is more than this much (m) over what the way by the final takes at
+// kLowRingSlope, it first circles down beside the final's start at this slope (degrees), until the
+// height fits the way; flown straight at the final instead, it met the line too high, near the ring and
+// off the strip, and circled round the runway for the rest of the time.
 constexpr float kCircleDownMargin = 40.0f, kCircleDownSlope = 12.0f;
 // The circle: this many turn radii wide; its tangent (degrees off the bearing from its centre) turned in
 // by up to this much (degrees) when a radius or more off it.
@@ -180,14 +181,13 @@ constexpr float kFullNearStall = 1.3f;
 // Held down for a landing ahead: full power again under this share of the cap, the slow lever over
 // this share.
 constexpr float kCapFullBelow = 0.95f, kCapSlowAbove = 0.9f;
+// A slow big jet's flaps come up over this (m) above the height it wants, while its path is more than
+// this (degrees) steeper than the slope it wants; and for a descent steeper than this (degrees) while
+// its path is more than this above the slope it wants.
+constexpr float kSlowJetOverHeight = 30.0f, kSlowJetOverSlope = 3.0f;
+constexpr float kSlowJetSinkSlope = 4.0f;
 // A slow big jet's lever: full under this many times the lift-off speed, else this, plus this per
 // m/s under kSlowJetSpeed and this per degree of climb.
-// Its flaps come up over this (m) above the height it wants, while its path is more than this (degrees)
-// steeper than the slope it wants.
-constexpr float kSlowJetOverHeight = 30.0f, kSlowJetOverSlope = 3.0f;
-// Its flaps come up, too, for a descent steeper than this (degrees) while its path is more than this
-// above the slope it wants.
-constexpr float kSlowJetSinkSlope = 4.0f;
 constexpr float kSlowJetFullBelow = 1.2f, kSlowJetLever = 0.6f, kSlowJetLeverPerSpeed = 0.05f,
                 kSlowJetLeverPerClimb = 0.03f;
 
@@ -375,9 +375,8 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
     const bool onFinal = slowRejoin() && !circlingDown_ &&
                          std::abs(fromRing.x * rejoinLine_.y - fromRing.y * rejoinLine_.x) < kRejoinStrip &&
                          PilotView::runwayAt(p.position, kRunwayMargin).has_value();
-    const std::vector<glm::vec2> ways =
-        onFinal ? std::vector<glm::vec2>{toAim} : std::vector<glm::vec2>{track, toAim};
-    for (const glm::vec2& way : ways) {
+    const glm::vec2 ways[] = {toAim, track};
+    for (const glm::vec2& way : onFinal ? std::span(ways, 1) : std::span(ways)) {
         for (float seconds : kGroundLooks) {
             const float distance = std::max(seconds * speed, 1.0f);
             if (distance > beyond) continue;
@@ -848,9 +847,9 @@ void RoutePilot::setPower(const AircraftPose& p, float planSpeed, PilotCommand& 
                          : std::clamp(kSlowJetLever + kSlowJetLeverPerSpeed * (kSlowJetSpeed - p.speed) +
                                           kSlowJetLeverPerClimb * std::max(wantSlope_, 0.0f),
                                       kSlowThrottle, 1.0f);
-        // Far over the height wanted and still climbing (a zoom over the hills, or a climb to a ring
-        // overshot): the flaps come up and the lever back, as with the flaps down the wing lifts more
-        // than the weight at any lever over half, and in a bank the push barely lowers the nose.
+        // Far over the height wanted and still climbing (a climb to a ring overshot): the flaps come up and
+        // the lever back, as with the flaps down the wing lifts more than the weight at any lever over half,
+        // and in a bank the push barely lowers the nose.
         const float slope =
             std::asin(std::clamp(p.velocity.y / std::max(p.speed, kSlowest), -1.0f, 1.0f)) * pilot::kDeg;
         if (p.position.y - holdHeight_ > kSlowJetOverHeight &&
