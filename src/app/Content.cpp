@@ -1,6 +1,5 @@
 #include "app/Content.h"
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,9 +8,12 @@
 #include "app/FlightReport.h"
 #include "app/RunReport.h"
 #include "app/SessionHooks.h"
+#include "app/Version.h"
 #include "content/aircraft/AircraftTemplates.h"
 #include "content/gameui/GameUI.h"
 #include "content/menu/MenuContent.h"
+#include "content/menu/MenuScene.h"
+#include "content/menupages/MenuPages.h"
 #include "content/models/CrashEffects.h"
 #include "content/pages/GamePages.h"
 #include "content/sandbox/SandboxScene.h"
@@ -25,7 +27,6 @@
 #include "platform/World.h"
 #include "platform/render/Light.h"
 #include "progress/Vehicles.h"
-#include "session/SessionLauncher.h"
 #include "world/DayTimeModel.h"
 #include "world/ObjectLoader.h"
 
@@ -58,23 +59,6 @@ void registerGameContent() {
     });
 }
 
-// Until the menu scene is built, a plain `aerolark` in a window starts a free flight, so a newcomer
-// flies at once. Headless runs and an asked-for --scene keep their scene.
-void startFreeFlightWithoutMenu() {
-    AppHooks::addStarter([](const AppOptions& o, World& world) {
-        const bool asksForPlay = o.mission || !o.lesson.empty() || o.freeFlight || !o.tryAircraft.empty() ||
-                                 !o.view.empty() || !o.showcase.empty();
-        if (o.headless || o.sceneGiven || asksForPlay) return AppHooks::Start::NotMine;
-        std::string error;
-        if (!SessionLauncher::apply({std::nullopt, "", true, "", o.aircraft}, error)) {
-            Log::error("{}", error);
-            return AppHooks::Start::Failed;
-        }
-        world.loadScene(WorldContent::kSceneName);
-        return AppHooks::Start::Started;
-    });
-}
-
 // --hour on a game run: the day-time model shows that hour whatever the level or the time mode says.
 // The starter only takes note of the option; it must be asked before the session's.
 void addGameHour() {
@@ -100,12 +84,11 @@ void Content::registerAll() {
     // Watches every frame, so it comes before the hooks that end a run.
     FlightReport::registerAll();
     registerGameContent();
-    const bool menuBuilt = Scenes::exists("Scenes/menu");
-    // The menu scene's landscape and showcase; its pages come later, so it is defined after the check
-    // above whether a menu exists.
+    // The menu scene: its landscape and showcase, then its pages.
     if (WorldContent::data()) {
         try {
             MenuContent::registerAll();
+            MenuPages::addToScene(MenuScene::kName, kAerolarkVersion);
         } catch (const std::runtime_error& e) {
             Log::error("{}", e.what());
         }
@@ -119,6 +102,5 @@ void Content::registerAll() {
     GameUI::addToScene(WorldContent::kSceneName);
     // The pages after the display: their controller reads each frame's click after the input component.
     GamePages::addToScene(WorldContent::kSceneName);
-    if (!menuBuilt) startFreeFlightWithoutMenu();
     SandboxScene::define();
 }

@@ -4,13 +4,22 @@
 
 #include "app/AppHooks.h"
 #include "app/RunReport.h"
+#include "content/gameui/CockpitPanelView.h"
+#include "flight/PilotPanelScript.h"
 #include "menus/GameMenuController.h"
+#include "menus/HomeMenuScript.h"
+#include "menus/MainMenuController.h"
+#include "menus/ShopMenuScript.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scenes.h"
 #include "platform/World.h"
 #include "platform/datafile/AssetFolder.h"
 #include "platform/input/InputSystem.h"
 #include "progress/GameSettings.h"
+#include "progress/Level.h"
+#include "progress/Levels.h"
+#include "progress/Vehicle.h"
 #include "session/LevelFile.h"
 #include "session/SessionLauncher.h"
 #include "session/SessionPlayFeed.h"
@@ -77,5 +86,23 @@ void SessionHooks::registerAll() {
         // The page on the screen when the run ended; none outside the game scene's pages.
         const GameMenuController* pages = GameMenuController::instance();
         report["page"] = pages ? nlohmann::json(pages->shownPage()) : nlohmann::json(nullptr);
+        // The cockpit panel's speed unit as it shows it (the settings page's choice, read at the start).
+        if (GameObject* panel = GameObject::find(CockpitPanelView::kPanelName))
+            if (const auto* script = panel->getComponent<PilotPanelScript>();
+                script && !script->speedUnit.empty())
+                report["cockpitSpeedUnit"] = script->speedUnit;
+        // In the menu scene: its page on top, and the mission the home page offers next.
+        if (const MainMenuController* menu = MainMenuController::instance()) {
+            report["page"] = menu->currentMenuName;
+            const GameObject* home = menu->getHomeMenu();
+            const HomeMenuScript* script = home ? home->getComponent<HomeMenuScript>() : nullptr;
+            const Level* shown = script ? Levels::instance().getByIndex(script->shownMission()) : nullptr;
+            report["homeMission"] = shown ? nlohmann::json(shown->name) : nlohmann::json(nullptr);
+            // The shop's aircraft and what it offers for it ("fly", "buy" or "lock").
+            const GameObject* shopPage = menu->pages.ShopMenu;
+            if (const ShopMenuScript* shop = shopPage ? shopPage->getComponent<ShopMenuScript>() : nullptr;
+                shop && shop->currentPlane)
+                report["shop"] = {{"aircraft", shop->currentPlane->name}, {"offer", shop->shownOffer()}};
+        }
     });
 }

@@ -6,6 +6,7 @@
 void ProgressBarScript::awake() {
     children.clear();
     collect(transform());
+    collected_ = true;
 }
 
 void ProgressBarScript::collect(Transform* t) {
@@ -14,6 +15,9 @@ void ProgressBarScript::collect(Transform* t) {
 }
 
 void ProgressBarScript::setProgressStatus(float percent) {
+    // A page's script on the page's own object is woken (and fills its bars) before the bars on the
+    // page's children are: gather the icons now rather than leave the bar as it was built.
+    if (!collected_) awake();
     const float n = float(children.size());
     for (size_t i = 0; i < children.size(); ++i)
         // A NaN (0 over 0) compares false and shows nothing.

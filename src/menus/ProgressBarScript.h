@@ -1,7 +1,9 @@
 #pragma once
 // A bar of icons switched on in proportion to a percentage: with n icons, icon i shows exactly when
 // n / 100 x percent > i. The icons are the objects named ProgressIconName under the bar's object (itself
-// included, inactive ones too), in hierarchy order, gathered when the component is created.
+// included, inactive ones too), in hierarchy order, gathered when the component is created, or at the
+// first setProgressStatus when that comes first (a page's own script fills its bars as the page shows,
+// before the bars on its children wake).
 #include <string>
 #include <vector>
 
@@ -25,4 +27,5 @@ class ProgressBarScript : public Component {
 
   private:
     void collect(Transform* t);
+    bool collected_ = false;
 };

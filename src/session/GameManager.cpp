@@ -306,10 +306,13 @@ void GameManager::saveHome() {
 }
 
 bool GameManager::buyPlane() {
-    Vehicle* vehicle = Vehicles::instance().getByName(selectedVehicleName());
+    return buyPlane(Vehicles::instance().getByName(selectedVehicleName()));
+}
+
+bool GameManager::buyPlane(Vehicle* vehicle) {
     if (!vehicle) return false;
-    // The showcase offers the button only for these cases; a stray call must not charge for an owned,
-    // free or still locked aircraft.
+    // The shops offer the button only for these cases; a stray or repeated call must not charge for
+    // an owned, free or still locked aircraft.
     if (vehicle->isBought() || vehicle->price == 0 || vehicle->isLocked()) return false;
     if (PlayerModel::instance().money() < vehicle->price) return false;
     vehicle->buy();

@@ -19,6 +19,7 @@
 #include "session/JobPosition.h"
 
 class Level;
+class Vehicle;
 class Transform;
 
 class GameManager {
@@ -62,6 +63,10 @@ class GameManager {
     void saveHome();
     // Buys the selected aircraft; false when it is owned, free, time-locked or too dear.
     bool buyPlane();
+    // The one purchase rule of both shops: buys `vehicle` through Vehicle::buy only when it is not
+    // owned, not free, not time-locked and the money covers its price; false (and nothing spent)
+    // otherwise, or for none.
+    static bool buyPlane(Vehicle* vehicle);
 
     // A contract's pay in dollars: price x multiplier as 32-bit floats, to the nearest integer with
     // halves to the even neighbour (25 x 1.2 pays 30; 7.5 gives 8, 10.5 gives 10).

@@ -46,14 +46,13 @@ TEST(ControlsFlight, WithoutTouchesTheCessnaStaysOnItsMarkerAndARunWithoutAircra
 
 namespace {
 
-// Until the menu's pages exist a newcomer's plain `aerolark` flies at once; a headless run keeps its
-// scene, so scripted runs stay as they were.
-TEST(ControlsFlight, APlainWindowedRunOpensAFreeFlightAndAHeadlessOneKeepsItsScene) {
+// A plain `aerolark`, in its window or headless, opens the menu on its home page.
+TEST(ControlsFlight, APlainRunOpensTheMenusHomePage) {
     TempDir dir;
     auto report = reportOf(runGame("--frames 5 --data-dir " + dir.quoted() + " --report -"));
     ASSERT_TRUE(report.is_object());
-    EXPECT_EQ(report["mode"], "Free");
-    EXPECT_EQ(report["scene"], "Scenes/world");
+    EXPECT_EQ(report["scene"], "Scenes/menu");
+    EXPECT_EQ(report["page"], "Home");
     report = reportOf(runGame("--headless --frames 5 --data-dir " + dir.quoted() + " --report -"));
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["scene"], "Scenes/menu");

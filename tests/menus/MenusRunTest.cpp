@@ -49,7 +49,7 @@ TEST(MenusRun, ATapOnNextAfterTheWinGoesOnIntoMission2) {
     EXPECT_EQ(report["money"], 50000 + kMission1Award);
 }
 
-TEST(MenusRun, MenuButtonLoadsTheMenuScene) {
+TEST(MenusRun, MenuButtonLoadsTheMenuSceneOnItsHomePage) {
     TempDir data;
     const auto script = data.path() / "menu.json";
     std::ofstream(script)
@@ -58,7 +58,30 @@ TEST(MenusRun, MenuButtonLoadsTheMenuScene) {
                                          "' --data-dir " + data.quoted() + "/save --report -"));
     ASSERT_TRUE(report.is_object());
     EXPECT_EQ(report["scene"], "Scenes/menu") << report.dump();
-    EXPECT_TRUE(report["page"].is_null());
+    EXPECT_EQ(report["page"], "Home");
+    EXPECT_EQ(report["homeMission"], "1 - CheckPoints");
+}
+
+}  // namespace
+
+namespace {
+
+// The speed unit chosen on the menu's settings page is what the next start's cockpit panel shows.
+TEST(MenusRun, TheSettingsPagesSpeedUnitShowsOnTheNextStartsCockpitPanel) {
+    TempDir data;
+    const auto script = data.path() / "knots.json";
+    std::ofstream(script) << R"({"events": [{"at": 0.3, "tap": "FooterMenu_SettingsMenuButton"},
+                                            {"at": 0.8, "tap": "KnotsButton"}]})";
+    const auto menu = reportOf(runGame("--headless --duration 1.5 --input '" + script.string() +
+                                       "' --data-dir " + data.quoted() + "/save --report -"));
+    ASSERT_TRUE(menu.is_object());
+    EXPECT_EQ(menu["scene"], "Scenes/menu") << menu.dump();
+    EXPECT_EQ(menu["page"], "Settings");
+
+    const auto flight = reportOf(
+        runGame("--headless --mission 1 --duration 1 --data-dir " + data.quoted() + "/save --report -"));
+    ASSERT_TRUE(flight.is_object());
+    EXPECT_EQ(flight["cockpitSpeedUnit"], "knots") << flight.dump();
 }
 
 }  // namespace

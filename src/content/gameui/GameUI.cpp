@@ -227,9 +227,8 @@ GameObject* buildTurnDeviceMessage(Transform* root, GameUILayout* layout) {
 }
 }  // namespace
 
-GameObject* GameUI::build() {
+GameObject* GameUI::buildCamera() {
     const int ui = Layers::id("UI");
-
     GameObject* cameraObject = GameObject::create(kCameraName);
     cameraObject->transform()->setPosition({0.0f, kUiY, kCameraZ});
     auto* camera = cameraObject->addComponent<Camera>();
@@ -248,6 +247,13 @@ GameObject* GameUI::build() {
     // On the camera, created before the display, so each frame's touches are settled before the controls
     // read them, and still read while the display is hidden behind a page.
     cameraObject->addComponent<InputManager>();
+    cameraObject->setLayer(ui);
+    return cameraObject;
+}
+
+GameObject* GameUI::build() {
+    const int ui = Layers::id("UI");
+    buildCamera();
 
     GameObject* root = GameObject::create(kRootName);
     root->transform()->setPosition({0.0f, kUiY, 0.0f});
@@ -263,7 +269,6 @@ GameObject* GameUI::build() {
         layout->groups.push_back(
             {message->transform(), Anchor::Centre, Layout::kMessageLine, message->transform()->position().z});
     layout->turnDeviceMessage = buildTurnDeviceMessage(root->transform(), layout);
-    cameraObject->setLayer(ui);
     root->setLayerRecursively(ui);
     return root;
 }

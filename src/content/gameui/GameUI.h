@@ -38,6 +38,9 @@ class GameUI {
     // Builds the camera and the display in the current world (inside a scene build) and keeps the
     // "Main Camera", if there is one, from drawing it. Returns the root "gameUI".
     static GameObject* build();
+    // Only the camera "UICamera" with its InputManager (what the menu scene's pages are seen through);
+    // build() makes it too.
+    static GameObject* buildCamera();
     // Makes the display part of the scene `sceneName`, built after the scene's own objects.
     static void addToScene(const std::string& sceneName);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "content/toolkit/Canvas.h"
@@ -20,7 +22,26 @@ std::shared_ptr<Image> blank(glm::vec2 size) {
 
 std::shared_ptr<Image> UiArt::panel(glm::vec2 size, const glm::vec4& fill, const glm::vec4& rim,
                                     float cornerFraction) {
+    // Pages draw the same plates, keys and lamps many times over, and again on every scene load: one
+    // picture per look for the whole run (the pictures are never drawn on after they are made).
+    struct Look {
+        int w, h;
+        glm::vec4 fill, rim;
+        float corner;
+        bool operator<(const Look& o) const {
+            auto key = [](const Look& l) {
+                return std::tuple(l.w, l.h, l.fill.x, l.fill.y, l.fill.z, l.fill.w, l.rim.x, l.rim.y, l.rim.z,
+                                  l.rim.w, l.corner);
+            };
+            return key(*this) < key(o);
+        }
+    };
+    static std::map<Look, std::shared_ptr<Image>> drawn;
+    const Look look{int(std::lround(size.x * kPixelsPerUnit)), int(std::lround(size.y * kPixelsPerUnit)),
+                    fill, rim, cornerFraction};
+    if (auto it = drawn.find(look); it != drawn.end()) return it->second;
     auto img = blank(size);
+    drawn.emplace(look, img);
     Canvas c(*img);
     const glm::vec2 px(img->width, img->height);
     const float r = std::min(px.x, px.y) * cornerFraction;

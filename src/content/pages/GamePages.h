@@ -6,7 +6,7 @@
 //   GamePages             GameMenuController, PageSounds; z = -1, in front of the flight display
 //     Header              HeaderView: "BackButton", "LevelText", "MoneyText", the two lamp bars
 //     PauseMenu           "ClosePauseButton", "RestartButton", "MapButton", "SettingButton", "MenuButton"
-//     SettingsMenu        SettingsSummary, "BackButton"
+//     SettingsMenu        SettingsRowsView (SettingsMenuScript), "BackButton"
 //     MapMenu             "MapPicture" (BigMapPlayerScript on "PlayerMarker"), "MapBackButton"
 //     TakeJobMenu         TakeJobMenuScript, four "JobRow" (JobMenuItem), "CloseTakeAJobButton"
 //     DeathMenu           "RestartButton", "MenuButton"

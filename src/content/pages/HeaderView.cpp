@@ -9,30 +9,14 @@
 #include "platform/render/TextMesh.h"
 
 namespace {
-constexpr float kY = 0.445f;  // the bar's centre; the screen's top edge is 0.5
-constexpr float kHeight = 0.11f;
 constexpr float kLampSize = 0.026f;
 constexpr float kLampStep = 0.031f;
-
-// A bar of lamps: a dim track with the lit "ProgressIcon" lamps in front, left to right from x0.
-ProgressBarScript* lampBar(Transform* parent, const char* name, float x0, float y, const glm::vec4& lit) {
-    GameObject* bar = GameObject::create(name, parent);
-    bar->transform()->setLocalPosition({0.0f, 0.0f, 0.0f});
-    for (int i = 0; i < HeaderView::kLamps; ++i) {
-        const float x = x0 + float(i) * kLampStep;
-        PageKit::sprite(
-            "Track", bar->transform(), {x, y, PageKit::kBackZ - 0.05f}, {kLampSize, kLampSize},
-            UiArt::panel({kLampSize, kLampSize}, glm::vec4(1.0f, 1.0f, 1.0f, 0.12f), glm::vec4(0.0f), 0.3f));
-        PageKit::sprite("ProgressIcon", bar->transform(), {x, y, PageKit::kBackZ - 0.1f},
-                        {kLampSize, kLampSize},
-                        UiArt::panel({kLampSize, kLampSize}, lit, glm::vec4(0.0f), 0.3f));
-    }
-    return bar->addComponent<ProgressBarScript>();
-}
 }  // namespace
 
-void HeaderView::build(Transform* parent, GameMenuController& c) {
+HeaderView::Parts HeaderView::buildBar(Transform* parent) {
+    Parts parts;
     GameObject* header = PageKit::page("Header", parent);
+    parts.header = header;
     Transform* h = header->transform();
 
     // Well behind the lamps and labels: transparent cards draw far to near from the camera, and the
@@ -52,18 +36,31 @@ void HeaderView::build(Transform* parent, GameMenuController& c) {
                                        PageKit::Style::Normal);
     PageKit::sprite("Arrow", back->transform(), {0.0f, 0.0f, -0.25f}, {0.05f, 0.05f},
                     UiArt::chevron(0.05f, false));
-    c.levelText = PageKit::text("LevelText", left->transform(), {0.155f, kY + 0.018f}, "Level 0", 0.036f,
-                                PageKit::kText, TextAnchor::MiddleLeft);
-    c.levelProgress = lampBar(left->transform(), "LevelProgress", 0.155f + kLampSize * 0.5f, kY - 0.026f,
-                              glm::vec4(1.0f, 0.75f, 0.25f, 0.95f));
+    parts.left = left->transform();
+    parts.backButton = back;
+    parts.levelText = PageKit::text("LevelText", left->transform(), {0.155f, kY + 0.018f}, "Level 0", 0.036f,
+                                    PageKit::kText, TextAnchor::MiddleLeft);
+    parts.levelProgress =
+        PageKit::lampBar(left->transform(), "LevelProgress", {0.155f + kLampSize * 0.5f, kY - 0.026f},
+                         glm::vec4(1.0f, 0.75f, 0.25f, 0.95f), kLamps, kLampSize, kLampStep);
 
     // Right: the money, its bar ending at the right margin.
     GameObject* right = GameObject::create("Right", h);
     PageKit::anchor(right, 1.0f);
     const float barEnd = -0.05f - kLampSize * 0.5f;
-    c.moneyText = PageKit::text("MoneyText", right->transform(), {-0.05f, kY + 0.018f}, "0$", 0.036f,
-                                PageKit::kGold, TextAnchor::MiddleRight);
-    c.moneyProgress = lampBar(right->transform(), "MoneyProgress", barEnd - kLampStep * (kLamps - 1),
-                              kY - 0.026f, glm::vec4(0.35f, 0.85f, 0.45f, 0.95f));
-    c.pages.header = header;
+    parts.moneyText = PageKit::text("MoneyText", right->transform(), {-0.05f, kY + 0.018f}, "0$", 0.036f,
+                                    PageKit::kGold, TextAnchor::MiddleRight);
+    parts.moneyProgress = PageKit::lampBar(
+        right->transform(), "MoneyProgress", {barEnd - kLampStep * (kLamps - 1), kY - 0.026f},
+        glm::vec4(0.35f, 0.85f, 0.45f, 0.95f), kLamps, kLampSize, kLampStep);
+    return parts;
+}
+
+void HeaderView::build(Transform* parent, GameMenuController& c) {
+    const Parts parts = buildBar(parent);
+    c.levelText = parts.levelText;
+    c.levelProgress = parts.levelProgress;
+    c.moneyText = parts.moneyText;
+    c.moneyProgress = parts.moneyProgress;
+    c.pages.header = parts.header;
 }

@@ -3,6 +3,7 @@
 #include "content/gameui/UiArt.h"
 #include "content/gameui/UiSprite.h"
 #include "content/pages/ScreenAnchor.h"
+#include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
@@ -79,7 +80,8 @@ GameObject* PageKit::dim(Transform* parent, const glm::vec4& color) {
     GameObject* o = sprite("Dim", parent, {0.0f, 0.0f, 0.9f}, {1.0f, 1.0f}, nullptr, color);
     ScreenAnchor* a = o->addComponent<ScreenAnchor>();
     a->widthFraction = 1.0f;
-    a->margin = -0.02f;  // a hair wider than the screen, so no edge shows
+    a->margin = -0.02f;  // a hair wider (and taller) than the screen, so no edge shows
+    a->fullHeight = true;
     return o;
 }
 
@@ -88,4 +90,17 @@ ScreenAnchor* PageKit::anchor(GameObject* object, float edge, float offset) {
     a->edge = edge;
     a->offset = offset;
     return a;
+}
+
+ProgressBarScript* PageKit::lampBar(Transform* parent, const std::string& name, glm::vec2 first,
+                                    const glm::vec4& lit, int lamps, float lampSize, float step) {
+    GameObject* bar = GameObject::create(name, parent);
+    for (int i = 0; i < lamps; ++i) {
+        const float x = first.x + float(i) * step;
+        sprite("Track", bar->transform(), {x, first.y, kBackZ - 0.05f}, {lampSize, lampSize},
+               UiArt::panel({lampSize, lampSize}, glm::vec4(1.0f, 1.0f, 1.0f, 0.12f), glm::vec4(0.0f), 0.3f));
+        sprite("ProgressIcon", bar->transform(), {x, first.y, kBackZ - 0.1f}, {lampSize, lampSize},
+               UiArt::panel({lampSize, lampSize}, lit, glm::vec4(0.0f), 0.3f));
+    }
+    return bar->addComponent<ProgressBarScript>();
 }

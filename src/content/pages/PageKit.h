@@ -14,6 +14,7 @@
 
 class GameObject;
 class MeshRenderer;
+class ProgressBarScript;
 class ScreenAnchor;
 class TextMesh;
 class Transform;
@@ -50,5 +51,9 @@ class PageKit {
                               float labelHeight = 0.048f);
     // Screen-wide, behind everything of the page: the world shows through it dimmed.
     static GameObject* dim(Transform* parent, const glm::vec4& color);
+    // A bar of `lamps` square lamps left to right from `first` (the first lamp's centre), `step` apart:
+    // a dim track with the lit "ProgressIcon" lamps in front, driven by its ProgressBarScript.
+    static ProgressBarScript* lampBar(Transform* parent, const std::string& name, glm::vec2 first,
+                                      const glm::vec4& lit, int lamps, float lampSize, float step);
     static ScreenAnchor* anchor(GameObject* object, float edge, float offset = 0.0f);
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The game scene's settings page: the settings as they stand (controls, speed unit, time of day) and
-// BACK to the pause page. Changing them comes with the menu scene's settings page.
+// The game scene's settings page: the shared settings rows (SettingsRowsView, the same as the menu's) and
+// BACK to the pause page.
 class GameMenuController;
 class Transform;
 
