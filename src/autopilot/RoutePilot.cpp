@@ -3,6 +3,7 @@
 #include <spdlog/fmt/fmt.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "autopilot/Angles.h"
@@ -80,6 +81,17 @@ constexpr float kRejoinLead = 4.0f, kRejoinLeadMin = 250.0f;
 constexpr float kRejoinStrip = 120.0f;
 // Back to the runway ring, its height is reached this far (m) short of it.
 constexpr float kRejoinLevel = 150.0f;
+// A big jet back to the runway ring from high above (a ring of the chain hundreds of metres up, close
+// by): while the height to lose is more than this much (m) over what the way by the final takes at
+// kLowRingSlope, it first circles down beside the final's start at this slope (degrees), until the
+// height fits the way; flown straight at the final instead, it met the line too high, near the ring and
+// off the strip, and circled round the runway for the rest of the time.
+constexpr float kCircleDownMargin = 40.0f, kCircleDownSlope = 12.0f;
+// The circle: this many turn radii wide; its tangent (degrees off the bearing from its centre) turned in
+// by up to this much (degrees) when a radius or more off it.
+constexpr float kCircleRadii = 1.2f, kCircleTurn = 90.0f, kCircleIn = 60.0f;
+// Once low enough, the circle is left on the line (within a radius) heading in, within this (degrees).
+constexpr float kCircleOutError = 30.0f;
 // In a hard turn (the track this many degrees off the aim) far from the ring (s), the path's slope
 // is held rather than steepened into a descent, while the height to lose fits the rest of the way
 // at this share of the dive angle.
@@ -169,6 +181,11 @@ constexpr float kFullNearStall = 1.3f;
 // Held down for a landing ahead: full power again under this share of the cap, the slow lever over
 // this share.
 constexpr float kCapFullBelow = 0.95f, kCapSlowAbove = 0.9f;
+// A slow big jet's flaps come up over this (m) above the height it wants, while its path is more than
+// this (degrees) steeper than the slope it wants; and for a descent steeper than this (degrees) while
+// its path is more than this above the slope it wants.
+constexpr float kSlowJetOverHeight = 30.0f, kSlowJetOverSlope = 3.0f;
+constexpr float kSlowJetSinkSlope = 4.0f;
 // A slow big jet's lever: full under this many times the lift-off speed, else this, plus this per
 // m/s under kSlowJetSpeed and this per degree of climb.
 constexpr float kSlowJetFullBelow = 1.2f, kSlowJetLever = 0.6f, kSlowJetLeverPerSpeed = 0.05f,
@@ -352,7 +369,14 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
     // A ring that hangs low (between stones, over a runway) is flown at its own height.
     const float ringClearance = ringClearance_;
     float steepest = -90.0f;
-    for (const glm::vec2& way : {track, toAim}) {
+    // On the final back to the runway ring, over the runway, the way to the aim is the way flown (the
+    // track, askew as the line is joined, looks off the runway's side).
+    const glm::vec2 fromRing = flat(p.position - ring);
+    const bool onFinal = slowRejoin() && !circlingDown_ &&
+                         std::abs(fromRing.x * rejoinLine_.y - fromRing.y * rejoinLine_.x) < kRejoinStrip &&
+                         PilotView::runwayAt(p.position, kRunwayMargin).has_value();
+    const glm::vec2 ways[] = {toAim, track};
+    for (const glm::vec2& way : onFinal ? std::span(ways, 1) : std::span(ways)) {
         for (float seconds : kGroundLooks) {
             const float distance = std::max(seconds * speed, 1.0f);
             if (distance > beyond) continue;
@@ -362,7 +386,12 @@ float RoutePilot::terrainSlope(const AircraftPose& p, const glm::vec3& ring, flo
             const glm::vec2 offRing = at - flat(ring);
             const bool overStrip = !lowRunwayRing_ || std::abs(offRing.x * rejoinLine_.y -
                                                                offRing.y * rejoinLine_.x) < kRejoinStrip;
-            if (overStrip && glm::length(offRing) < (ringClearance_ < kLowRing ? kLowRingFinal : kRingGround))
+            // Back to the runway ring, the runway itself is flat all the way: the ring's own clearance
+            // holds over it (a final held high over the runway comes down too late and too steep).
+            const bool onRunway =
+                slowRejoin() && PilotView::runwayAt(glm::vec3(at.x, p.position.y, at.y), kRunwayMargin);
+            if (onRunway || (overStrip && glm::length(offRing) <
+                                              (ringClearance_ < kLowRing ? kLowRingFinal : kRingGround)))
                 clearance = std::min(clearance, std::max(ringClearance - kUnderRing, kLeastClearance));
             if (climbOut_)
                 clearance = std::min(
@@ -536,7 +565,7 @@ void RoutePilot::meetRing(const AircraftPose& p, const std::vector<PilotView::Ch
     // A slow big jet keeps to the end it is on when the ring is born, too: a gate that changes
     // ends as it crosses the runway's line is turned to and from over the hills beside it.
     fixedEnd_ = haveLine && metOne && ahead.size() == 1;
-    rejoin_ = fixedEnd_ && lightAirliner();
+    rejoin_ = fixedEnd_ && (lightAirliner() || bigJet());
     if (rejoin_) {
         rejoinOut_ = std::clamp(std::max(p.position.y - ringSeen_.y, 0.0f) / std::tan(rad(kLowRingSlope)),
                                 kRejoinFinalMin, kRejoinFinalMax);
@@ -592,6 +621,39 @@ void RoutePilot::aim(const AircraftPose& p, const Motion& m, const std::vector<P
         nextSlope_ = std::atan2(leg.y, std::max(glm::length(flat(leg)), 1.0f)) * pilot::kDeg;
     }
     wantTrack_ = extending_ ? m.track : holdHeading_;
+    if (slowRejoin()) {
+        // Too high for the way back to the runway ring: circle down first, on a circle beside the
+        // final's start (on the aircraft's side of the line) that meets the line there heading in, so
+        // that it is left on the line and the final is flown from its start.
+        const glm::vec2 in = -rejoinLine_, right(in.y, -in.x);
+        const glm::vec2 start = flat(ring.centre) + rejoinLine_ * rejoinOut_;
+        const float above = p.position.y - ring.centre.y;
+        // (The way as the final is joined from here.)
+        const float way = glm::length(flat(aim_ - p.position)) + glm::length(flat(aim_ - ring.centre));
+        const float fits = way * std::tan(rad(kLowRingSlope));
+        const float across = glm::dot(flat(p.position) - start, right);  // m, > 0 right of the way in
+        if (!circlingDown_) circleSide_ = across >= 0.0f ? 1.0f : -1.0f;
+        circleHigh_ = above > fits + (circlingDown_ ? 0.0f : kCircleDownMargin);
+        const float radius = kCircleRadii * m.groundSpeed * m.groundSpeed / (limits_.maxLoad * kGravity);
+        // Once the height fits, on round the circle until on the line heading in.
+        const bool out = std::abs(pilot::wrap180(m.track - pilot::headingOf(in))) < kCircleOutError &&
+                         std::abs(across) < radius;
+        circlingDown_ = circleHigh_ || (circlingDown_ && !out);
+        if (circlingDown_) {
+            extending_ = passing_ = preTurn_ = false;
+            // Round the circle (turning right for circleSide_ +1): along its tangent, turned in
+            // towards its centre when outside it (straight at it from two radii out), out when inside.
+            const glm::vec2 centre = start + right * (circleSide_ * radius);
+            const glm::vec2 fromCentre = flat(p.position) - centre;
+            const float off = std::clamp((glm::length(fromCentre) - radius) / radius, -1.0f, 1.0f);
+            wantTrack_ =
+                pilot::wrap180(pilot::headingOf(fromCentre) + circleSide_ * (kCircleTurn + kCircleIn * off));
+            holdHeading_ = wantTrack_;
+            aim_ = glm::vec3(centre.x, ring.centre.y, centre.y);
+        }
+    } else {
+        circlingDown_ = false;
+    }
 }
 
 void RoutePilot::climbToRing(const AircraftPose& p, const Motion& m, const PilotView::Checkpoint& ring) {
@@ -611,6 +673,7 @@ void RoutePilot::climbToRing(const AircraftPose& p, const Motion& m, const Pilot
     if (distanceToRing_ > kFloorDistance && p.position.y < floor_)
         wantSlope_ = std::max(wantSlope_, kFloorSlope);
     if (onLine_) wantSlope_ = lineSlope_;
+    if (circlingDown_ && circleHigh_) wantSlope_ = -kCircleDownSlope;
 }
 
 float RoutePilot::cornerSpeed(const AircraftPose& p, const std::vector<PilotView::Checkpoint>& ahead) const {
@@ -675,7 +738,7 @@ void RoutePilot::limitSlope(const AircraftPose& p, const Motion& m, bool toRing)
     // the up-and-down part first): a turn-round that descends as it goes takes seconds longer. Far
     // from the ring, with the height to lose fitting the rest of the way, hold the path's slope
     // through a hard turn (a climb is still stopped) and come down once round.
-    if (toRing && !onLine_ && timeToRing_ > kTurnHoldTime &&
+    if (toRing && !onLine_ && !circlingDown_ && timeToRing_ > kTurnHoldTime &&
         std::abs(pilot::wrap180(wantTrack_ - m.track)) > kTurnHoldError &&
         p.position.y - holdHeight_ < distanceToRing_ * std::tan(rad(kTurnHoldDive * limits_.diveAngle)))
         wantSlope_ = std::max(wantSlope_, std::min(m.slope, 0.0f));
@@ -699,7 +762,10 @@ RoutePilot::Bend RoutePilot::turnAndClimb(const AircraftPose& p, const Motion& m
     // bearing itself; a ring far round is first turned to.
     const float trackError = rad(pilot::wrap180(wantTrack_ - m.track));
     float side = m.groundSpeed * trackError / kTrackResponse;
-    if (haveBearing_ && !extending_ && std::abs(trackError) < rad(kNavigationError))
+    // (Not towards a point on the final back to the runway ring: it slides along with the aircraft, so
+    // its bearing stands still whether the aircraft closes in on the line or not.)
+    if (haveBearing_ && !extending_ && !(slowRejoin() && aim_ != ringSeen_) &&
+        std::abs(trackError) < rad(kNavigationError))
         side = m.groundSpeed * (kNavigationGain * bearingRate_ + trackError / kNavigationBearingTime);
     // At close range the bearing swings wildly for the smallest miss: hold the line through the ring.
     if (passing_ && toRing) side = 0.0f;
@@ -781,6 +847,18 @@ void RoutePilot::setPower(const AircraftPose& p, float planSpeed, PilotCommand& 
                          : std::clamp(kSlowJetLever + kSlowJetLeverPerSpeed * (kSlowJetSpeed - p.speed) +
                                           kSlowJetLeverPerClimb * std::max(wantSlope_, 0.0f),
                                       kSlowThrottle, 1.0f);
+        // Far over the height wanted and still climbing (a climb to a ring overshot): the flaps come up and
+        // the lever back, as with the flaps down the wing lifts more than the weight at any lever over half,
+        // and in a bank the push barely lowers the nose.
+        const float slope =
+            std::asin(std::clamp(p.velocity.y / std::max(p.speed, kSlowest), -1.0f, 1.0f)) * pilot::kDeg;
+        if (p.position.y - holdHeight_ > kSlowJetOverHeight &&
+            slope > std::max(wantSlope_, 0.0f) + kSlowJetOverSlope) {
+            c.flapsDown = false;
+            c.throttle = kSlowThrottle;
+        }
+        // Wanting down and not sinking as it wants (in a bank the flaps' lift holds it up): flaps up.
+        if (wantSlope_ < -kSlowJetSinkSlope && slope > wantSlope_ + kSlowJetSinkSlope) c.flapsDown = false;
     }
     flapsSet_ = c.flapsDown;
     throttle_ = c.throttle;

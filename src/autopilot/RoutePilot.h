@@ -117,6 +117,10 @@ class RoutePilot {
                (class_.kind == PilotClass::Kind::Fighter && !fighter_);
     }
 
+    // A big jet back to the runway ring on a random chain: it circles down first when high, and joins
+    // the final by its track (rejoin_).
+    bool slowRejoin() const { return rejoin_ && bigJet(); }
+
     float floor_ = 0.0f, liftOffSpeed_ = 30.0f;
     PilotClass class_;
     Limits limits_;
@@ -188,4 +192,8 @@ class RoutePilot {
     // its length (m).
     bool rejoin_ = false;
     float rejoinOut_ = 0.0f;
+    // Circling down to it first, turning to this side (+1 right), while too high for the way by the final.
+    bool circlingDown_ = false;
+    bool circleHigh_ = false;  // still too high (else: rounding the circle to head in along the final)
+    float circleSide_ = 1.0f;
 };

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         // engines zooms and dives through them within the level's 230 s.
         LevelCase{"HighLowRingsMission9", "--mission 9", "8/8"},
         // The Boeing through random rings born on a grid closer than its turning circle when fast,
-        // often behind it; this seed's chain comes back down to the ring on the runway and climbs
-        // away again.
-        LevelCase{"BigJetRandomRingsMission18", "--mission 18", "10/10"},
+        // often behind it; this seed's chain comes back from 330 m up, 1.5 km off, to the ring on the
+        // runway (circled down to beside the final's start first) and climbs away again.
+        LevelCase{"BigJetRandomRingsMission18", "--mission 18", "10/10", 3},
         // A landing mission: the airliner from Capital Island to IA, down in the finish zone.
         LevelCase{"LandingMission5", "--mission 5", nullptr},
         // The night landing: its zone faces away from the way in, so the airliner lands the other way

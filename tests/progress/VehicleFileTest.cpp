@@ -63,7 +63,7 @@ TEST_F(VehicleFileTest, EveryAircraftFliesAsItsClass) {
         {"Airliner7", K::Airliner},
         {"Beech Baron", K::Light},
         {"Airliner ATR 42", K::Airliner},
-        {"Antonov An-22", K::Airliner},
+        {"Antonov An-22", K::BigJet},
         {"Boeing 777", K::BigJet},
         {"Amphian", K::StrongAirliner},
         {"Airbus A380", K::BigJet},

@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/datetime/Clock.h"
+#include "platform/datetime/DateTime.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderSettings.h"
@@ -160,6 +162,33 @@ TEST_F(SunLightScriptTest, DayTimeTextShowsTheTimeOrTheWeatherLine) {
     day->showFullDayInfo = true;
     world->frame(1.0f / 45.0f);
     EXPECT_EQ(text->text, "14:00SUN w(30%) ");
+}
+
+// A menu page's text with the clock attached: no level, so free flight's time by the player's time
+// mode, from the first frame on and following the device clock.
+TEST_F(SunLightScriptTest, AnAttachedTextShowsFreeFlightsClock) {
+    GameManager::instance().currentLevel = nullptr;
+    GameManager::instance().gameMode = GameManager::GameMode::Free;
+    GameSettings::instance().setTimeMode(GameSettings::TimeMode::REAL);
+    Clock::set(*DateTime::fromFields(2026, 12, 23, 9, 59, 30));
+    GameObject* page = GameObject::create("HomePageTime");
+    auto* text = page->addComponent<TextMesh>();
+    DayTimeScript* day = DayTimeScript::attachTo(text);
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(day->gameObject(), page);
+    EXPECT_EQ(text->text, "09:59");
+    Clock::set(*DateTime::fromFields(2026, 12, 23, 10, 0, 0));
+    world->frame(1.0f / 45.0f);
+    EXPECT_EQ(text->text, "10:00");
+    GameSettings::instance().setTimeMode(GameSettings::TimeMode::ALWAYS_NIGHT);
+    world->frame(1.0f / 45.0f);
+    EXPECT_EQ(text->text, "01:00");
+    // The full line: the day type and free flight's wind strength.
+    auto* line = GameObject::create("WeatherLine")->addComponent<TextMesh>();
+    DayTimeScript::attachTo(line, true);
+    EXPECT_EQ(line->text.rfind("01:00MOON w(", 0), 0u) << line->text;
+    EXPECT_EQ(DayTimeScript::attachTo(nullptr), nullptr);
+    Clock::reset();
 }
 
 }  // namespace
