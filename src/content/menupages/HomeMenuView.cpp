@@ -39,14 +39,6 @@ TextMesh* barRow(Transform* page, float x, float y, const char* label, ProgressB
     return value;
 }
 
-// A text on a button's face (a button's children sit at its depth; labels go in front).
-TextMesh* onButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
-                   const glm::vec4& color, TextAnchor anchor) {
-    TextMesh* t = PageKit::text("Text", button->transform(), at, content, height, color, anchor);
-    t->gameObject()->transform()->setLocalPosition({at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ});
-    return t;
-}
-
 void buildPilotBar(Transform* p) {
     GameObject* bar = GameObject::create("PilotBar", p);
     auto* pilot = bar->addComponent<PilotBarScript>();
@@ -98,7 +90,8 @@ void buildTraining(Transform* p, HomeMenuScript& home) {
     for (int g = 0; g < 3; ++g) {
         const float y = kTitleY - 0.1f - float(g) * (kCardHeight + 0.012f);
         GameObject* card = PageKit::button(groups[g].button, p, {0.0f, y}, {0.38f, kCardHeight}, "");
-        onButton(card, {-0.165f, 0.05f}, groups[g].title, 0.032f, PageKit::kText, TextAnchor::MiddleLeft);
+        PageKit::textOnButton(card, {-0.165f, 0.05f}, groups[g].title, 0.032f, PageKit::kText,
+                              TextAnchor::MiddleLeft);
         for (int i = 0; i < 4; ++i) {
             // The empty shield always, the passed one in front of it when the lesson is passed.
             const glm::vec3 at{0.045f + 0.036f * float(i), 0.05f,
@@ -109,8 +102,8 @@ void buildTraining(Transform* p, HomeMenuScript& home) {
             mark->setActive(false);
             (*groups[g].marks)[size_t(i)] = mark;
         }
-        TextMesh* d =
-            onButton(card, {-0.165f, -0.025f}, "", 0.025f, PageKit::kSoftText, TextAnchor::MiddleLeft);
+        TextMesh* d = PageKit::textOnButton(card, {-0.165f, -0.025f}, "", 0.025f, PageKit::kSoftText,
+                                            TextAnchor::MiddleLeft);
         d->lineSpacing = 1.0f;
         *groups[g].description = d;
     }

@@ -17,18 +17,6 @@ const glm::vec4 kRatingLamp{1.0f, 0.72f, 0.22f, 0.97f};
 const glm::vec4 kTimeLamp{0.45f, 0.75f, 1.0f, 0.95f};
 const glm::vec4 kWindLamp{0.55f, 0.95f, 0.75f, 0.95f};
 
-TextMesh* onButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
-                   const glm::vec4& color = PageKit::kText) {
-    TextMesh* t = PageKit::text("Text", button->transform(), at, content, height, color);
-    t->gameObject()->transform()->setLocalPosition({at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ});
-    return t;
-}
-
-void icon(GameObject* button, glm::vec2 at, float size, std::shared_ptr<Image> image) {
-    PageKit::sprite("Icon", button->transform(), {at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ},
-                    {size, size}, std::move(image));
-}
-
 ProgressBarScript* ratingRow(Transform* p, float x, float y, const char* name, int lamps,
                              const glm::vec4& lit, float labelWidth = 0.15f) {
     PageKit::text("Label", p, {x, y}, name, 0.026f, PageKit::kSoftText, TextAnchor::MiddleLeft);
@@ -98,15 +86,15 @@ void buildButtons(Transform* p, MissionMenuScript& m) {
     m.redStartButton = PageKit::button(MissionMenuScript::kRedStartButton, p, at, size, "REPLAY",
                                        PageKit::Style::Danger, 0.055f);
     m.lockedButton = PageKit::button("LockButton", p, at, size, "");
-    icon(m.lockedButton, {-0.12f, 0.0f}, 0.07f, ShopIcons::padlock(96));
-    onButton(m.lockedButton, {0.035f, 0.0f}, "LOCKED", 0.05f, PageKit::kSoftText);
+    PageKit::iconOnButton(m.lockedButton, {-0.12f, 0.0f}, 0.07f, ShopIcons::padlock(96));
+    PageKit::textOnButton(m.lockedButton, {0.035f, 0.0f}, "LOCKED", 0.05f, PageKit::kSoftText);
 
     GameObject* left =
         PageKit::button(MissionMenuScript::kLeftArrowButton, p, {-0.6f, 0.0f}, {0.1f, 0.2f}, "");
-    icon(left, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
+    PageKit::iconOnButton(left, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
     GameObject* right =
         PageKit::button(MissionMenuScript::kRightArrowButton, p, {0.6f, 0.0f}, {0.1f, 0.2f}, "");
-    icon(right, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
+    PageKit::iconOnButton(right, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
 }
 }  // namespace
 

@@ -25,19 +25,6 @@ const glm::vec4 kRatingLamp{1.0f, 0.72f, 0.22f, 0.97f};
 const glm::vec4 kTimeLamp{0.45f, 0.75f, 1.0f, 0.95f};
 const glm::vec4 kWindLamp{0.55f, 0.95f, 0.75f, 0.95f};
 
-// A text on a button's face (labels go in front of the button's panel).
-TextMesh* onButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
-                   const glm::vec4& color = PageKit::kText, TextAnchor anchor = TextAnchor::MiddleCenter) {
-    TextMesh* t = PageKit::text("Text", button->transform(), at, content, height, color, anchor);
-    t->gameObject()->transform()->setLocalPosition({at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ});
-    return t;
-}
-
-void icon(GameObject* button, glm::vec2 at, float size, std::shared_ptr<Image> image) {
-    PageKit::sprite("Icon", button->transform(), {at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ},
-                    {size, size}, std::move(image));
-}
-
 // The ratings: name above, a bar of lamps under it, the value's tenth on the right.
 void buildRatings(Transform* column, ShopMenuScript& shop) {
     PageKit::plate("RatingsPlate", column, {0.0f, 0.175f}, {kColumnWidth, 0.36f});
@@ -95,8 +82,8 @@ void buildShopContainer(Transform* column, ShopMenuScript& shop) {
     shop.buyButton = PageKit::button(ShopMenuScript::kBuyButton, b, {0.0f, 0.075f}, {0.36f, 0.13f}, "BUY",
                                      PageKit::Style::Primary, 0.065f);
     shop.lockButton = PageKit::button(ShopMenuScript::kLockButton, b, {0.0f, 0.075f}, {0.36f, 0.13f}, "");
-    icon(shop.lockButton, {-0.105f, 0.0f}, 0.075f, ShopIcons::padlock(96));
-    onButton(shop.lockButton, {0.03f, 0.0f}, "LOCKED", 0.05f, PageKit::kSoftText);
+    PageKit::iconOnButton(shop.lockButton, {-0.105f, 0.0f}, 0.075f, ShopIcons::padlock(96));
+    PageKit::textOnButton(shop.lockButton, {0.03f, 0.0f}, "LOCKED", 0.05f, PageKit::kSoftText);
     shop.lockTimerPanel = GameObject::create("LockTimerPanel", b);
     PageKit::text("UnlocksIn", shop.lockTimerPanel->transform(), {0.0f, -0.02f}, "UNLOCKS IN", 0.028f,
                   PageKit::kSoftText);
@@ -162,10 +149,10 @@ GameObject* ShopMenuView::build(Transform* parent, MainMenuController& c) {
     shop->planeName = PageKit::text("PlaneName", p, {0.0f, -0.305f}, "", 0.06f);
     GameObject* leftArrow =
         PageKit::button(ShopMenuScript::kLeftArrowButton, p, {-0.37f, -0.305f}, {0.13f, 0.11f}, "");
-    icon(leftArrow, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
+    PageKit::iconOnButton(leftArrow, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
     GameObject* rightArrow =
         PageKit::button(ShopMenuScript::kRightArrowButton, p, {0.37f, -0.305f}, {0.13f, 0.11f}, "");
-    icon(rightArrow, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
+    PageKit::iconOnButton(rightArrow, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
     PageKit::button(ShowcasePageScript::kOpenButton, p, {0.0f, 0.33f}, {0.3f, 0.075f}, "HANGAR VIEW",
                     PageKit::Style::Normal, 0.036f);
     page->addComponent<ShowcaseOpener>()->showcase = ShowcaseView::build(page->transform(), list);

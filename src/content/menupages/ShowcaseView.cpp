@@ -73,18 +73,6 @@ Camera* buildHangar(Menu3DObjectSelectorController& selector) {
     return camera;
 }
 
-TextMesh* onButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
-                   const glm::vec4& color = PageKit::kText) {
-    TextMesh* t = PageKit::text("Text", button->transform(), at, content, height, color);
-    t->gameObject()->transform()->setLocalPosition({at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ});
-    return t;
-}
-
-void icon(GameObject* button, glm::vec2 at, float size, std::shared_ptr<Image> image) {
-    PageKit::sprite("Icon", button->transform(), {at.x, at.y, PageKit::kLabelZ - PageKit::kControlZ},
-                    {size, size}, std::move(image));
-}
-
 // The bars: a dim track the whole length, the rating's bar in front, its left end on the track's.
 void buildRatings(Transform* column, ObjectParameterManager& bars) {
     PageKit::plate("RatingsPlate", column, {0.0f, 0.175f}, {kColumnWidth, 0.36f});
@@ -157,13 +145,13 @@ GameObject* ShowcaseView::build(Transform* shopPage, GameObject* listView) {
 
     GameObject* prev = PageKit::button(Menu3DObjectSelectorController::kPreviousButton, v, {-0.28f, -0.305f},
                                        {0.1f, 0.1f}, "");
-    icon(prev, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
+    PageKit::iconOnButton(prev, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, false));
     GameObject* next =
         PageKit::button(Menu3DObjectSelectorController::kNextButton, v, {0.28f, -0.305f}, {0.1f, 0.1f}, "");
-    icon(next, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
+    PageKit::iconOnButton(next, {0.0f, 0.0f}, 0.06f, UiArt::chevron(0.06f, true));
     GameObject* close =
         PageKit::button(ShowcasePageScript::kCloseButton, v, {0.0f, 0.33f}, {0.3f, 0.075f}, "");
-    onButton(close, {0.0f, 0.0f}, "LIST VIEW", 0.036f);
+    PageKit::textOnButton(close, {0.0f, 0.0f}, "LIST VIEW", 0.036f);
     view->setActive(false);
     return view;
 }

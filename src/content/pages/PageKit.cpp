@@ -55,6 +55,19 @@ TextMesh* PageKit::text(const std::string& name, Transform* parent, glm::vec2 at
     return t;
 }
 
+TextMesh* PageKit::textOnButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
+                                const glm::vec4& color, TextAnchor anchor) {
+    TextMesh* t = text("Text", button->transform(), at, content, height, color, anchor);
+    t->gameObject()->transform()->setLocalPosition({at.x, at.y, kLabelZ - kControlZ});
+    return t;
+}
+
+GameObject* PageKit::iconOnButton(GameObject* button, glm::vec2 at, float size,
+                                  std::shared_ptr<Image> image) {
+    return sprite("Icon", button->transform(), {at.x, at.y, kLabelZ - kControlZ}, {size, size},
+                  std::move(image));
+}
+
 GameObject* PageKit::button(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
                             const std::string& label, Style style, float labelHeight) {
     GameObject* b = GameObject::create(name, parent);

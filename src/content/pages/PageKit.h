@@ -45,6 +45,13 @@ class PageKit {
     static TextMesh* text(const std::string& name, Transform* parent, glm::vec2 at, const std::string& text,
                           float height, const glm::vec4& color = kText,
                           TextAnchor anchor = TextAnchor::MiddleCenter);
+    // A text on a button's face, and a square picture on it (a button's children sit at its depth;
+    // these go in front of its panel).
+    static TextMesh* textOnButton(GameObject* button, glm::vec2 at, const std::string& content, float height,
+                                  const glm::vec4& color = kText,
+                                  TextAnchor anchor = TextAnchor::MiddleCenter);
+    static GameObject* iconOnButton(GameObject* button, glm::vec2 at, float size,
+                                    std::shared_ptr<Image> image);
     // A button named `name` with a centred label.
     static GameObject* button(const std::string& name, Transform* parent, glm::vec2 at, glm::vec2 size,
                               const std::string& label, Style style = Style::Normal,
