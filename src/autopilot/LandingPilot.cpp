@@ -27,6 +27,15 @@ constexpr float kSluggishTurnRate = 0.05f;  // rad/s per tan(bank)
 constexpr float kFlareThrottle = 0.3f;
 constexpr float kGentleFlareSpeed = 50.0f;     // m/s of approach speed under which the flare keeps power
 constexpr float kGentleFlareThrottle = 0.52f;  // just above the lever's half, where the wing lifts fully
+// In the gentle flare the lever rises over its half by this much (per m/s) for each m/s the aircraft
+// sinks faster than the flare wants: the nose alone does not arrest a sink, the power does.
+constexpr float kFlareSinkGain = 0.15f;  // throttle per m/s
+// The gentle flare's power floats the wheels on about this far (m): the slow aircraft's glide path
+// aims that much short of the aim point, so they touch down near it.
+constexpr float kGentleFloat = 100.0f;  // m
+// In the gentle flare the rudder steers the track back once this far (m) off the centre line: the
+// bank, held small so near the runway, turns the track too slowly on its own.
+constexpr float kFlareFootFrom = 2.0f;  // m
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -245,6 +254,10 @@ void LandingPilot::setStage(Stage s, const AircraftPose&) {
     stage_ = s;
     stageTime_ = 0.0f;
     ++handoffs_;
+}
+
+float LandingPilot::flareFloat() const {
+    return approachSpeed_ < kGentleFlareSpeed ? kGentleFloat : 0.0f;
 }
 
 float LandingPilot::rollNeeded(const AircraftPose& p) const {
@@ -477,7 +490,8 @@ PilotCommand LandingPilot::transit(const AircraftPose& p, float dt) {
 PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     const float slope = std::tan(glideSlope / pilot::kDeg);
     // By the way still to fly: wide of the line the path stays higher.
-    const float glidePath = elevation_ + std::max(0.0f, -at_.along + std::abs(at_.across)) * slope;
+    const float glidePath =
+        elevation_ + std::max(0.0f, -at_.along - flareFloat() + std::abs(at_.across)) * slope;
     const float height = p.position.y - elevation_;
 
     // Unstable: wide of the runway close in, far above the path close in, or not down by the time the
@@ -555,7 +569,11 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     if (approachSpeed_ < kGentleFlareSpeed) {
         const float sink = std::max(1.0f, 0.3f * height);
         c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 8.0f), p);
-        c.throttle = kGentleFlareThrottle;
+        // More power only while sinking faster than wanted, never less than the wing's full lift.
+        c.throttle = std::clamp(kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink),
+                                kGentleFlareThrottle, 1.0f);
+        if (std::abs(at_.across) > kFlareFootFrom)
+            c.rudder = pilot::rudderToward(centreLineCourse(), trackOf(p), 1.0f);
     } else {
         const float sink = std::max(1.0f, 0.4f * height);
         c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);

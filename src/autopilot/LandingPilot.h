@@ -103,6 +103,7 @@ class LandingPilot {
                       float ceiling = 1.0f);
     void setStage(Stage s, const AircraftPose& pose);
     float rollNeeded(const AircraftPose& pose) const;  // m of runway to stop from the present speed
+    float flareFloat() const;  // m the flare carries the wheels on past the glide path's end
     // The landing's inner loops: yoke for a bank and a pitch (degrees), damped by their rates, and
     // the pitch for a climb rate (m/s, < 0 sinks).
     void observe(const AircraftPose& pose, float dt);
