@@ -36,6 +36,12 @@ constexpr float kGentleFloat = 100.0f;  // m
 // In the gentle flare the rudder steers the track back once this far (m) off the centre line: the
 // bank, held small so near the runway, turns the track too slowly on its own.
 constexpr float kFlareFootFrom = 2.0f;  // m
+// A fast aircraft's flare keeps the lower band unless it sinks this much (m/s) faster than wanted:
+// then the lever goes over its half again, by kFlareSinkGain per m/s of the excess, so the wing
+// lifts fully. Not the fastest approaches (the biggest jet and the fighter, over this speed): power
+// floats them past their zones.
+constexpr float kFastFlareSinkMargin = 1.0f;  // m/s
+constexpr float kFastFlarePowerUpTo = 63.0f;  // m/s of approach speed
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -578,6 +584,8 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         const float sink = std::max(1.0f, 0.4f * height);
         c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
         c.throttle = kFlareThrottle;
+        if (approachSpeed_ < kFastFlarePowerUpTo && -p.velocity.y > sink + kFastFlareSinkMargin)
+            c.throttle = std::min(1.0f, kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink));
     }
     c.flapsDown = true;
     return c;
