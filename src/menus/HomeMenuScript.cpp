@@ -6,6 +6,7 @@
 
 #include "flight/InputManager.h"
 #include "menus/MainMenuController.h"
+#include "menus/PageFields.h"
 #include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/render/Material.h"
@@ -20,15 +21,9 @@
 #include "world/DayTimeModel.h"
 
 namespace {
-void setText(TextMesh* t, const std::string& text) {
-    if (t) t->text = text;
-}
-void setBar(ProgressBarScript* bar, float percent) {
-    if (bar) bar->setProgressStatus(percent);
-}
-void showOnly(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+using PageFields::setActive;
+using PageFields::setBar;
+using PageFields::setText;
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     if (from.empty()) return s;
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
@@ -133,9 +128,9 @@ void HomeMenuScript::updateFreeFlightContainer() {
     setBar(freeFlightTimeProgressBar, day.getDayTimeParameter(nullptr) * 100.0f);
     setText(garageName, garageText(PlayerModel::instance().getSavedHomeName()));
     const DayTimeModel::DayType type = day.getDayType(nullptr);
-    showOnly(selectSun, type == DayTimeModel::DayType::SUN);
-    showOnly(selectCloud, type == DayTimeModel::DayType::CLOUD);
-    showOnly(selelctMoon, type == DayTimeModel::DayType::MOON);
+    setActive(selectSun, type == DayTimeModel::DayType::SUN);
+    setActive(selectCloud, type == DayTimeModel::DayType::CLOUD);
+    setActive(selelctMoon, type == DayTimeModel::DayType::MOON);
 }
 
 void HomeMenuScript::updateTrainingContainer() {
@@ -151,7 +146,7 @@ void HomeMenuScript::updateTrainingContainer() {
     TrainingLevels& training = TrainingLevels::instance();
     for (const Group& g : groups) {
         const int passed = player.getTrainingCurrentLevelByGroup(g.name);
-        for (int i = 0; i < 4; ++i) showOnly(g.marks[size_t(i)], i < passed);
+        for (int i = 0; i < 4; ++i) setActive(g.marks[size_t(i)], i < passed);
         training.setGroup(g.name);
         // A group with every lesson passed shows its last lesson.
         if (const Level* next = training.getByIndex(std::clamp(passed, 0, 3)))

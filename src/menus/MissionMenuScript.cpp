@@ -4,6 +4,7 @@
 
 #include "flight/InputManager.h"
 #include "menus/MainMenuController.h"
+#include "menus/PageFields.h"
 #include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,15 +18,9 @@
 #include "world/DayTimeModel.h"
 
 namespace {
-void setActive(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(TextMesh* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void setBar(ProgressBarScript* bar, float percent) {
-    if (bar) bar->setProgressStatus(percent);
-}
+using PageFields::setActive;
+using PageFields::setBar;
+using PageFields::setText;
 }  // namespace
 
 MissionMenuScript::MissionMenuScript() {

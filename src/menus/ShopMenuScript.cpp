@@ -6,6 +6,7 @@
 #include "menus/InfoPopupScript.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuWorldController.h"
+#include "menus/PageFields.h"
 #include "menus/ProgressBarScript.h"
 #include "platform/GameObject.h"
 #include "platform/render/TextMesh.h"
@@ -19,15 +20,9 @@
 #include "world/DayTimeModel.h"
 
 namespace {
-void setActive(GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(TextMesh* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void setBar(ProgressBarScript* bar, float percent) {
-    if (bar) bar->setProgressStatus(percent);
-}
+using PageFields::setActive;
+using PageFields::setBar;
+using PageFields::setText;
 void play(const char* clip) {
     SessionSounds::current().playSound(clip);
 }
