@@ -56,10 +56,8 @@ std::shared_ptr<Mesh> makeUnitPlane() {
 }  // namespace
 
 ScenePass::ScenePass(GpuCache& cache) : cache_(cache) {
-    mesh_ = std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
     depth_ = std::make_unique<ShaderProgram>("depth", shaders::kDepthVertex, shaders::kDepthFragment);
     sky_ = std::make_unique<ShaderProgram>("sky", shaders::kSkyVertex, shaders::kSkyFragment);
-    water_ = std::make_unique<ShaderProgram>("water", shaders::kWaterVertex, shaders::kWaterFragment);
     shadowMap_ = std::make_unique<ShadowMap>();
     waterPlane_ = makeUnitPlane();
     softDot_ = makeSoftDot();
@@ -241,7 +239,6 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
     cullingKnown_ = false;
-    mesh_->use();
     for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
     for (const Water& w : waters_)
@@ -269,7 +266,6 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            mesh_->use();
             drawItem(item, *item.drawn, stats);
         } else {
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
@@ -360,44 +356,36 @@ void ScenePass::clear(Camera& camera) {
 }
 
 void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
-    mesh_->use();
-    mesh_->set("uViewProj", eyeViewProj_);
-    const glm::vec3 sunDir = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
-    const glm::vec3 sunColor =
-        sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
-    mesh_->set("uSunDirection", sunDir);
-    mesh_->set("uSunColor", sunColor);
-    mesh_->set("uAmbient", glm::vec3(RenderSettings::ambientLight));
-    const int fogMode = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
-    const glm::vec3 fogParams(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
-                              RenderSettings::fogEndDistance);
-    mesh_->set("uFogMode", fogMode);
-    mesh_->set("uFogColor", RenderSettings::fogColor);
-    mesh_->set("uFogParams", fogParams);
-    const int shadowMode =
+    MeshPrograms::FrameUniforms f;
+    f.viewProj = eyeViewProj_;
+    f.sunDirection = sun_ ? sun_->direction() : glm::vec3(0, -1, 0);
+    f.sunColor = sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f);
+    f.ambient = glm::vec3(RenderSettings::ambientLight);
+    f.fogColor = RenderSettings::fogColor;
+    f.fogParams = glm::vec3(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                            RenderSettings::fogEndDistance);
+    f.shadowStrength = sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f;
+    f.shadowTexel = shadowMap_->texel();
+    const glm::mat4 eyeToWorld = glm::translate(glm::mat4(1.0f), cameraPosition_);
+    f.shadowMatrix = shadowMap_->shadowMatrix() * eyeToWorld;
+    meshPrograms_.setFrame(f);
+    frameFog_ = RenderSettings::fog ? int(RenderSettings::fogMode) + 1 : 0;
+    frameShadows_ =
         !shadows                                                                                    ? 0
         : (GraphicsQuality::shadows == ShadowQuality::All && sun_->shadows == Light::Shadows::Soft) ? 2
                                                                                                     : 1;
-    mesh_->set("uShadows", shadowMode);
-    mesh_->set("uShadowStrength", sun_ ? std::clamp(sun_->shadowStrength, 0.0f, 1.0f) : 0.0f);
-    mesh_->set("uShadowTexel", shadowMap_->texel());
-    const glm::mat4 eyeToWorld = glm::translate(glm::mat4(1.0f), cameraPosition_);
-    mesh_->set("uShadowMatrix", shadowMap_->shadowMatrix() * eyeToWorld);
-    mesh_->set("uTexture", 0);
-    mesh_->set("uShadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_->texture());
     glActiveTexture(GL_TEXTURE0);
-    frameShadows_ = shadowMode;
+}
 
-    water_->use();
-    water_->set("uViewProj", eyeViewProj_);
-    water_->set("uCameraPosition", cameraPosition_);
-    water_->set("uSunDirection", sunDir);
-    water_->set("uSunColor", sunColor);
-    water_->set("uFogMode", fogMode);
-    water_->set("uFogColor", RenderSettings::fogColor);
-    water_->set("uFogParams", fogParams);
+ShaderProgram& ScenePass::water(int fog) {
+    std::unique_ptr<ShaderProgram>& p = waterPrograms_[std::clamp(fog, 0, 3)];
+    if (!p)
+        p = std::make_unique<ShaderProgram>("water", shaders::kWaterVertex, shaders::kWaterFragment,
+                                            "#define FOG " + std::to_string(std::clamp(fog, 0, 3)) + "\n");
+    p->use();
+    return *p;
 }
 
 glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
@@ -421,16 +409,23 @@ const GpuMesh* ScenePass::levelOfDetail(const Item& item, float distance) {
 void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats) {
     static const Material kDefault;
     const Material& m = item.material ? *item.material : kDefault;
-    mesh_->set("uModel", fromEye(item.model));
+    const GLuint texture = cache_.texture(m.mainTexture);
+    MeshPrograms::Features features;
+    features.lit = m.lit;
+    features.textured = texture != cache_.whiteTexture();
+    features.additive = m.transparent && m.additive;
+    features.shadows = item.receiveShadows && m.lit ? frameShadows_ : 0;
+    features.fog = frameFog_;
+    ShaderProgram& program = meshPrograms_.use(features);
+    program.set("uModel", fromEye(item.model));
     const glm::mat3 linear(item.model);
-    mesh_->set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-    mesh_->set("uColor", m.color);
-    mesh_->set("uEmission", m.emission);
-    mesh_->set("uLit", m.lit ? 1 : 0);
-    mesh_->set("uAdditive", m.transparent && m.additive ? 1 : 0);
-    mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-    mesh_->set("uShadows", item.receiveShadows && m.lit ? frameShadows_ : 0);
-    glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
+    if (m.lit) program.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    program.set("uColor", m.color);
+    program.set("uEmission", m.emission);
+    if (features.textured) {
+        program.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+        glBindTexture(GL_TEXTURE_2D, texture);
+    }
     // Face culling changes only between one-sided and two-sided materials (glCullFace stays GL_BACK).
     const bool cull = !m.doubleSided;
     if (cull != cullingOn_ || !cullingKnown_) {
@@ -515,15 +510,22 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     // background, darkened towards night.
     const float keep = 1.0f - WaterSurface::darkness();
     const glm::vec3 background = glm::vec3(camera.backgroundColor) * keep;
-    water_->use();
-    water_->set("uModel", fromEye(model));
-    water_->set("uReflection", background);
-    water_->set("uRefraction", background * glm::vec3(s.waterColor));
-    water_->set("uReflectivity", s.reflectivity);
-    water_->set("uSunSpecular", s.sunSpecular * keep);
-    water_->set("uWaveStrength", s.waveStrength);
-    water_->set("uWaveScale", s.waveScale);
-    water_->set("uTime", time_ * s.waveSpeed);
+    ShaderProgram& p = water(frameFog_);
+    p.set("uViewProj", eyeViewProj_);
+    p.set("uCameraPosition", cameraPosition_);
+    p.set("uSunDirection", sun_ ? sun_->direction() : glm::vec3(0, -1, 0));
+    p.set("uSunColor", sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) : glm::vec3(0.0f));
+    p.set("uFogColor", RenderSettings::fogColor);
+    p.set("uFogParams", glm::vec3(RenderSettings::fogDensity, RenderSettings::fogStartDistance,
+                                  RenderSettings::fogEndDistance));
+    p.set("uModel", fromEye(model));
+    p.set("uReflection", background);
+    p.set("uRefraction", background * glm::vec3(s.waterColor));
+    p.set("uReflectivity", s.reflectivity);
+    p.set("uSunSpecular", s.sunSpecular * keep);
+    p.set("uWaveStrength", s.waveStrength);
+    p.set("uWaveScale", s.waveScale);
+    p.set("uTime", time_ * s.waveSpeed);
     glDisable(GL_CULL_FACE);
     cullingOn_ = false;
     cullingKnown_ = true;
@@ -531,7 +533,6 @@ void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
     glDrawElements(GL_TRIANGLES, gpu->indexCount, gpu->indexType, nullptr);
     stats.drawCalls++;
     stats.triangles += gpu->indexCount / 3;
-    mesh_->use();
 }
 
 void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats) {
@@ -585,15 +586,15 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
         pushVertex(v, p->position + rx + ry, {1, 1}, c);
         pushVertex(v, p->position + rx - ry, {1, 0}, c);
     }
-    mesh_->use();
-    mesh_->set("uModel", fromEye(glm::mat4(1.0f)));  // the vertices are world points
-    mesh_->set("uNormalMatrix", glm::mat3(1.0f));
-    mesh_->set("uColor", glm::vec4(1.0f));
-    mesh_->set("uEmission", glm::vec3(0.0f));
-    mesh_->set("uLit", 0);
-    mesh_->set("uShadows", 0);
-    mesh_->set("uAdditive", renderer.additive ? 1 : 0);
-    mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
+    MeshPrograms::Features features;
+    features.lit = false;
+    features.additive = renderer.additive;
+    features.fog = frameFog_;
+    ShaderProgram& program = meshPrograms_.use(features);
+    program.set("uModel", fromEye(glm::mat4(1.0f)));  // the vertices are world points
+    program.set("uColor", glm::vec4(1.0f));
+    program.set("uEmission", glm::vec3(0.0f));
+    program.set("uUvTransform", glm::vec4(1, 1, 0, 0));
     if (renderer.additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
@@ -628,15 +629,15 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
             q.pending = false;
         }
     }
-    mesh_->use();
-    mesh_->set("uModel", glm::mat4(1.0f));
-    mesh_->set("uNormalMatrix", glm::mat3(1.0f));
-    mesh_->set("uEmission", glm::vec3(0.0f));
-    mesh_->set("uLit", 0);
-    mesh_->set("uShadows", 0);
-    mesh_->set("uFogMode", 0);
-    mesh_->set("uUvTransform", glm::vec4(1, 1, 0, 0));
-    mesh_->set("uColor", glm::vec4(1.0f));
+    // Unfogged and additive: the occlusion test draws no colour, the flare adds light over the picture.
+    MeshPrograms::Features features;
+    features.lit = false;
+    features.additive = true;
+    ShaderProgram& program = meshPrograms_.use(features);
+    program.set("uModel", glm::mat4(1.0f));
+    program.set("uEmission", glm::vec3(0.0f));
+    program.set("uUvTransform", glm::vec4(1, 1, 0, 0));
+    program.set("uColor", glm::vec4(1.0f));
     glDisable(GL_CULL_FACE);
     cullingOn_ = false;
     cullingKnown_ = true;
@@ -648,7 +649,7 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
         pushVertex(v, {ndc.x - px, ndc.y + py, z}, {0, 1}, glm::vec4(1));
         pushVertex(v, {ndc.x + px, ndc.y + py, z}, {1, 1}, glm::vec4(1));
         pushVertex(v, {ndc.x + px, ndc.y - py, z}, {1, 0}, glm::vec4(1));
-        mesh_->set("uViewProj", glm::mat4(1.0f));
+        program.set("uViewProj", glm::mat4(1.0f));
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glEnable(GL_DEPTH_TEST);
         glBeginQuery(GL_ANY_SAMPLES_PASSED_CONSERVATIVE, q.query);
@@ -658,7 +659,7 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
         q.pending = true;
     }
     if (!q.visible) {
-        mesh_->set("uViewProj", eyeViewProj_);
+        program.set("uViewProj", eyeViewProj_);
         return;
     }
 
@@ -678,13 +679,12 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
         pushVertex(v, {p.x + half, p.y + half, 0}, {1, 1}, c);
         pushVertex(v, {p.x + half, p.y - half, 0}, {1, 0}, c);
     }
-    mesh_->set("uViewProj", glm::ortho(0.0f, r.width, 0.0f, r.height, -1.0f, 1.0f));
-    mesh_->set("uAdditive", 1);
+    program.set("uViewProj", glm::ortho(0.0f, r.width, 0.0f, r.height, -1.0f, 1.0f));
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     glBindTexture(GL_TEXTURE_2D, cache_.texture(flare.texture ? flare.texture : softDot_));
     drawQuads(v, stats);
     glEnable(GL_DEPTH_TEST);
-    mesh_->set("uViewProj", eyeViewProj_);
+    program.set("uViewProj", eyeViewProj_);
 }

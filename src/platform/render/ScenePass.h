@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/GpuCache.h"
+#include "platform/render/MeshPrograms.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/ShaderProgram.h"
 #include "platform/render/ShadowMap.h"
@@ -76,11 +77,14 @@ class ScenePass {
     void drawFlare(Camera& camera, RenderStats& stats);
     void drawQuads(const std::vector<float>& vertices, RenderStats& stats);
 
+    // The water program for a fog mode (0 off, 1 linear, 2 exponential, 3 exponential squared).
+    ShaderProgram& water(int fog);
+
     GpuCache& cache_;
-    std::unique_ptr<ShaderProgram> mesh_;
+    MeshPrograms meshPrograms_;
     std::unique_ptr<ShaderProgram> depth_;
     std::unique_ptr<ShaderProgram> sky_;
-    std::unique_ptr<ShaderProgram> water_;
+    std::unique_ptr<ShaderProgram> waterPrograms_[4];
     std::unique_ptr<ShadowMap> shadowMap_;
     std::shared_ptr<Mesh> waterPlane_;
     std::shared_ptr<Image> softDot_;
@@ -115,6 +119,7 @@ class ScenePass {
     Light* sun_ = nullptr;
     float time_ = 0.0f;
     int frameShadows_ = 0;  // shadow mode of the camera being drawn
+    int frameFog_ = 0;      // fog mode of the camera being drawn (MeshPrograms::Features::fog)
     glm::vec3 cameraPosition_{0.0f};
     glm::mat4 viewProj_{1.0f};     // the camera's, world points
     glm::mat4 eyeViewProj_{1.0f};  // the camera's, eye-relative points (what the scene draws with)

@@ -1,12 +1,18 @@
 #include "platform/render/ShaderProgram.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 namespace {
-GLuint compile(const char* program, GLenum stage, const char* source) {
+GLuint compile(const char* program, GLenum stage, const char* source, const std::string& defines) {
+    // The #version line must come first; the defines follow it.
+    const char* body = std::strchr(source, '\n');
+    body = body ? body + 1 : source + std::strlen(source);
+    const std::string text = std::string(source, body) + defines + body;
+    const char* sources[1] = {text.c_str()};
     GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 1, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -24,10 +30,11 @@ GLuint compile(const char* program, GLenum stage, const char* source) {
 }
 }  // namespace
 
-ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource)
+ShaderProgram::ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                             const std::string& defines)
     : name_(name) {
-    GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint vs = compile(name, GL_VERTEX_SHADER, vertexSource, defines);
+    GLuint fs = compile(name, GL_FRAGMENT_SHADER, fragmentSource, defines);
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);

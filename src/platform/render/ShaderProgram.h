@@ -1,5 +1,7 @@
 #pragma once
 // A linked GLSL ES 3.00 program with its uniform locations looked up once. Needs a current context.
+// `defines` (lines of "#define NAME VALUE") go in after each stage's #version line, so one source can
+// build variants that leave out what a draw does not use.
 #include <string>
 #include <unordered_map>
 
@@ -9,7 +11,8 @@
 class ShaderProgram {
   public:
     // Throws std::runtime_error with the compiler's log when a stage does not compile or link.
-    ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+    ShaderProgram(const char* name, const char* vertexSource, const char* fragmentSource,
+                  const std::string& defines = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -2,20 +2,30 @@
 
 namespace shaders {
 
-// Fog shared by the scene programs: uFogMode 0 off, 1 linear, 2 exponential, 3 exponential squared;
-// uFogParams = (density per metre, start metres, end metres). Returns how much of the surface remains.
-#define AL_FOG_GLSL                                                                                        \
-    "uniform int uFogMode;\n"                                                                              \
-    "uniform vec4 uFogColor;\n"                                                                            \
-    "uniform vec3 uFogParams;\n"                                                                           \
-    "float fogKeep(float d) {\n"                                                                           \
-    "  if (uFogMode == 1) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, " \
-    "1.0);\n"                                                                                              \
-    "  if (uFogMode == 2) return exp(-uFogParams.x * d);\n"                                                \
-    "  if (uFogMode == 3) { float f = uFogParams.x * d; return exp(-f * f); }\n"                           \
-    "  return 1.0;\n"                                                                                      \
-    "}\n"
+// Fog shared by the scene programs, chosen by FOG (0 off, 1 linear, 2 exponential, 3 exponential
+// squared); uFogParams = (density per metre, start metres, end metres). fogKeep returns how much of
+// the surface remains at `d` metres.
+#define AL_FOG_GLSL                                                                            \
+    "#if FOG\n"                                                                                \
+    "uniform vec4 uFogColor;\n"                                                                \
+    "uniform vec3 uFogParams;\n"                                                               \
+    "float fogKeep(float d) {\n"                                                               \
+    "#if FOG == 1\n"                                                                           \
+    "  return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);\n" \
+    "#elif FOG == 2\n"                                                                         \
+    "  return exp(-uFogParams.x * d);\n"                                                       \
+    "#else\n"                                                                                  \
+    "  float f = uFogParams.x * d;\n"                                                          \
+    "  return exp(-f * f);\n"                                                                  \
+    "#endif\n"                                                                                 \
+    "}\n"                                                                                      \
+    "#endif\n"
 
+// The mesh programs are built per feature set (MeshPrograms): LIT (sun and ambient light), TEXTURED
+// (a texture fetch; without it the texture is taken as white), SHADOWS (0 none, 1 hard, 2 soft; lit
+// only), FOG (0 off, 1 linear, 2 exponential, 3 exponential squared) and ADDITIVE (fades out in fog
+// instead of turning fog-coloured). A software rasteriser runs both sides of a branch for every pixel,
+// so what a draw does not use is left out of its program rather than skipped at run time.
 const char* const kMeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -25,78 +35,110 @@ layout(location = 3) in vec4 aColor;
 // origin, uViewProj only turns and projects, uShadowMatrix takes eye-relative points.
 uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;  // xy scale, zw offset
-uniform mat4 uShadowMatrix;
-out vec3 vEye;  // metres from the camera
-out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
+#if LIT
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+#endif
+#if TEXTURED
+uniform vec4 uUvTransform;  // xy scale, zw offset
+out vec2 vUv;
+#endif
+#if SHADOWS
+uniform mat4 uShadowMatrix;
 out vec4 vShadow;
+#endif
+#if FOG
+out vec3 vEye;  // metres from the camera
+#endif
 void main() {
   vec4 eye = uModel * vec4(aPosition, 1.0);
-  vEye = eye.xyz;
-  vNormal = uNormalMatrix * aNormal;
-  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vColor = aColor;
+#if LIT
+  vNormal = uNormalMatrix * aNormal;
+#endif
+#if TEXTURED
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+#endif
+#if SHADOWS
   vShadow = uShadowMatrix * eye;
+#endif
+#if FOG
+  vEye = eye.xyz;
+#endif
   gl_Position = uViewProj * eye;
 }
 )";
 
 const char* const kMeshFragment =
     "#version 300 es\n"
-    "precision highp float;\n"
-    "precision highp sampler2DShadow;\n" AL_FOG_GLSL R"(
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
+    "precision highp float;\n" AL_FOG_GLSL R"(
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
+in vec4 vColor;
+out vec4 fragColor;
+#if TEXTURED
+uniform sampler2D uTexture;
+in vec2 vUv;
+#endif
+#if LIT
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;      // colour x intensity
 uniform vec3 uAmbient;
-uniform int uShadows;        // 0 none, 1 hard, 2 soft
+in vec3 vNormal;
+#endif
+#if SHADOWS
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
-uniform int uAdditive;
-in vec3 vEye;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
 in vec4 vShadow;
-out vec4 fragColor;
 
 float sunVisibility(float ndl) {
-  if (uShadows == 0) return 1.0;
   vec3 p = vShadow.xyz / vShadow.w;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float bias = 0.0015 + 0.003 * (1.0 - ndl);
-  float lit;
-  if (uShadows == 1) {
-    lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
-  } else {
-    float t = uShadowTexel;
-    lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z - bias)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z - bias)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z - bias)) +
-                  texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z - bias)));
-  }
+#if SHADOWS == 1
+  float lit = texture(uShadowMap, vec3(p.xy, p.z - bias));
+#else
+  float t = uShadowTexel;
+  float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-t, -t), p.z - bias)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(t, -t), p.z - bias)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(-t, t), p.z - bias)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(t, t), p.z - bias)));
+#endif
   return mix(1.0, lit, uShadowStrength);
 }
+#endif
+#if FOG
+in vec3 vEye;
+#endif
 
 void main() {
+#if TEXTURED
   vec4 c = texture(uTexture, vUv) * uColor * vColor;
-  if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float ndl = max(dot(n, -uSunDirection), 0.0);
-    c.rgb *= uAmbient + uSunColor * ndl * sunVisibility(ndl);
-  }
+#else
+  vec4 c = uColor * vColor;
+#endif
+#if LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float ndl = max(dot(n, -uSunDirection), 0.0);
+#if SHADOWS
+  c.rgb *= uAmbient + uSunColor * ndl * sunVisibility(ndl);
+#else
+  c.rgb *= uAmbient + uSunColor * ndl;
+#endif
+#endif
   c.rgb += uEmission;
+#if FOG
   float keep = fogKeep(length(vEye));
-  // Additive surfaces fade out in fog instead of turning fog-coloured.
-  c.rgb = uAdditive == 1 ? c.rgb * keep : mix(uFogColor.rgb, c.rgb, keep);
+#if ADDITIVE
+  c.rgb *= keep;
+#else
+  c.rgb = mix(uFogColor.rgb, c.rgb, keep);
+#endif
+#endif
   fragColor = c;
 }
 )";
@@ -192,7 +234,9 @@ void main() {
   vec3 c = mix(uRefraction, uReflection, fresnel);
   vec3 h = normalize(toEye - uSunDirection);
   c += uSunColor * pow(max(dot(n, h), 0.0), 180.0) * uSunSpecular;
+#if FOG
   c = mix(uFogColor.rgb, c, fogKeep(distance(vWorld, uCameraPosition)));
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";
