@@ -343,6 +343,12 @@ void ScenePass::clear(Camera& camera) {
     const glm::vec4 bg = camera.backgroundColor;
     switch (camera.clearFlags) {
         case Camera::ClearFlags::Skybox:
+            // The sky is drawn over every pixel the scene leaves, so only the depth needs clearing.
+            if (RenderSettings::skybox) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+            [[fallthrough]];
         case Camera::ClearFlags::SolidColor:
             glClearColor(bg.x, bg.y, bg.z, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -396,6 +402,16 @@ glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
     return m;
 }
 
+int ScenePass::fogFor(const Item& item) const {
+    // Linear fog leaves everything nearer than its start as it is: an item wholly within it (its
+    // farthest corner) is drawn without the fog's arithmetic, to the same picture.
+    if (frameFog_ != 1) return frameFog_;
+    const glm::vec3 farthest =
+        glm::max(glm::abs(item.worldMin - cameraPosition_), glm::abs(item.worldMax - cameraPosition_));
+    const float clear = std::min(RenderSettings::fogStartDistance, RenderSettings::fogEndDistance);
+    return glm::length(farthest) <= clear ? 0 : frameFog_;
+}
+
 const GpuMesh* ScenePass::levelOfDetail(const Item& item, float distance) {
     if (!item.renderer) return item.gpu;
     const GpuMesh* chosen = item.gpu;
@@ -415,7 +431,7 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     features.textured = texture != cache_.whiteTexture();
     features.additive = m.transparent && m.additive;
     features.shadows = item.receiveShadows && m.lit ? frameShadows_ : 0;
-    features.fog = frameFog_;
+    features.fog = fogFor(item);
     ShaderProgram& program = meshPrograms_.use(features);
     program.set("uModel", fromEye(item.model));
     const glm::mat3 linear(item.model);

@@ -69,6 +69,8 @@ class ScenePass {
     glm::mat4 fromEye(const glm::mat4& model) const;
     // The mesh to draw for the camera at `distance` metres: the item's own or a coarser stand-in.
     const GpuMesh* levelOfDetail(const Item& item, float distance);
+    // The fog mode to draw the item with: none where the fog cannot reach it.
+    int fogFor(const Item& item) const;
     void drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats);
     void drawShadowCasters(Camera& camera, unsigned mask, RenderStats& stats);
     void drawSky(Camera& camera, RenderStats& stats);

@@ -156,19 +156,24 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 )";
 
-// A triangle that covers the viewport at the far plane; the view ray is rebuilt per pixel.
+// A triangle that covers the viewport at the far plane. The view ray is found at its corners and
+// interpolated: from the eye-relative view (the eye at the origin) the points of the far and near
+// planes are affine in the screen position for a perspective or orthographic projection, so the
+// interpolated ray is the one a pixel would compute, without two matrix products per pixel.
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;  // of the eye-relative view: only the view ray's direction is used
+out vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-uniform mat4 uInverseViewProj;  // of the eye-relative view: only the view ray's direction is used
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 uniform vec4 uGround;
@@ -176,18 +181,22 @@ uniform vec4 uSunColor;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform float uSunCos;       // cosine of the disc's angular radius
 uniform float uSunGlow;
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
 void main() {
-  vec4 farPoint = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec4 nearPoint = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  vec3 dir = normalize(vRay);
   float h = dir.y;
   vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, pow(h, 0.45))
                     : mix(uHorizon.rgb, uGround.rgb, min(1.0, pow(-h, 0.35)));
   float toSun = dot(dir, -uSunDirection);
   float disc = smoothstep(uSunCos - 0.00015, uSunCos + 0.00015, toSun);
-  float glow = pow(max(toSun, 0.0), 48.0) * uSunGlow + pow(max(toSun, 0.0), 6.0) * uSunGlow * 0.25;
+  // The glow's powers by squaring: x^6 and x^48.
+  float s = max(toSun, 0.0);
+  float s2 = s * s;
+  float s6 = s2 * s2 * s2;
+  float s24 = (s6 * s6) * (s6 * s6);
+  float s48 = s24 * s24;
+  float glow = s48 * uSunGlow + s6 * uSunGlow * 0.25;
   c += uSunColor.rgb * uSunColor.a * (disc + glow) * step(-0.02, h);
   fragColor = vec4(c, 1.0);
 }
