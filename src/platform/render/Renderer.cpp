@@ -167,20 +167,27 @@ void Renderer::render(World& world) {
     const bool spread = uploadBudget_ > 0 && !sceneChanged_ && !keepFrames_ && !pictureDue(world);
     cache_->beginFrame(spread ? uploadBudget_ : 0);
     sceneChanged_ = false;
-    // Pixels no camera covers stay black.
+    std::vector<Camera*> cameras = Camera::allCameras();
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
+                                 [&](Camera* c) { return &c->gameObject()->world() != &world; }),
+                  cameras.end());
+    // Pixels no camera covers stay black. A first camera over the whole screen that clears it (or
+    // draws its sky over it) leaves nothing of this clear to see: a software rasteriser pays a full
+    // pass over the colour and depth buffers for each clear.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, context_->width(), context_->height());
-    glDepthMask(GL_TRUE);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (cameras.empty() ||
+        !ScenePass::coversScreen(*cameras.front(), context_->width(), context_->height())) {
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, context_->width(), context_->height());
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     scene_->gather(world);
-    for (Camera* camera : Camera::allCameras()) {
-        if (&camera->gameObject()->world() != &world) continue;
+    for (Camera* camera : cameras)
         scene_->drawCamera(*camera, context_->width(), context_->height(), building_);
-    }
     renderMs_ = msSince(start);
 }
 

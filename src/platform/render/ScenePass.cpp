@@ -116,6 +116,8 @@ float ScenePass::passLap() {
 // Gathering
 
 void ScenePass::gather(World& world) {
+    // The frame starts on a cleared depth buffer (the renderer's clear or its first camera's).
+    depthClearPending_ = false;
     items_.clear();
     waters_.clear();
     particles_.clear();
@@ -187,6 +189,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     const Frustum frustum(viewProj_);
     stats.passTiming = passTiming();
     passLap();
+    clearPendingDepth();  // an earlier camera's, before this one draws over it
 
     // 1. The sun's shadow map, over the near part of this camera's view.
     const bool shadows = GraphicsQuality::shadows != ShadowQuality::Disable && sun_ &&
@@ -239,6 +242,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
     cullingKnown_ = false;
+    if (!opaque.empty()) clearPendingDepth();
     for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
     for (const Water& w : waters_)
@@ -259,6 +263,10 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    // Over a depth buffer still to be cleared, and with nothing writing depth, every fragment would
+    // pass the test: it is left off, and so is the clear.
+    const bool depthFree = depthClearPending_;
+    if (depthFree) glDisable(GL_DEPTH_TEST);
     for (const auto& [distance, index] : transparent) {
         if (index >= 0) {
             const Item& item = items_[size_t(index)];
@@ -271,6 +279,8 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
         }
     }
+
+    if (depthFree) glEnable(GL_DEPTH_TEST);
 
     // 6. The sun's flare over the picture.
     if (sun_ && sun_->flare && !camera.orthographic) drawFlare(camera, stats);
@@ -337,6 +347,36 @@ void ScenePass::resolveTarget(Camera& camera, int screenHeight) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void ScenePass::clearPendingDepth() {
+    if (!depthClearPending_) return;
+    depthClearPending_ = false;
+    // On the screen's own buffer (a camera that clears only depth never draws through the MSAA
+    // target), within the scissor box of the camera that asked.
+    GLint framebuffer = 0, box[4];
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pendingDepthRect_[0], pendingDepthRect_[1], pendingDepthRect_[2], pendingDepthRect_[3]);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissor) glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(framebuffer));
+}
+
+bool ScenePass::coversScreen(const Camera& camera, int width, int height) {
+    const Rect r = camera.pixelRect();
+    const bool whole = std::lround(r.x) <= 0 && std::lround(r.y) <= 0 &&
+                       std::lround(r.x + r.width) >= width && std::lround(r.y + r.height) >= height;
+    // A camera drawing through the MSAA target leaves the screen's own depth buffer as it found it.
+    const bool multisampled = GraphicsQuality::antiAliasing > 1 && camera.allowMSAA;
+    const bool clears = camera.clearFlags == Camera::ClearFlags::Skybox ||
+                        camera.clearFlags == Camera::ClearFlags::SolidColor;
+    return whole && clears && !multisampled;
+}
+
 void ScenePass::clear(Camera& camera) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -354,7 +394,10 @@ void ScenePass::clear(Camera& camera) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case Camera::ClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // Left until something draws against it: a camera of transparent things only (the game's
+            // controls over the scene) never needs it.
+            depthClearPending_ = true;
+            glGetIntegerv(GL_SCISSOR_BOX, pendingDepthRect_);
             break;
         case Camera::ClearFlags::Nothing:
             break;
@@ -492,6 +535,7 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
 }
 
 void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
+    clearPendingDepth();
     const SkyMaterial& s = *RenderSettings::skybox;
     sky_->use();
     sky_->set("uInverseViewProj", glm::inverse(eyeViewProj_));
@@ -513,6 +557,7 @@ void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
 }
 
 void ScenePass::drawWater(Camera& camera, const Water& w, RenderStats& stats) {
+    clearPendingDepth();
     const WaterSurface& s = *w.surface;
     const GpuMesh* gpu = cache_.mesh(waterPlane_);
     glm::vec3 centre = w.surface->transform()->position();
@@ -624,6 +669,7 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
 }
 
 void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
+    clearPendingDepth();
     const Rect r = camera.pixelRect();
     const glm::vec3 sunPoint = cameraPosition_ - sun_->direction() * (camera.farClipPlane * 0.5f);
     const glm::vec4 clip = viewProj_ * glm::vec4(sunPoint, 1.0f);

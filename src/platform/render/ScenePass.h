@@ -33,6 +33,9 @@ class ScenePass {
     // Collects this frame's renderers, lights, water and particles.
     void gather(World& world);
     void drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats);
+    // Whether the camera, drawn first, covers and clears the whole screen of `width` x `height`
+    // pixels, so a clear before it would leave nothing to see.
+    static bool coversScreen(const Camera& camera, int width, int height);
     // AEROLARK_PASS_TIMING=1 in the environment: every pass is waited for and timed (RenderStats).
     static bool passTiming();
 
@@ -64,6 +67,9 @@ class ScenePass {
     void bindTarget(Camera& camera, int width, int height, bool& resolving);
     void resolveTarget(Camera& camera, int screenHeight);
     void clear(Camera& camera);
+    // Clears the depth a camera asked to clear, if nothing has since: before the first draw that
+    // tests against it.
+    void clearPendingDepth();
     void setFrameUniforms(Camera& camera, bool shadows);
     // A model matrix that places the mesh relative to the camera being drawn (see viewProjectionFromEye).
     glm::mat4 fromEye(const glm::mat4& model) const;
@@ -121,7 +127,10 @@ class ScenePass {
     Light* sun_ = nullptr;
     float time_ = 0.0f;
     int frameShadows_ = 0;  // shadow mode of the camera being drawn
-    int frameFog_ = 0;      // fog mode of the camera being drawn (MeshPrograms::Features::fog)
+    int frameFog_ = 0;
+    bool depthClearPending_ = false;
+    GLint pendingDepthRect_[4] = {0, 0, 0, 0};  // the scissor box of the pending depth clear      // fog mode
+                                                // of the camera being drawn (MeshPrograms::Features::fog)
     glm::vec3 cameraPosition_{0.0f};
     glm::mat4 viewProj_{1.0f};     // the camera's, world points
     glm::mat4 eyeViewProj_{1.0f};  // the camera's, eye-relative points (what the scene draws with)
