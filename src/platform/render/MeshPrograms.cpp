@@ -7,8 +7,10 @@
 
 int MeshPrograms::index(const Features& f) {
     const int shadows = f.lit ? std::clamp(f.shadows, 0, 2) : 0;
+    const int twoSided = f.lit && f.twoSided ? 1 : 0;
     const int fog = std::clamp(f.fog, 0, 3);
-    return (((int(f.lit) * 2 + int(f.textured)) * 2 + int(f.additive)) * 3 + shadows) * 4 + fog;
+    return ((((int(f.lit) * 2 + int(f.textured)) * 2 + int(f.additive)) * 2 + twoSided) * 3 + shadows) * 4 +
+           fog;
 }
 
 void MeshPrograms::setFrame(const FrameUniforms& frame) {
@@ -20,11 +22,14 @@ ShaderProgram& MeshPrograms::use(const Features& features) {
     Entry& e = programs_[size_t(index(features))];
     if (!e.program) {
         const int shadows = features.lit ? std::clamp(features.shadows, 0, 2) : 0;
-        const std::string defines = "#define LIT " + std::to_string(int(features.lit)) +
-                                    "\n#define TEXTURED " + std::to_string(int(features.textured)) +
-                                    "\n#define ADDITIVE " + std::to_string(int(features.additive)) +
-                                    "\n#define SHADOWS " + std::to_string(shadows) + "\n#define FOG " +
-                                    std::to_string(std::clamp(features.fog, 0, 3)) + "\n";
+        auto line = [](const char* name, int value) {
+            return std::string("#define ") + name + " " + std::to_string(value) + "\n";
+        };
+        const std::string defines = line("LIT", int(features.lit)) +
+                                    line("TEXTURED", int(features.textured)) +
+                                    line("ADDITIVE", int(features.additive)) +
+                                    line("TWO_SIDED", int(features.lit && features.twoSided)) +
+                                    line("SHADOWS", shadows) + line("FOG", std::clamp(features.fog, 0, 3));
         e.program =
             std::make_unique<ShaderProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
         e.program->use();

@@ -16,6 +16,7 @@ class MeshPrograms {
         bool lit = true;
         bool textured = true;
         bool additive = false;  // fades out in fog instead of turning fog-coloured
+        bool twoSided = false;  // back faces drawn too, lit from their own side; lit only
         int shadows = 0;        // 0 none, 1 hard, 2 soft; lit only
         int fog = 0;            // 0 off, 1 linear, 2 exponential, 3 exponential squared
     };
@@ -39,7 +40,7 @@ class MeshPrograms {
     int builtCount() const;
 
   private:
-    static constexpr int kVariants = 2 * 2 * 2 * 3 * 4;
+    static constexpr int kVariants = 2 * 2 * 2 * 2 * 3 * 4;
     static int index(const Features& f);
     struct Entry {
         std::unique_ptr<ShaderProgram> program;

@@ -473,6 +473,7 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     features.lit = m.lit;
     features.textured = texture != cache_.whiteTexture();
     features.additive = m.transparent && m.additive;
+    features.twoSided = m.doubleSided;
     features.shadows = item.receiveShadows && m.lit ? frameShadows_ : 0;
     features.fog = fogFor(item);
     ShaderProgram& program = meshPrograms_.use(features);
