@@ -213,11 +213,14 @@ out vec4 fragColor;
 void main() {
   vec3 dir = normalize(vRay);
   float h = dir.y;
-  vec3 c = h >= 0.0 ? mix(uHorizon.rgb, uZenith.rgb, pow(h, 0.45))
-                    : mix(uHorizon.rgb, uGround.rgb, min(1.0, pow(-h, 0.35)));
+  // Above the horizon towards the zenith, below it towards the ground: one power of the height for
+  // either side.
+  bool up = h >= 0.0;
+  float t = pow(abs(h), up ? 0.45 : 0.35);
+  vec3 c = mix(uHorizon.rgb, up ? uZenith.rgb : uGround.rgb, up ? t : min(1.0, t));
   float toSun = dot(dir, -uSunDirection);
   float disc = smoothstep(uSunCos - 0.00015, uSunCos + 0.00015, toSun);
-  // The glow's powers by squaring: x^6 and x^48.
+  // The glow's powers by multiplying: x^6 and x^48.
   float s = max(toSun, 0.0);
   float s2 = s * s;
   float s6 = s2 * s2 * s2;
@@ -264,14 +267,25 @@ void main() {
   vec2 slope = vec2(cos(p.x * 1.0 + t * 1.3) + 0.6 * cos((p.x + p.y) * 1.7 + t * 1.9),
                     cos(p.y * 1.2 - t * 1.1) + 0.5 * cos((p.y - p.x) * 2.3 + t * 2.1));
   vec3 n = normalize(vec3(-slope.x * uWaveStrength, 1.0, -slope.y * uWaveStrength));
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 eye = uCameraPosition - vWorld;
+  float toEyeInverse = inversesqrt(dot(eye, eye));
+  vec3 toEye = eye * toEyeInverse;
   float facing = max(dot(n, toEye), 0.0);
-  float fresnel = clamp((0.02 + 0.98 * pow(1.0 - facing, 5.0)) * uReflectivity, 0.0, 1.0);
+  // The powers by multiplying: (1 - facing)^5 for the Fresnel term, x^180 = x^128 x^32 x^16 x^4 for
+  // the sun's highlight (cheaper than pow's logarithm and exponential on every pixel of the sea).
+  float f = 1.0 - facing;
+  float f2 = f * f;
+  float fresnel = clamp((0.02 + 0.98 * (f2 * f2 * f)) * uReflectivity, 0.0, 1.0);
   vec3 c = mix(uRefraction, uReflection, fresnel);
   vec3 h = normalize(toEye - uSunDirection);
-  c += uSunColor * pow(max(dot(n, h), 0.0), 180.0) * uSunSpecular;
+  float x = max(dot(n, h), 0.0);
+  float x4 = (x * x) * (x * x);
+  float x16 = (x4 * x4) * (x4 * x4);
+  float x32 = x16 * x16;
+  float x128 = (x32 * x32) * (x32 * x32);
+  c += uSunColor * (x128 * x32 * x16 * x4) * uSunSpecular;
 #if FOG
-  c = mix(uFogColor.rgb, c, fogKeep(distance(vWorld, uCameraPosition)));
+  c = mix(uFogColor.rgb, c, fogKeep(dot(eye, eye) * toEyeInverse));
 #endif
   fragColor = vec4(c, 1.0);
 }
