@@ -188,7 +188,9 @@ void Renderer::beginGUI(World& world) {
     if (ScenePass::passTiming()) glFinish();
     const auto start = Clock::now();
     guiStart_ = start;
-    gui_->beginFrame(context_->width(), context_->height());
+    // A frame that is not drawn builds no immediate-mode frame: Gui only draws, so nothing reads it,
+    // and Gui::active() says so, as in a run without a renderer.
+    if (drawing_) gui_->beginFrame(context_->width(), context_->height());
     Gui::beginPass();
     renderMs_ += msSince(start);
 }
@@ -196,7 +198,7 @@ void Renderer::beginGUI(World& world) {
 void Renderer::endGUI(World& world) {
     const auto start = Clock::now();
     Gui::endPass();
-    DevOverlay::draw(stats_, wallFrameMs_);
+    if (drawing_) DevOverlay::draw(stats_, wallFrameMs_);
     gui_->endFrame(drawing_);
     if (ScenePass::passTiming()) {
         glFinish();
