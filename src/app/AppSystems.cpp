@@ -36,6 +36,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     }
     Screen::setSize(window ? window->context().width() : o.width,
                     window ? window->context().height() : o.height);
+    // Without a renderer no frame of the run is ever drawn.
+    Screen::setSeen(window != nullptr);
 
     InputSystem::Options io;
     io.useSdl = !o.headless;  // a headless run is deterministic: only its script gives input
