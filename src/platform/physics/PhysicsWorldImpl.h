@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -57,7 +58,7 @@ struct PhysicsWorld::Impl {
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     // The on-screen controls' colliders: queried by the click ray only, never simulated.
     btCollisionDispatcher uiDispatcher{&config};
     btDbvtBroadphase uiBroadphase;
