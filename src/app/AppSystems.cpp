@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/pages/SceneSounds.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
@@ -70,6 +71,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     } else {
         ao.output = o.headless ? AudioSystem::Output::None : AudioSystem::Output::Device;
     }
+    // Without an output no sound is mixed: the music need not be made.
+    SceneSounds::setMusicHeard(ao.output != AudioSystem::Output::None);
     audio = world.addSystem(std::make_unique<AudioSystem>(ao));
     if (!o.recordAudio.empty() && !audio->recording()) {
         Log::error("cannot record the sound to {}", o.recordAudio);
