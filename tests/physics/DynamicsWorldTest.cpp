@@ -1,7 +1,8 @@
 // DynamicsWorld walks only the objects that can move: the same scene stepped in it and in Bullet's own
 // btDiscreteDynamicsWorld must come out bit for bit the same, through sleeping piles, a hinge, a
 // kinematic pusher, triggers, and static colliders coming and going (which reorders Bullet's array).
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -122,14 +123,17 @@ struct Scene {
     }
 };
 
-bool sameBits(const btTransform& a, const btTransform& b) {
-    btScalar x[16], y[16];
-    a.getOpenGLMatrix(x);
-    b.getOpenGLMatrix(y);
-    return std::memcmp(x, y, sizeof(x)) == 0;
+// Bit for bit: -0 and 0 differ, and a NaN equals the same NaN.
+bool sameBits(btScalar a, btScalar b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 bool sameBits(const btVector3& a, const btVector3& b) {
-    return std::memcmp(a.m_floats, b.m_floats, sizeof(btScalar) * 3) == 0;
+    return sameBits(a.x(), b.x()) && sameBits(a.y(), b.y()) && sameBits(a.z(), b.z());
+}
+bool sameBits(const btTransform& a, const btTransform& b) {
+    for (int row = 0; row < 3; ++row)
+        if (!sameBits(a.getBasis()[row], b.getBasis()[row])) return false;
+    return sameBits(a.getOrigin(), b.getOrigin());
 }
 
 TEST(DynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
