@@ -16,6 +16,7 @@ std::shared_ptr<Image> blank(glm::vec2 size) {
     auto img = std::make_shared<Image>(std::max(4, int(std::lround(size.x * UiArt::kPixelsPerUnit))),
                                        std::max(4, int(std::lround(size.y * UiArt::kPixelsPerUnit))));
     img->repeat = false;
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     return img;
 }
 }  // namespace

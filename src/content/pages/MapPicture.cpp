@@ -38,6 +38,7 @@ std::shared_ptr<Image> MapPicture::get(const WorldData* world) {
 
 std::shared_ptr<Image> MapPicture::draw(const WorldData* world) {
     auto img = std::make_shared<Image>(kPixels, kPixels);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     Canvas c(*img);
     const float metresPerPixel = kWorldSize / float(kPixels);
     auto toPixel = [&](glm::vec2 xz) {

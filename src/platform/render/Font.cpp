@@ -74,6 +74,8 @@ Font::Font(const std::string& ttfPath) {
     auto image = std::make_shared<Image>(kAtlasWidth, kAtlasHeight, glm::u8vec4(255, 255, 255, 0));
     for (size_t i = 0; i < alpha.size(); ++i) image->rgba[i * 4 + 3] = alpha[i];
     image->repeat = false;
+    image->alphaOnly = true;
+    image->freeAfterUpload = true;
     atlas_ = image;
 
     for (size_t r = 0; r < std::size(kRanges); ++r) {

@@ -51,6 +51,13 @@ void GuiRenderer::beginFrame(int width, int height) {
     ImGui::SetCurrentContext(imgui_);
     gCurrent = this;
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontPixelsFreed_) {
+        // The first NewFrame uploaded the font atlas; its pixels (1.25 MiB) and the font file (0.7 MiB)
+        // are read by nothing else, since the atlas is never rebuilt (labels scale the one size).
+        ImGui::GetIO().Fonts->ClearTexData();
+        ImGui::GetIO().Fonts->ClearInputData();
+        fontPixelsFreed_ = true;
+    }
     ImGui_ImplSDL2_NewFrame();
     // The drawable size, which the offscreen picture and high-density screens need.
     ImGuiIO& io = ImGui::GetIO();

@@ -16,6 +16,14 @@ struct Image {
     bool repeat = true;  // false: clamp to the edge (icons, atlases)
     bool smooth = true;  // false: nearest pixel (pixel art, masks)
     int anisoLevel = 1;  // 1: off; above 1 asks for anisotropic filtering (see GraphicsQuality)
+    // Only the alpha matters (the colour is white): the texture goes up as one channel, a quarter of
+    // the memory, and samples as (1, 1, 1, alpha) all the same.
+    bool alphaOnly = false;
+    // Drawn once and never read again on the CPU (the game's textures drawn in code): a renderer that
+    // frees uploaded copies (Renderer::setFreeUploadedCopies) drops the pixels after its upload and
+    // keeps its texture; the size, the sampling and the version stay. `freed` says it happened.
+    bool freeAfterUpload = false;
+    bool freed = false;
 
     Image() = default;
     Image(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0}) : width(w), height(h), rgba(size_t(w) * h * 4) {
@@ -39,4 +47,9 @@ struct Image {
         rgba[i + 3] = c.w;
     }
     void markChanged() { ++version; }
+    // Drops the pixels (see freeAfterUpload).
+    void freePixels() {
+        std::vector<uint8_t>().swap(rgba);
+        freed = true;
+    }
 };

@@ -54,6 +54,10 @@ Renderer::~Renderer() {
     context_.reset();
 }
 
+void Renderer::setFreeUploadedCopies(bool free) {
+    cache_->setFreeUploadedCopies(free);
+}
+
 bool Renderer::offscreen() const {
     return context_->offscreen();
 }

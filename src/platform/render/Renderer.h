@@ -49,6 +49,9 @@ class Renderer : public EngineSystem {
     void setUploadBudget(size_t bytes) { uploadBudget_ = bytes; }
     size_t uploadBudget() const { return uploadBudget_; }
     static constexpr size_t kDefaultUploadBudget = size_t(2) << 20;
+    // On: meshes and images marked freeAfterUpload drop their CPU copy once uploaded (see GpuCache);
+    // for the one renderer of a game run.
+    void setFreeUploadedCopies(bool free);
 
     // --- Window ---
     void handleEvent(const SDL_Event& event);
