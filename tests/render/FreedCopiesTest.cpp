@@ -107,8 +107,9 @@ TEST_F(FreedCopies, ARendererWithoutTheUploadDrawsNothingOfAFreedMeshAndSaysSo) 
     EXPECT_TRUE(Log::recentContains("cannot go up again"));
 }
 
-TEST_F(FreedCopies, AnAlphaOnlyPictureSamplesAsWhiteWithItsAlpha) {
-    // The same coverage as a full RGBA picture and as one channel, nearest and through the mipmaps.
+TEST_F(FreedCopies, AnAlphaMaskSamplesAsWhiteWithItsAlpha) {
+    // The same coverage as a full RGBA picture and as a mask of one byte a pixel, nearest and through
+    // the mipmaps.
     for (const bool smooth : {false, true}) {
         SCOPED_TRACE(smooth);
         while (GameObject* old = GameObject::find("Picture")) {
@@ -116,12 +117,15 @@ TEST_F(FreedCopies, AnAlphaOnlyPictureSamplesAsWhiteWithItsAlpha) {
             frame();
         }
         auto rgba = halfCovered({255, 255, 255, 255});
-        auto alpha = halfCovered({255, 255, 255, 255});
-        rgba->smooth = alpha->smooth = smooth;
-        alpha->alphaOnly = true;
+        std::vector<uint8_t> coverage;
+        for (size_t i = 3; i < rgba->rgba.size(); i += 4) coverage.push_back(rgba->rgba[i]);
+        auto mask = std::make_shared<Image>(Image::alphaMask(16, 16, coverage));
+        EXPECT_EQ(mask->rgba.size(), 16u * 16u);
+        EXPECT_EQ(mask->at(12, 3), glm::u8vec4(255, 255, 255, 128));
+        rgba->smooth = mask->smooth = smooth;
         MeshRenderer* r = picture(0.0f, rgba);
         const Image full = frame();
-        r->material->mainTexture = alpha;
+        r->material->mainTexture = mask;
         EXPECT_EQ(differing(frame(), full, 1), 0);
         int white = 0;
         for (int x = 0; x < kWidth; ++x) white += px(full, x, kHeight / 2).x > 200;

@@ -14,7 +14,8 @@ glm::vec4 toFloats(glm::u8vec4 c) {
 }  // namespace
 
 Canvas::Canvas(Image& image) : image_(image) {
-    const size_t bytes = size_t(std::max(image_.width, 0)) * size_t(std::max(image_.height, 0)) * 4;
+    const size_t bytes =
+        size_t(std::max(image_.width, 0)) * size_t(std::max(image_.height, 0)) * size_t(image_.channels());
     if (image_.rgba.size() < bytes) {
         image_.rgba.assign(bytes, 0);
         image_.freed = false;

@@ -241,7 +241,7 @@ GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
         }
         return white_;
     }
-    if (image->rgba.size() < size_t(image->width) * image->height * 4) return white_;
+    if (image->rgba.size() < size_t(image->width) * image->height * size_t(image->channels())) return white_;
     TextureEntry& e = textures_[image.get()];
     if (e.id == 0 || e.owner.lock() != image || e.version != image->version) {
         if (e.id == 0) glGenTextures(1, &e.id);
@@ -254,22 +254,16 @@ GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
 }
 
 void GpuCache::upload(const Image& img, GLuint id) {
-    // Bottom row first, so uv (0, 0) is the picture's bottom-left corner. An alpha-only picture goes up
-    // as its alpha channel alone, read back as (1, 1, 1, alpha) through the texture's swizzle.
-    const int channels = img.alphaOnly ? 1 : 4;
+    // Bottom row first, so uv (0, 0) is the picture's bottom-left corner. An alpha mask goes up as one
+    // channel, read back as (1, 1, 1, alpha) through the texture's swizzle.
+    const int channels = img.channels();
     const GLint internal = img.alphaOnly ? GL_R8 : GL_RGBA8;
     const GLenum format = img.alphaOnly ? GL_RED : GL_RGBA;
-    const size_t pixels = size_t(img.width) * img.height;
-    std::vector<uint8_t> flipped(pixels * size_t(channels));
-    const size_t row = size_t(img.width) * 4;
-    for (int y = 0; y < img.height; ++y) {
-        const uint8_t* from = img.rgba.data() + size_t(y) * row;
-        uint8_t* to = flipped.data() + size_t(img.height - 1 - y) * size_t(img.width) * size_t(channels);
-        if (img.alphaOnly)
-            for (int x = 0; x < img.width; ++x) to[x] = from[size_t(x) * 4 + 3];
-        else
-            std::copy_n(from, row, to);
-    }
+    std::vector<uint8_t> flipped(size_t(img.width) * img.height * size_t(channels));
+    const size_t row = size_t(img.width) * size_t(channels);
+    for (int y = 0; y < img.height; ++y)
+        std::copy_n(img.rgba.data() + size_t(y) * row, row,
+                    flipped.data() + size_t(img.height - 1 - y) * row);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE,
