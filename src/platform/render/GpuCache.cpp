@@ -229,12 +229,16 @@ void GpuCache::bind(const GpuMesh& m) {
 
 GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
     if (!image || image->width <= 0 || image->height <= 0) return white_;
+    const bool uploaded = [&] {
+        const auto found = textures_.find(image.get());
+        return found != textures_.end() && found->second.id != 0 && found->second.owner.lock() == image &&
+               found->second.version == image->version;
+    }();
+    // A picture drawn on first need is drawn now, unless this cache already holds it.
+    if (!uploaded && image->painter) image->ensurePixels();
     if (image->freed && image->rgba.empty()) {
         // Its pixels went after an upload: only that upload can show it.
-        const auto found = textures_.find(image.get());
-        if (found != textures_.end() && found->second.id != 0 && found->second.owner.lock() == image &&
-            found->second.version == image->version)
-            return found->second.id;
+        if (uploaded) return textures_[image.get()].id;
         if (!warnedFreed_) {
             Log::warn("renderer: a texture whose pixels were freed after another upload cannot go up again");
             warnedFreed_ = true;

@@ -4,6 +4,7 @@
 // as a texture on first use and again after `markChanged()`. As a texture, uv (0, 0) is the picture's
 // bottom-left corner and (1, 1) its top-right one.
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct Image {
     // keeps its texture; the size, the sampling and the version stay. `freed` says it happened.
     bool freeAfterUpload = false;
     bool freed = false;
+    // Draws the picture into its (cleared) pixels when they are first needed: a picture made ahead that
+    // is never shown (a hidden page's plate) costs no pixels, and freed ones can be drawn again. One
+    // with a painter may hold no pixels; ensurePixels() makes them.
+    std::function<void(Image&)> painter;
 
     Image() = default;
     Image(int w, int h, glm::u8vec4 fill = {0, 0, 0, 0}) : width(w), height(h), rgba(size_t(w) * h * 4) {
@@ -68,6 +73,18 @@ struct Image {
         rgba[i + 3] = c.w;
     }
     void markChanged() { ++version; }
+    // Whether the pixels are there; with a painter, draws them first when they are not.
+    bool ensurePixels() {
+        const size_t bytes =
+            size_t(width > 0 ? width : 0) * size_t(height > 0 ? height : 0) * size_t(channels());
+        if (rgba.size() >= bytes) return bytes > 0;
+        if (!painter) return false;
+        rgba.assign(bytes, 0);
+        freed = false;
+        const std::function<void(Image&)> paint = painter;  // the painter may replace itself
+        paint(*this);
+        return true;
+    }
     // Drops the pixels (see freeAfterUpload).
     void freePixels() {
         std::vector<uint8_t>().swap(rgba);
