@@ -107,6 +107,45 @@ TEST_F(FreedCopies, ARendererWithoutTheUploadDrawsNothingOfAFreedMeshAndSaysSo) 
     EXPECT_TRUE(Log::recentContains("cannot go up again"));
 }
 
+TEST_F(FreedCopies, APaintedPictureIsDrawnWhenFirstShownAndAgainForAnotherRenderer) {
+    int painted = 0;
+    auto image = std::make_shared<Image>();
+    image->width = image->height = 16;
+    image->freeAfterUpload = true;
+    image->painter = [&painted](Image& target) {
+        ++painted;
+        EXPECT_EQ(target.rgba.size(), 16u * 16u * 4u) << "cleared pixels to draw on";
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 8; ++x) target.set(x, y, {0, 0, 255, 255});
+    };
+    MeshRenderer* r = picture(0.0f, image);
+    r->setEnabled(false);
+    frame();
+    EXPECT_EQ(painted, 0) << "not shown, not drawn";
+    EXPECT_TRUE(image->rgba.empty());
+
+    r->setEnabled(true);
+    const Image reference = frame();
+    EXPECT_EQ(painted, 1);
+    int blue = 0;
+    for (int x = 0; x < kWidth; ++x) blue += px(reference, x, kHeight / 2).z > 200;
+    EXPECT_GT(blue, 10);
+    renderer->setFreeUploadedCopies(true);
+    image->markChanged();
+    EXPECT_EQ(differing(frame(), reference), 0);
+    EXPECT_EQ(painted, 1) << "its pixels were still there";
+    EXPECT_TRUE(image->freed);
+    EXPECT_EQ(differing(frame(), reference), 0);
+
+    // Another renderer draws it again from its painter.
+    world.reset();
+    SetUp();
+    picture(0.0f, image);
+    EXPECT_EQ(differing(frame(), reference), 0);
+    EXPECT_EQ(painted, 2);
+    EXPECT_FALSE(Log::recentContains("cannot go up again"));
+}
+
 TEST_F(FreedCopies, AnAlphaMaskSamplesAsWhiteWithItsAlpha) {
     // The same coverage as a full RGBA picture and as a mask of one byte a pixel, nearest and through
     // the mipmaps.

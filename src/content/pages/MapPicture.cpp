@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/toolkit/Canvas.h"
 #include "content/world/IslandShape.h"
@@ -30,7 +31,11 @@ std::shared_ptr<Image> MapPicture::get(const WorldData* world) {
     static std::shared_ptr<Image> shared;
     static const WorldData* drawnFor = nullptr;
     if (!shared || drawnFor != world) {
-        shared = draw(world);
+        // Drawn when first shown (a few hundredths of a second, and 1 MiB): most runs never open the map.
+        shared = std::make_shared<Image>();
+        shared->width = shared->height = kPixels;
+        shared->freeAfterUpload = true;
+        shared->painter = [world](Image& target) { target.rgba = std::move(draw(world)->rgba); };
         drawnFor = world;
     }
     return shared;
