@@ -1,6 +1,7 @@
 // An island streamed out and in again under the game's renderer, which frees the CPU copies of what it
 // uploaded: made again from parts still held (their meshes already freed) or prepared afresh, it looks
 // and collides as it did.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ class IslandReload : public ::testing::Test {
         GameObject* cam = GameObject::create("Cam");
         cam->transform()->setPosition(centre + glm::vec3(0.0f, 1800.0f, 0.0f));
         cam->transform()->setEulerAngles({90.0f, 0.0f, 0.0f});
-        cam->addComponent<Camera>()->clearFlags = Camera::ClearFlags::SolidColor;
+        auto* camera = cam->addComponent<Camera>();
+        camera->clearFlags = Camera::ClearFlags::SolidColor;
+        camera->farClipPlane = 4000.0f;
         GameObject* sun = GameObject::create("Sun");
         sun->transform()->setEulerAngles({50.0f, 30.0f, 0.0f});
         sun->addComponent<Light>();
@@ -132,6 +135,11 @@ TEST_F(IslandReload, LooksAndCollidesTheSameFromHeldPartsAndFromAFreshBuild) {
     const Image picture = frame();
     const std::vector<Hit> hits = probe();
     const RenderedBounds bounds = RenderedBounds::of(first);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < picture.rgba.size(); i += 4)
+        colours.insert(uint32_t(picture.rgba[i]) << 16 | uint32_t(picture.rgba[i + 1]) << 8 |
+                       picture.rgba[i + 2]);
+    ASSERT_GT(colours.size(), 200u) << "the picture shows the island's ground, not a plain clear";
     int land = 0;
     for (const Hit& h : hits) land += h.hit && h.point.y > 1.0f;
     ASSERT_GT(land, 10) << "the rays meet the island's hills";
