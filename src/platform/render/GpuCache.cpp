@@ -229,16 +229,14 @@ void GpuCache::bind(const GpuMesh& m) {
 
 GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
     if (!image || image->width <= 0 || image->height <= 0) return white_;
-    const bool uploaded = [&] {
-        const auto found = textures_.find(image.get());
-        return found != textures_.end() && found->second.id != 0 && found->second.owner.lock() == image &&
-               found->second.version == image->version;
-    }();
-    // A picture drawn on first need is drawn now, unless this cache already holds it.
-    if (!uploaded && image->painter) image->ensurePixels();
+    const auto found = textures_.find(image.get());
+    if (found != textures_.end() && found->second.id != 0 && found->second.version == image->version &&
+        found->second.owner.lock() == image)
+        return found->second.id;  // up already (its pixels may be gone since)
+    // A picture drawn on first need is drawn now.
+    if (image->painter) image->ensurePixels();
     if (image->freed && image->rgba.empty()) {
-        // Its pixels went after an upload: only that upload can show it.
-        if (uploaded) return textures_[image.get()].id;
+        // Its pixels went after another cache's upload.
         if (!warnedFreed_) {
             Log::warn("renderer: a texture whose pixels were freed after another upload cannot go up again");
             warnedFreed_ = true;
@@ -246,14 +244,12 @@ GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
         return white_;
     }
     if (image->rgba.size() < size_t(image->width) * image->height * size_t(image->channels())) return white_;
-    TextureEntry& e = textures_[image.get()];
-    if (e.id == 0 || e.owner.lock() != image || e.version != image->version) {
-        if (e.id == 0) glGenTextures(1, &e.id);
-        e.owner = image;
-        e.version = image->version;
-        upload(*image, e.id);
-        if (freeUploadedCopies_ && image->freeAfterUpload) image->freePixels();
-    }
+    TextureEntry& e = found != textures_.end() ? found->second : textures_[image.get()];
+    if (e.id == 0) glGenTextures(1, &e.id);
+    e.owner = image;
+    e.version = image->version;
+    upload(*image, e.id);
+    if (freeUploadedCopies_ && image->freeAfterUpload) image->freePixels();
     return e.id;
 }
 
