@@ -29,6 +29,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
         ro.loadingPicture = !o.headless;
         try {
             window = std::make_unique<Renderer>(ro);
+            // The run's only renderer: what it uploaded need not stay on the CPU too.
+            window->setFreeUploadedCopies(true);
         } catch (const std::exception& e) {
             Log::error("{}", e.what());
             exitCode = 1;

@@ -80,6 +80,13 @@ bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBro
 // ---------------------------------------------------------------------------------------------------
 // Impl
 
+btDefaultCollisionConstructionInfo physicsPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;

@@ -49,12 +49,17 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's pools of contact manifolds and collision algorithms, made up front and written through
+// (every page resident). Bullet's default of 4096 each is 4.2 MiB; a flight keeps a few dozen pairs
+// near a body, and a full pool falls back to the heap, so a small pool changes nothing but memory.
+btDefaultCollisionConstructionInfo physicsPools();
+
 struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physicsPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
