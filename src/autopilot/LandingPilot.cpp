@@ -42,6 +42,7 @@ constexpr float kFlareFootFrom = 2.0f;  // m
 // floats them past their zones.
 constexpr float kFastFlareSinkMargin = 1.0f;  // m/s
 constexpr float kFastFlarePowerUpTo = 63.0f;  // m/s of approach speed
+constexpr float kWheelsDown = 0.15f;          // m over the runway at which the flare has touched down
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -395,6 +396,7 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     observe(p, dt);
     footInTurn_ = false;
     at_ = place(p.position);
+    height_ = p.position.y - elevation_;
     switch (stage_) {
         case Stage::Transit:
             return transit(p, dt);
@@ -554,7 +556,9 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
 PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
-    if (height < 0.5f) {
+    // The wheels on the runway (standing on them the aircraft's origin lies within a few cm of the
+    // surface): idle, brakes and the nose down only then; earlier the last half metre fell unflared.
+    if (height < kWheelsDown) {
         setStage(Stage::Rollout, p);
         return rollout(p);
     }
@@ -677,8 +681,8 @@ std::string LandingPilot::traceText() const {
     static const char* names[] = {"transit", "final",     "flare",   "rollout",
                                   "creep",   "turnabout", "stopped", "go-around"};
     return fmt::format(
-        "landing={}{}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
+        "landing={}{}{} along={:.0f} across={:.1f} height={:.2f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
         "R={:.0f} goarounds={}",
         names[int(stage_)], viaDownwind_ ? "(downwind)" : "", reversed_ ? "(reversed)" : "", at_.along,
-        at_.across, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_);
+        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_);
 }

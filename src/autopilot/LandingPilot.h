@@ -154,4 +154,5 @@ class LandingPilot {
     // Last values for the trace.
     float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
     Place at_;
+    float height_ = 0.0f;  // m over the runway
 };
