@@ -42,6 +42,8 @@ constexpr float kFlareFootFrom = 2.0f;  // m
 // floats them past their zones.
 constexpr float kFastFlareSinkMargin = 1.0f;  // m/s
 constexpr float kFastFlarePowerUpTo = 63.0f;  // m/s of approach speed
+// The runway's aim point, where its approach lights stand: this far (m) past its threshold.
+constexpr float kRunwayAimPoint = 300.0f;
 constexpr float kWheelsDown = 0.15f;          // m over the runway at which the flare has touched down
 
 float trackOf(const AircraftPose& p) {
@@ -70,6 +72,8 @@ glm::vec2 alongZone(const PilotView::FinishZone& zone, const glm::vec3& at) {
 void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zone, float /*cruiseSpeed*/,
                          float liftOffSpeed, bool ringsOnFinal) {
     zone_ = zone;
+    // Rings on the final hang on the glide path to the zone's own aim point.
+    aimAtRunway_ = !ringsOnFinal;
     if (liftOffSpeed > 5.0f) liftOffSpeed_ = liftOffSpeed;
     approachSpeed_ = approachFactor * liftOffSpeed_;
     transitSpeed_ = transitFactor * liftOffSpeed_;
@@ -142,6 +146,39 @@ void LandingPilot::setDirection(bool reversed) {
     aim_ = zone_.centre - runwayForward_ * (zone_.length * 0.5f - margin);
     zoneStart_ = -margin;
     zoneEnd_ = zone_.length - margin;
+    haveRunway_ = false;
+    findRunway();
+}
+
+void LandingPilot::findRunway() {
+    // The runway under the zone, and its aim point for this direction (m along from the zone's).
+    const glm::vec3 zoneStart = zone_.centre - runwayForward_ * (zone_.length * 0.5f);
+    std::optional<PilotView::Runway> runway = PilotView::runwayAt(zone_.centre, 50.0f);
+    if (!runway) runway = PilotView::runwayAt(zoneStart, 50.0f);
+    if (runway && std::abs(glm::dot(runway->forward, runwayForward_)) > 0.95f) {
+        const float along = glm::dot(runway->forward, runwayForward_) > 0.0f ? 1.0f : -1.0f;
+        const glm::vec3 threshold = runway->centre - along * runway->forward * (runway->length * 0.5f);
+        const glm::vec3 d = threshold - aim_;
+        runwayThreshold_ = glm::dot(glm::vec3(d.x, 0.0f, d.z), runwayForward_);
+        runwayEnd_ = runwayThreshold_ + runway->length;
+        haveRunway_ = true;
+        if (aimAtRunway_) aimAtRunwayAimPoint();
+    }
+}
+
+void LandingPilot::aimAtRunwayAimPoint() {
+    // Touch down at the runway's aim point (the approach lights beside it), as long as the roll from
+    // there at the approach speed still stops inside the zone, neither short of it nor past it.
+    const float roll = approachSpeed_ * approachSpeed_ / 8.0f + 30.0f;
+    const float runwayAim = runwayThreshold_ + kRunwayAimPoint;
+    const float shift = std::clamp(runwayAim, zoneStart_ + 40.0f - roll, zoneEnd_ - 50.0f - roll);
+    if (!(shift < 0.0f || shift > 0.0f)) return;
+    aim_ += runwayForward_ * shift;
+    zoneStart_ -= shift;
+    zoneEnd_ -= shift;
+    runwayThreshold_ -= shift;
+    runwayEnd_ -= shift;
+    at_ = place(lastPosition_);
 }
 
 float LandingPilot::approachLength(const AircraftPose& p) {
@@ -395,8 +432,15 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     handoffs_ = 0;
     observe(p, dt);
     footInTurn_ = false;
+    lastPosition_ = p.position;
     at_ = place(p.position);
     height_ = p.position.y - elevation_;
+    // The runway's island may load only as the aircraft comes near: look again now and then.
+    sinceRunwayLook_ += dt;
+    if (!haveRunway_ && sinceRunwayLook_ > 1.0f) {
+        sinceRunwayLook_ = 0.0f;
+        findRunway();
+    }
     switch (stage_) {
         case Stage::Transit:
             return transit(p, dt);
@@ -682,7 +726,8 @@ std::string LandingPilot::traceText() const {
                                   "creep",   "turnabout", "stopped", "go-around"};
     return fmt::format(
         "landing={}{}{} along={:.0f} across={:.1f} height={:.2f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
-        "R={:.0f} goarounds={}",
+        "R={:.0f} goarounds={} zone=[{:.0f},{:.0f}] runway=[{:.0f},{:.0f}]",
         names[int(stage_)], viaDownwind_ ? "(downwind)" : "", reversed_ ? "(reversed)" : "", at_.along,
-        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_);
+        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_, zoneStart_, zoneEnd_,
+        haveRunway_ ? runwayThreshold_ : 0.0f, haveRunway_ ? runwayEnd_ : 0.0f);
 }

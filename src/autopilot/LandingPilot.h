@@ -67,6 +67,8 @@ class LandingPilot {
     void planApproach(const AircraftPose& pose);
     // The runway's frame for a landing along the zone (`reversed` false) or the other way.
     void setDirection(bool reversed);
+    void findRunway();
+    void aimAtRunwayAimPoint();
     // m of flight from here to the aim point by the approach `planApproach` would plan, turns included.
     float approachLength(const AircraftPose& pose);
     // Radius (m) of a level turn at `speed` m/s and `bank` degrees, as learned.
@@ -123,6 +125,11 @@ class LandingPilot {
     glm::vec3 aim_{0.0f};  // the aim point on the centre line
     glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
     float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
+    bool haveRunway_ = false;                  // a runway under the zone, along it
+    float runwayThreshold_ = 0.0f, runwayEnd_ = 0.0f;  // m along from the aim point
+    float sinceRunwayLook_ = 0.0f;                     // s
+    bool aimAtRunway_ = true;  // the aim point moves to the runway's own once the runway is seen
+    glm::vec3 lastPosition_{0.0f};
     bool reversed_ = false;                    // landing against the zone's direction, to turn round in it
     int turnaboutSide_ = 1;                    // +1 turns right on the ground
     bool viaDownwind_ = false;   // joining from ahead or abeam: first to the point beside the gate
