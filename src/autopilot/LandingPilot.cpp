@@ -44,7 +44,19 @@ constexpr float kFastFlareSinkMargin = 1.0f;  // m/s
 constexpr float kFastFlarePowerUpTo = 63.0f;  // m/s of approach speed
 // The runway's aim point, where its approach lights stand: this far (m) past its threshold.
 constexpr float kRunwayAimPoint = 300.0f;
-constexpr float kWheelsDown = 0.15f;          // m over the runway at which the flare has touched down
+constexpr float kWheelsDown = 0.15f;  // m over the runway at which the flare has touched down
+// A fast aircraft's flare begins this many seconds of its sink over the runway (s).
+constexpr float kFastFlareLead = 3.0f;
+// A fast aircraft's flare: the lever at the top of the lower band (the wing lifts about half), over
+// the 0.35 under which this model lowers a slow aircraft's nose while its engines idle, a push the
+// flare's pull would have to beat.
+constexpr float kFastFlareThrottle = 0.4f;
+constexpr float kFastFlarePitchGain = 0.5f;      // yoke per degree of pitch error
+constexpr float kFastFlarePitchDamping = 0.18f;  // yoke per degree per second of pitch rate
+// On the centre line the rudder helps a sluggish aircraft only for track errors over this (degrees):
+// the fighter's nose answers a kick at once and its track seconds later, so kicks at 8 degrees
+// swung it 25 degrees either side of the line all the final.
+constexpr float kFootOnLineFrom = 20.0f;
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -558,7 +570,14 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
-    if (height < 4.0f + 0.04f * approachSpeed_ && at_.along > -400.0f) {
+    // A fast aircraft sinks several m/s down the path and its nose comes up slowly: its flare begins
+    // kFastFlareLead seconds of the sink over the runway.
+    const bool fast = approachSpeed_ >= kGentleFlareSpeed;
+    const float flareFrom =
+        std::max(4.0f + 0.04f * approachSpeed_, fast ? kFastFlareLead * -p.velocity.y : 0.0f);
+    if (height < flareFrom && at_.along > -400.0f) {
+        flareHeight_ = std::max(height, 1.0f);
+        flareSink_ = std::max(-p.velocity.y, 1.0f);
         setStage(Stage::Flare, p);
         return flare(p, dt);
     }
@@ -588,10 +607,12 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     // On the line the rudder's kicks only for the bigger errors: the nose answers them at once but the
     // track only later, and kicks at every small error set up a swing across the line.
     const bool onLine = stabilised_ && std::abs(at_.across) < 60.0f;
-    c.rudder = footForTurn(centreLineCourse(), p, onLine ? 8.0f : 4.0f);
+    c.rudder = footForTurn(centreLineCourse(), p, onLine ? kFootOnLineFrom : 4.0f);
     const float climb =
         std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
+    // What holds the nose where it is: the flare's yoke starts from it.
+    flareYoke_ += (c.pitch - flareYoke_) * std::clamp(dt / 2.0f, 0.0f, 1.0f);
     c.gearDown = true;
     c.flapsDown = stabilised_ || airBrake(p);
     c.throttle = throttleFor(wantSpeed_, p, dt);
@@ -629,9 +650,15 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         if (std::abs(at_.across) > kFlareFootFrom)
             c.rudder = pilot::rudderToward(centreLineCourse(), trackOf(p), 1.0f);
     } else {
-        const float sink = std::max(1.0f, 0.4f * height);
-        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
-        c.throttle = kFlareThrottle;
+        // The sink eased in proportion to the height left, from the sink at the flare's start.
+        const float sink = std::max(1.0f, flareSink_ * std::min(1.0f, height / flareHeight_));
+        const float pitchWanted = std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f);
+        // Firmer on the nose than the approach's hold, from the yoke that held it there: a heavy
+        // jet's nose comes up a degree a second or slower at the approach's small deflections.
+        c.pitch = std::clamp(
+            flareYoke_ + kFastFlarePitchGain * (pitchWanted - p.pitch) - kFastFlarePitchDamping * pitchRate_,
+            -1.0f, 1.0f);
+        c.throttle = kFastFlareThrottle;
         if (approachSpeed_ < kFastFlarePowerUpTo && -p.velocity.y > sink + kFastFlareSinkMargin)
             c.throttle = std::min(1.0f, kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink));
     }
@@ -725,9 +752,10 @@ std::string LandingPilot::traceText() const {
     static const char* names[] = {"transit", "final",     "flare",   "rollout",
                                   "creep",   "turnabout", "stopped", "go-around"};
     return fmt::format(
-        "landing={}{}{} along={:.0f} across={:.1f} height={:.2f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
+        "landing={}{}{} along={:.0f} across={:.1f} height={:.2f} course->{:.0f} alt->{:.0f} v->{:.0f} "
+        "turnRate={:.3f} "
         "R={:.0f} goarounds={} zone=[{:.0f},{:.0f}] runway=[{:.0f},{:.0f}]",
         names[int(stage_)], viaDownwind_ ? "(downwind)" : "", reversed_ ? "(reversed)" : "", at_.along,
-        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_, zoneStart_, zoneEnd_,
-        haveRunway_ ? runwayThreshold_ : 0.0f, haveRunway_ ? runwayEnd_ : 0.0f);
+        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_,
+        zoneStart_, zoneEnd_, haveRunway_ ? runwayThreshold_ : 0.0f, haveRunway_ ? runwayEnd_ : 0.0f);
 }

@@ -124,14 +124,14 @@ class LandingPilot {
     float runwayHeading_ = 0.0f;
     glm::vec3 aim_{0.0f};  // the aim point on the centre line
     glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
-    float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
-    bool haveRunway_ = false;                  // a runway under the zone, along it
+    float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;          // m along from the aim point
+    bool haveRunway_ = false;                          // a runway under the zone, along it
     float runwayThreshold_ = 0.0f, runwayEnd_ = 0.0f;  // m along from the aim point
     float sinceRunwayLook_ = 0.0f;                     // s
     bool aimAtRunway_ = true;  // the aim point moves to the runway's own once the runway is seen
     glm::vec3 lastPosition_{0.0f};
-    bool reversed_ = false;                    // landing against the zone's direction, to turn round in it
-    int turnaboutSide_ = 1;                    // +1 turns right on the ground
+    bool reversed_ = false;      // landing against the zone's direction, to turn round in it
+    int turnaboutSide_ = 1;      // +1 turns right on the ground
     bool viaDownwind_ = false;   // joining from ahead or abeam: first to the point beside the gate
     int downwindSide_ = 1;       // +1 right of the centre line (looking down the runway), -1 left
     bool stabilised_ = false;    // on the final's line: flaps down, low power
@@ -161,5 +161,7 @@ class LandingPilot {
     // Last values for the trace.
     float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
     Place at_;
-    float height_ = 0.0f;  // m over the runway
+    float height_ = 0.0f;                          // m over the runway
+    float flareHeight_ = 1.0f, flareSink_ = 1.0f;  // m, m/s at the flare's start
+    float flareYoke_ = 0.0f;  // yoke pitch that held the nose on the final (smoothed over 2 s)
 };
