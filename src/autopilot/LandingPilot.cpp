@@ -53,10 +53,10 @@ constexpr float kFastFlareLead = 3.0f;
 constexpr float kFastFlareThrottle = 0.4f;
 constexpr float kFastFlarePitchGain = 0.5f;      // yoke per degree of pitch error
 constexpr float kFastFlarePitchDamping = 0.18f;  // yoke per degree per second of pitch rate
-// On the centre line the rudder helps a sluggish aircraft only for track errors over this (degrees):
-// the fighter's nose answers a kick at once and its track seconds later, so kicks at 8 degrees
-// swung it 25 degrees either side of the line all the final.
-constexpr float kFootOnLineFrom = 20.0f;
+// On the centre line the rudder steers a sluggish aircraft's nose: pressed while the nose, kFootLead
+// seconds on at its yaw rate, is more than kFootDeadBand off the course that holds the line.
+constexpr float kFootLead = 0.8f;      // s
+constexpr float kFootDeadBand = 1.5f;  // degrees
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -370,6 +370,22 @@ int LandingPilot::footForTurn(float course, const AircraftPose& p, float from) {
     return error > 0.0f ? 1 : -1;
 }
 
+int LandingPilot::footOnLine(const AircraftPose& p) {
+    // The nose towards the course that holds the line (with the wind's crab), switched on and off
+    // by where it will be kFootLead seconds on at its present yaw rate: a button held until the
+    // error closes swings a nose that yaws quickly (the fighter) far past it, as its track follows
+    // only seconds later.
+    if (turnRate_ > kSluggishTurnRate || p.speed < 30.0f) return 0;
+    footInTurn_ = true;
+    return noseToward(centreLineCourse());
+}
+
+int LandingPilot::noseToward(float course) const {
+    const float ahead = pilot::wrap180(course + crab_ - lastHeading_) - kFootLead * headingRate_;
+    if (std::abs(ahead) < kFootDeadBand) return 0;
+    return ahead > 0.0f ? 1 : -1;
+}
+
 float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, float floor, float ceiling) {
     const float error = speed - p.speed;
     // Far too fast even with the lever at the foot of the upper band (the big jets): the lower band,
@@ -414,6 +430,14 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
     lastAirspeed_ = p.speed;
     lastBank_ = p.bank;
     lastTrack_ = track;
+    if (haveHeading_ && dt > 0.0f) {
+        headingRate_ = pilot::wrap180(p.heading - lastHeading_) / dt;
+        // The nose's steady angle off the track (a crosswind's crab), over 5 s.
+        if (horizontalSpeed(p) > 15.0f)
+            crab_ += (pilot::wrap180(p.heading - track) - crab_) * std::clamp(dt / 5.0f, 0.0f, 1.0f);
+    }
+    lastHeading_ = p.heading;
+    haveHeading_ = true;
     haveLast_ = true;
     updateTurnRadius(p);
 }
@@ -607,7 +631,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     // On the line the rudder's kicks only for the bigger errors: the nose answers them at once but the
     // track only later, and kicks at every small error set up a swing across the line.
     const bool onLine = stabilised_ && std::abs(at_.across) < 60.0f;
-    c.rudder = footForTurn(centreLineCourse(), p, onLine ? kFootOnLineFrom : 4.0f);
+    c.rudder = onLine ? footOnLine(p) : footForTurn(centreLineCourse(), p, 4.0f);
     const float climb =
         std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
@@ -647,8 +671,7 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         // More power only while sinking faster than wanted, never less than the wing's full lift.
         c.throttle = std::clamp(kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink),
                                 kGentleFlareThrottle, 1.0f);
-        if (std::abs(at_.across) > kFlareFootFrom)
-            c.rudder = pilot::rudderToward(centreLineCourse(), trackOf(p), 1.0f);
+        if (std::abs(at_.across) > kFlareFootFrom) c.rudder = noseToward(centreLineCourse());
     } else {
         // The sink eased in proportion to the height left, from the sink at the flare's start.
         const float sink = std::max(1.0f, flareSink_ * std::min(1.0f, height / flareHeight_));

@@ -100,6 +100,11 @@ class LandingPilot {
     // Rudder button (-1, 0, 1) that helps a sluggish aircraft round a turn to `course` of more than
     // `from` degrees.
     int footForTurn(float course, const AircraftPose& pose, float from = 15.0f);
+    // Rudder button that keeps a sluggish aircraft's nose on the centre line's course, on the line.
+    int footOnLine(const AircraftPose& pose);
+    // Rudder button that turns the nose to `course` (degrees, with the wind's crab) without swinging
+    // it past: pressed by where the nose will be kFootLead seconds on at its yaw rate.
+    int noseToward(float course) const;
     // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
@@ -145,8 +150,11 @@ class LandingPilot {
     int handoffs_ = 0;  // stage changes in this frame's fly()
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
     bool haveLast_ = false;
-    float pitchTrim_ = 2.0f;                    // degrees
-    float lastTrack_ = 0.0f;                    // degrees
+    float pitchTrim_ = 2.0f;                         // degrees
+    float lastTrack_ = 0.0f;                         // degrees
+    float lastHeading_ = 0.0f, headingRate_ = 0.0f;  // degrees, degrees/s
+    bool haveHeading_ = false;
+    float crab_ = 0.0f;                         // degrees of the nose right of the track, smoothed
     float lastSpeed_ = 0.0f;                    // m/s over the ground
     float lastAirspeed_ = 0.0f, accel_ = 0.0f;  // m/s, m/s^2 (smoothed over 2 s)
     float turnRate_ = 0.15f;                    // rad/s of track per tan(bank), learned in the turns
