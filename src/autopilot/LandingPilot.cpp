@@ -53,6 +53,7 @@ constexpr float kFastFlareLead = 3.0f;
 constexpr float kFastFlareThrottle = 0.4f;
 constexpr float kFastFlarePitchGain = 0.5f;      // yoke per degree of pitch error
 constexpr float kFastFlarePitchDamping = 0.18f;  // yoke per degree per second of pitch rate
+constexpr float kFastFlareSinkPitch = 1.0f;      // degrees per m/s of sink over the flare's
 // On the centre line the rudder steers a sluggish aircraft's nose: pressed while the nose, kFootLead
 // seconds on at its yaw rate, is more than kFootDeadBand off the course that holds the line.
 constexpr float kFootLead = 0.8f;      // s
@@ -602,6 +603,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     if (height < flareFrom && at_.along > -400.0f) {
         flareHeight_ = std::max(height, 1.0f);
         flareSink_ = std::max(-p.velocity.y, 1.0f);
+        flarePitch_ = p.pitch;
         setStage(Stage::Flare, p);
         return flare(p, dt);
     }
@@ -647,7 +649,10 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
     // The wheels on the runway (standing on them the aircraft's origin lies within a few cm of the
     // surface): idle, brakes and the nose down only then; earlier the last half metre fell unflared.
-    if (height < kWheelsDown) {
+    // A jet nose high on its main wheels (metres behind the origin) holds the origin higher: there
+    // the stopped sink tells. (A light aircraft's gentle flare floats that low.)
+    const bool fast = approachSpeed_ >= kGentleFlareSpeed;
+    if (height < kWheelsDown || (fast && height < 0.6f && p.velocity.y > -0.3f)) {
         setStage(Stage::Rollout, p);
         return rollout(p);
     }
@@ -675,7 +680,18 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     } else {
         // The sink eased in proportion to the height left, from the sink at the flare's start.
         const float sink = std::max(1.0f, flareSink_ * std::min(1.0f, height / flareHeight_));
-        const float pitchWanted = std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f);
+        float pitchWanted = std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f);
+        if (approachSpeed_ >= kFastFlarePowerUpTo) {
+            // The fastest (their lever stays in the lower band): the wing pushes 0.9 per second of
+            // the speed across it, so each m/s less sink wants 1/speed radians more nose over the
+            // path, from where the nose held the approach's sink; plus a degree per m/s of sink
+            // still too fast. (The climb-rate hold's integrated trim overshot: the nose came up
+            // 4 degrees, held the aircraft 6 m over the runway and floated it 900 m.)
+            pitchWanted =
+                std::clamp(flarePitch_ + pilot::kDeg * (flareSink_ - sink) / std::max(p.speed, 20.0f) +
+                               kFastFlareSinkPitch * (-p.velocity.y - sink),
+                           flarePitch_ - 1.0f, 8.0f);
+        }
         // Firmer on the nose than the approach's hold, from the yoke that held it there: a heavy
         // jet's nose comes up a degree a second or slower at the approach's small deflections.
         c.pitch = std::clamp(
