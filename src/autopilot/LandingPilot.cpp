@@ -32,7 +32,7 @@ constexpr float kGentleFlareThrottle = 0.52f;  // just above the lever's half, w
 constexpr float kFlareSinkGain = 0.15f;  // throttle per m/s
 // The gentle flare's power floats the wheels on about this far (m): the slow aircraft's glide path
 // aims that much short of the aim point, so they touch down near it.
-constexpr float kGentleFloat = 100.0f;  // m
+constexpr float kFlareFloat = 100.0f;  // m
 // In the gentle flare the rudder steers the track back once this far (m) off the centre line: the
 // bank, held small so near the runway, turns the track too slowly on its own.
 constexpr float kFlareFootFrom = 2.0f;  // m
@@ -314,7 +314,8 @@ void LandingPilot::setStage(Stage s, const AircraftPose&) {
 }
 
 float LandingPilot::flareFloat() const {
-    return approachSpeed_ < kGentleFlareSpeed ? kGentleFloat : 0.0f;
+    // The fastest jets' flare from 3 s of their sink carries them about as far.
+    return approachSpeed_ < kGentleFlareSpeed || approachSpeed_ >= kFastFlarePowerUpTo ? kFlareFloat : 0.0f;
 }
 
 float LandingPilot::rollNeeded(const AircraftPose& p) const {
