@@ -165,10 +165,15 @@ void LandingPilot::setDirection(bool reversed) {
 
 void LandingPilot::findRunway() {
     // The runway under the zone, and its aim point for this direction (m along from the zone's).
-    const glm::vec3 zoneStart = zone_.centre - runwayForward_ * (zone_.length * 0.5f);
-    std::optional<PilotView::Runway> runway = PilotView::runwayAt(zone_.centre, 50.0f);
-    if (!runway) runway = PilotView::runwayAt(zoneStart, 50.0f);
-    if (runway && std::abs(glm::dot(runway->forward, runwayForward_)) > 0.95f) {
+    // Looked for under the zone's middle and its ends: where runways cross, the first one found
+    // under a point may be the other.
+    std::optional<PilotView::Runway> runway;
+    for (const float at : {0.0f, -0.45f, 0.45f}) {
+        runway = PilotView::runwayAt(zone_.centre + runwayForward_ * (at * zone_.length), 50.0f);
+        if (runway && std::abs(glm::dot(runway->forward, runwayForward_)) > 0.95f) break;
+        runway.reset();
+    }
+    if (runway) {
         const float along = glm::dot(runway->forward, runwayForward_) > 0.0f ? 1.0f : -1.0f;
         const glm::vec3 threshold = runway->centre - along * runway->forward * (runway->length * 0.5f);
         const glm::vec3 d = threshold - aim_;
@@ -605,6 +610,7 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
         flareHeight_ = std::max(height, 1.0f);
         flareSink_ = std::max(-p.velocity.y, 1.0f);
         flarePitch_ = p.pitch;
+        flareFromLowerBand_ = slowing_;
         setStage(Stage::Flare, p);
         return flare(p, dt);
     }
@@ -664,8 +670,8 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     // A slow aircraft keeps the lever just in the upper band, where the wing still carries all the
     // weight, and raises the nose to ease the sink to 1 m/s: the wheels meet the runway gently (the
     // rollout takes the power off). A fast one takes the power to the lower band: the wing lets go
-    // of part of the weight while the nose comes up to level, so the path flattens without a
-    // balloon or a float past its zone and the wheels meet the runway firmly.
+    // of part of the weight while the nose comes up a few degrees, so the path flattens without a
+    // balloon or a float past its zone; it sinks too fast only with the nose too slow to come up.
     wantCourse_ = runwayHeading_;
     wantHeight_ = elevation_;
     wantSpeed_ = approachSpeed_;
@@ -682,12 +688,14 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         // The sink eased in proportion to the height left, from the sink at the flare's start.
         const float sink = std::max(1.0f, flareSink_ * std::min(1.0f, height / flareHeight_));
         float pitchWanted = std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f);
-        if (approachSpeed_ >= kFastFlarePowerUpTo) {
-            // The fastest (their lever stays in the lower band): the wing pushes 0.9 per second of
-            // the speed across it, so each m/s less sink wants 1/speed radians more nose over the
-            // path, from where the nose held the approach's sink; plus a degree per m/s of sink
-            // still too fast. (The climb-rate hold's integrated trim overshot: the nose came up
-            // 4 degrees, held the aircraft 6 m over the runway and floated it 900 m.)
+        if (approachSpeed_ >= kFastFlarePowerUpTo || flareFromLowerBand_) {
+            // The fastest, and a jet that came down the final with the lever already in the lower
+            // band (too fast for its approach speed), so the flare's lever takes no lift away: the
+            // wing pushes 0.9 per second of the speed across it, so each m/s less sink wants
+            // 1/speed radians more nose over the path, from where the nose held the approach's
+            // sink; plus a degree per m/s of sink still too fast. (The climb-rate hold's integrated
+            // trim overshot: the nose came up 4 degrees, held the aircraft 6 m over the runway and
+            // floated it 900 m.)
             pitchWanted =
                 std::clamp(flarePitch_ + pilot::kDeg * (flareSink_ - sink) / std::max(p.speed, 20.0f) +
                                kFastFlareSinkPitch * (-p.velocity.y - sink),

@@ -172,5 +172,6 @@ class LandingPilot {
     float height_ = 0.0f;                          // m over the runway
     float flareHeight_ = 1.0f, flareSink_ = 1.0f;  // m, m/s at the flare's start
     float flarePitch_ = 0.0f;                      // degrees at the flare's start
+    bool flareFromLowerBand_ = false;              // the final ended with the lever in the lower band
     float flareYoke_ = 0.0f;  // yoke pitch that held the nose on the final (smoothed over 2 s)
 };
