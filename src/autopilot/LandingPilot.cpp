@@ -339,6 +339,9 @@ bool LandingPilot::airBrake(const AircraftPose& p) {
 }
 
 float LandingPilot::transitBank(const AircraftPose& p) const {
+    // Back round after a go-around, low and fast: a sluggish jet's nose does not hold the height in a
+    // steep bank (the A380, climbing out at 94 m/s, fell 18 m/s in a 57-degree turn into the sea).
+    if (goArounds_ > 0 && turnRate_ < kSluggishTurnRate) return kTransitBank;
     const float fast = std::clamp((p.speed / liftOffSpeed_ - 1.3f) / 0.3f, 0.0f, 1.0f);
     return kTransitBank + fast * (kFastTransitBank - kTransitBank);
 }
