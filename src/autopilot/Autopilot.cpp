@@ -14,7 +14,10 @@ Autopilot* Autopilot::engage() {
     GameObject::dontDestroyOnLoad(o);
     auto* pilot = o->addComponent<Autopilot>();
     const char* t = std::getenv("AEROLARK_AUTOPILOT_TRACE");
-    pilot->trace = t && *t && *t != '0';
+    // A value under 1 is the period (game s) of the lines: a flare lasts only a few seconds.
+    const float period = t ? float(std::atof(t)) : 0.0f;
+    pilot->trace = t && *t && (*t != '0' || period > 0.0f);
+    if (period > 0.0f && period < 1.0f) pilot->tracePeriod = period;
     pilot->route_.trace = pilot->trace;
     return pilot;
 }
@@ -103,7 +106,7 @@ void Autopilot::handBack(InputSystem& input) {
 
 void Autopilot::logState(const AircraftPose& p, const PilotCommand& c) {
     if (Time::time() < nextTrace_) return;
-    nextTrace_ = Time::time() + 1.0f;
+    nextTrace_ = Time::time() + tracePeriod;
     Log::info(
         "autopilot t={:.1f} phase={} pos=({:.0f},{:.0f},{:.0f}) v={:.1f} vy={:.1f} pitch={:.1f} "
         "bank={:.1f} hdg={:.0f}->{:.0f} alt->{:.0f} yoke=({:.2f},{:.2f}) thr={:.2f} flaps={} gear={} "

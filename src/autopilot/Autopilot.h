@@ -26,8 +26,10 @@ class Autopilot : public Component {
     float cruiseSpeedFactor = 1.35f;  // cruise speed as a multiple of the lift-off speed
 
     Phase phase() const { return phase_; }
-    // Set AEROLARK_AUTOPILOT_TRACE=1 for a line of the pilot's state every game second.
+    // Set AEROLARK_AUTOPILOT_TRACE=1 for a line of the pilot's state every game second (=0.1: every
+    // tenth of one).
     bool trace = false;
+    float tracePeriod = 1.0f;  // game s between the lines
 
   protected:
     void update() override;

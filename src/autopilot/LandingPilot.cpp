@@ -32,7 +32,7 @@ constexpr float kGentleFlareThrottle = 0.52f;  // just above the lever's half, w
 constexpr float kFlareSinkGain = 0.15f;  // throttle per m/s
 // The gentle flare's power floats the wheels on about this far (m): the slow aircraft's glide path
 // aims that much short of the aim point, so they touch down near it.
-constexpr float kGentleFloat = 100.0f;  // m
+constexpr float kFlareFloat = 100.0f;  // m
 // In the gentle flare the rudder steers the track back once this far (m) off the centre line: the
 // bank, held small so near the runway, turns the track too slowly on its own.
 constexpr float kFlareFootFrom = 2.0f;  // m
@@ -42,6 +42,22 @@ constexpr float kFlareFootFrom = 2.0f;  // m
 // floats them past their zones.
 constexpr float kFastFlareSinkMargin = 1.0f;  // m/s
 constexpr float kFastFlarePowerUpTo = 63.0f;  // m/s of approach speed
+// The runway's aim point, where its approach lights stand: this far (m) past its threshold.
+constexpr float kRunwayAimPoint = 300.0f;
+constexpr float kWheelsDown = 0.15f;  // m over the runway at which the flare has touched down
+// A fast aircraft's flare begins this many seconds of its sink over the runway (s).
+constexpr float kFastFlareLead = 3.0f;
+// A fast aircraft's flare: the lever at the top of the lower band (the wing lifts about half), over
+// the 0.35 under which this model lowers a slow aircraft's nose while its engines idle, a push the
+// flare's pull would have to beat.
+constexpr float kFastFlareThrottle = 0.4f;
+constexpr float kFastFlarePitchGain = 0.5f;      // yoke per degree of pitch error
+constexpr float kFastFlarePitchDamping = 0.18f;  // yoke per degree per second of pitch rate
+constexpr float kFastFlareSinkPitch = 1.0f;      // degrees per m/s of sink over the flare's
+// On the centre line the rudder steers a sluggish aircraft's nose: pressed while the nose, kFootLead
+// seconds on at its yaw rate, is more than kFootDeadBand off the course that holds the line.
+constexpr float kFootLead = 0.8f;      // s
+constexpr float kFootDeadBand = 1.5f;  // degrees
 
 float trackOf(const AircraftPose& p) {
     const glm::vec2 v(p.velocity.x, p.velocity.z);
@@ -69,6 +85,8 @@ glm::vec2 alongZone(const PilotView::FinishZone& zone, const glm::vec3& at) {
 void LandingPilot::begin(const AircraftPose& p, const PilotView::FinishZone& zone, float /*cruiseSpeed*/,
                          float liftOffSpeed, bool ringsOnFinal) {
     zone_ = zone;
+    // Rings on the final hang on the glide path to the zone's own aim point.
+    aimAtRunway_ = !ringsOnFinal;
     if (liftOffSpeed > 5.0f) liftOffSpeed_ = liftOffSpeed;
     approachSpeed_ = approachFactor * liftOffSpeed_;
     transitSpeed_ = transitFactor * liftOffSpeed_;
@@ -141,6 +159,44 @@ void LandingPilot::setDirection(bool reversed) {
     aim_ = zone_.centre - runwayForward_ * (zone_.length * 0.5f - margin);
     zoneStart_ = -margin;
     zoneEnd_ = zone_.length - margin;
+    haveRunway_ = false;
+    findRunway();
+}
+
+void LandingPilot::findRunway() {
+    // The runway under the zone, and its aim point for this direction (m along from the zone's).
+    // Looked for under the zone's middle and its ends: where runways cross, the first one found
+    // under a point may be the other.
+    std::optional<PilotView::Runway> runway;
+    for (const float at : {0.0f, -0.45f, 0.45f}) {
+        runway = PilotView::runwayAt(zone_.centre + runwayForward_ * (at * zone_.length), 50.0f);
+        if (runway && std::abs(glm::dot(runway->forward, runwayForward_)) > 0.95f) break;
+        runway.reset();
+    }
+    if (runway) {
+        const float along = glm::dot(runway->forward, runwayForward_) > 0.0f ? 1.0f : -1.0f;
+        const glm::vec3 threshold = runway->centre - along * runway->forward * (runway->length * 0.5f);
+        const glm::vec3 d = threshold - aim_;
+        runwayThreshold_ = glm::dot(glm::vec3(d.x, 0.0f, d.z), runwayForward_);
+        runwayEnd_ = runwayThreshold_ + runway->length;
+        haveRunway_ = true;
+        if (aimAtRunway_) aimAtRunwayAimPoint();
+    }
+}
+
+void LandingPilot::aimAtRunwayAimPoint() {
+    // Touch down at the runway's aim point (the approach lights beside it), as long as the roll from
+    // there at the approach speed still stops inside the zone, neither short of it nor past it.
+    const float roll = approachSpeed_ * approachSpeed_ / 8.0f + 30.0f;
+    const float runwayAim = runwayThreshold_ + kRunwayAimPoint;
+    const float shift = std::clamp(runwayAim, zoneStart_ + 40.0f - roll, zoneEnd_ - 50.0f - roll);
+    if (!(shift < 0.0f || shift > 0.0f)) return;
+    aim_ += runwayForward_ * shift;
+    zoneStart_ -= shift;
+    zoneEnd_ -= shift;
+    runwayThreshold_ -= shift;
+    runwayEnd_ -= shift;
+    at_ = place(lastPosition_);
 }
 
 float LandingPilot::approachLength(const AircraftPose& p) {
@@ -263,7 +319,8 @@ void LandingPilot::setStage(Stage s, const AircraftPose&) {
 }
 
 float LandingPilot::flareFloat() const {
-    return approachSpeed_ < kGentleFlareSpeed ? kGentleFloat : 0.0f;
+    // The fastest jets' flare from 3 s of their sink carries them about as far.
+    return approachSpeed_ < kGentleFlareSpeed || approachSpeed_ >= kFastFlarePowerUpTo ? kFlareFloat : 0.0f;
 }
 
 float LandingPilot::rollNeeded(const AircraftPose& p) const {
@@ -282,6 +339,9 @@ bool LandingPilot::airBrake(const AircraftPose& p) {
 }
 
 float LandingPilot::transitBank(const AircraftPose& p) const {
+    // Back round after a go-around, low and fast: a sluggish jet's nose does not hold the height in a
+    // steep bank (the A380, climbing out at 94 m/s, fell 18 m/s in a 57-degree turn into the sea).
+    if (goArounds_ > 0 && turnRate_ < kSluggishTurnRate) return kTransitBank;
     const float fast = std::clamp((p.speed / liftOffSpeed_ - 1.3f) / 0.3f, 0.0f, 1.0f);
     return kTransitBank + fast * (kFastTransitBank - kTransitBank);
 }
@@ -318,6 +378,22 @@ int LandingPilot::footForTurn(float course, const AircraftPose& p, float from) {
     if (turnRate_ > kSluggishTurnRate || std::abs(error) < from || p.speed < 30.0f) return 0;
     footInTurn_ = true;
     return error > 0.0f ? 1 : -1;
+}
+
+int LandingPilot::footOnLine(const AircraftPose& p) {
+    // The nose towards the course that holds the line (with the wind's crab), switched on and off
+    // by where it will be kFootLead seconds on at its present yaw rate: a button held until the
+    // error closes swings a nose that yaws quickly (the fighter) far past it, as its track follows
+    // only seconds later.
+    if (turnRate_ > kSluggishTurnRate || p.speed < 30.0f) return 0;
+    footInTurn_ = true;
+    return noseToward(centreLineCourse());
+}
+
+int LandingPilot::noseToward(float course) const {
+    const float ahead = pilot::wrap180(course + crab_ - lastHeading_) - kFootLead * headingRate_;
+    if (std::abs(ahead) < kFootDeadBand) return 0;
+    return ahead > 0.0f ? 1 : -1;
 }
 
 float LandingPilot::throttleFor(float speed, const AircraftPose& p, float dt, float floor, float ceiling) {
@@ -364,6 +440,14 @@ void LandingPilot::observe(const AircraftPose& p, float dt) {
     lastAirspeed_ = p.speed;
     lastBank_ = p.bank;
     lastTrack_ = track;
+    if (haveHeading_ && dt > 0.0f) {
+        headingRate_ = pilot::wrap180(p.heading - lastHeading_) / dt;
+        // The nose's steady angle off the track (a crosswind's crab), over 5 s.
+        if (horizontalSpeed(p) > 15.0f)
+            crab_ += (pilot::wrap180(p.heading - track) - crab_) * std::clamp(dt / 5.0f, 0.0f, 1.0f);
+    }
+    lastHeading_ = p.heading;
+    haveHeading_ = true;
     haveLast_ = true;
     updateTurnRadius(p);
 }
@@ -394,7 +478,15 @@ PilotCommand LandingPilot::fly(const AircraftPose& p, float dt) {
     handoffs_ = 0;
     observe(p, dt);
     footInTurn_ = false;
+    lastPosition_ = p.position;
     at_ = place(p.position);
+    height_ = p.position.y - elevation_;
+    // The runway's island may load only as the aircraft comes near: look again now and then.
+    sinceRunwayLook_ += dt;
+    if (!haveRunway_ && sinceRunwayLook_ > 1.0f) {
+        sinceRunwayLook_ = 0.0f;
+        findRunway();
+    }
     switch (stage_) {
         case Stage::Transit:
             return transit(p, dt);
@@ -512,7 +604,16 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
         setStage(Stage::GoAround, p);
         return goAround(p, dt);
     }
-    if (height < 4.0f + 0.04f * approachSpeed_ && at_.along > -400.0f) {
+    // A fast aircraft sinks several m/s down the path and its nose comes up slowly: its flare begins
+    // kFastFlareLead seconds of the sink over the runway.
+    const bool fast = approachSpeed_ >= kGentleFlareSpeed;
+    const float flareFrom =
+        std::max(4.0f + 0.04f * approachSpeed_, fast ? kFastFlareLead * -p.velocity.y : 0.0f);
+    if (height < flareFrom && at_.along > -400.0f) {
+        flareHeight_ = std::max(height, 1.0f);
+        flareSink_ = std::max(-p.velocity.y, 1.0f);
+        flarePitch_ = p.pitch;
+        flareFromLowerBand_ = slowing_;
         setStage(Stage::Flare, p);
         return flare(p, dt);
     }
@@ -542,10 +643,12 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
     // On the line the rudder's kicks only for the bigger errors: the nose answers them at once but the
     // track only later, and kicks at every small error set up a swing across the line.
     const bool onLine = stabilised_ && std::abs(at_.across) < 60.0f;
-    c.rudder = footForTurn(centreLineCourse(), p, onLine ? 8.0f : 4.0f);
+    c.rudder = onLine ? footOnLine(p) : footForTurn(centreLineCourse(), p, 4.0f);
     const float climb =
         std::clamp(-horizontalSpeed(p) * slope + 0.3f * (wantHeight_ - p.position.y), -7.0f, 3.0f);
     c.pitch = pitchFor(pitchForClimb(climb, p, dt), p);
+    // What holds the nose where it is: the flare's yoke starts from it.
+    flareYoke_ += (c.pitch - flareYoke_) * std::clamp(dt / 2.0f, 0.0f, 1.0f);
     c.gearDown = true;
     c.flapsDown = stabilised_ || airBrake(p);
     c.throttle = throttleFor(wantSpeed_, p, dt);
@@ -554,7 +657,12 @@ PilotCommand LandingPilot::final(const AircraftPose& p, float dt) {
 
 PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     const float height = p.position.y - elevation_;
-    if (height < 0.5f) {
+    // The wheels on the runway (standing on them the aircraft's origin lies within a few cm of the
+    // surface): idle, brakes and the nose down only then; earlier the last half metre fell unflared.
+    // A jet nose high on its main wheels (metres behind the origin) holds the origin higher: there
+    // the stopped sink tells. (A light aircraft's gentle flare floats that low.)
+    const bool fast = approachSpeed_ >= kGentleFlareSpeed;
+    if (height < kWheelsDown || (fast && height < 0.6f && p.velocity.y > -0.3f)) {
         setStage(Stage::Rollout, p);
         return rollout(p);
     }
@@ -565,8 +673,8 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
     // A slow aircraft keeps the lever just in the upper band, where the wing still carries all the
     // weight, and raises the nose to ease the sink to 1 m/s: the wheels meet the runway gently (the
     // rollout takes the power off). A fast one takes the power to the lower band: the wing lets go
-    // of part of the weight while the nose comes up to level, so the path flattens without a
-    // balloon or a float past its zone and the wheels meet the runway firmly.
+    // of part of the weight while the nose comes up a few degrees, so the path flattens without a
+    // balloon or a float past its zone; it sinks too fast only with the nose too slow to come up.
     wantCourse_ = runwayHeading_;
     wantHeight_ = elevation_;
     wantSpeed_ = approachSpeed_;
@@ -578,12 +686,30 @@ PilotCommand LandingPilot::flare(const AircraftPose& p, float dt) {
         // More power only while sinking faster than wanted, never less than the wing's full lift.
         c.throttle = std::clamp(kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink),
                                 kGentleFlareThrottle, 1.0f);
-        if (std::abs(at_.across) > kFlareFootFrom)
-            c.rudder = pilot::rudderToward(centreLineCourse(), trackOf(p), 1.0f);
+        if (std::abs(at_.across) > kFlareFootFrom) c.rudder = noseToward(centreLineCourse());
     } else {
-        const float sink = std::max(1.0f, 0.4f * height);
-        c.pitch = pitchFor(std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f), p);
-        c.throttle = kFlareThrottle;
+        // The sink eased in proportion to the height left, from the sink at the flare's start.
+        const float sink = std::max(1.0f, flareSink_ * std::min(1.0f, height / flareHeight_));
+        float pitchWanted = std::clamp(pitchForClimb(-sink, p, dt), 0.0f, 6.0f);
+        if (approachSpeed_ >= kFastFlarePowerUpTo || flareFromLowerBand_) {
+            // The fastest, and a jet that came down the final with the lever already in the lower
+            // band (too fast for its approach speed), so the flare's lever takes no lift away: the
+            // wing pushes 0.9 per second of the speed across it, so each m/s less sink wants
+            // 1/speed radians more nose over the path, from where the nose held the approach's
+            // sink; plus a degree per m/s of sink still too fast. (The climb-rate hold's integrated
+            // trim overshot: the nose came up 4 degrees, held the aircraft 6 m over the runway and
+            // floated it 900 m.)
+            pitchWanted =
+                std::clamp(flarePitch_ + pilot::kDeg * (flareSink_ - sink) / std::max(p.speed, 20.0f) +
+                               kFastFlareSinkPitch * (-p.velocity.y - sink),
+                           flarePitch_ - 1.0f, 8.0f);
+        }
+        // Firmer on the nose than the approach's hold, from the yoke that held it there: a heavy
+        // jet's nose comes up a degree a second or slower at the approach's small deflections.
+        c.pitch = std::clamp(
+            flareYoke_ + kFastFlarePitchGain * (pitchWanted - p.pitch) - kFastFlarePitchDamping * pitchRate_,
+            -1.0f, 1.0f);
+        c.throttle = kFastFlareThrottle;
         if (approachSpeed_ < kFastFlarePowerUpTo && -p.velocity.y > sink + kFastFlareSinkMargin)
             c.throttle = std::min(1.0f, kGentleFlareThrottle + kFlareSinkGain * (-p.velocity.y - sink));
     }
@@ -677,8 +803,10 @@ std::string LandingPilot::traceText() const {
     static const char* names[] = {"transit", "final",     "flare",   "rollout",
                                   "creep",   "turnabout", "stopped", "go-around"};
     return fmt::format(
-        "landing={}{}{} along={:.0f} across={:.1f} course->{:.0f} alt->{:.0f} v->{:.0f} turnRate={:.3f} "
-        "R={:.0f} goarounds={}",
+        "landing={}{}{} along={:.0f} across={:.1f} height={:.2f} course->{:.0f} alt->{:.0f} v->{:.0f} "
+        "turnRate={:.3f} "
+        "R={:.0f} goarounds={} zone=[{:.0f},{:.0f}] runway=[{:.0f},{:.0f}]",
         names[int(stage_)], viaDownwind_ ? "(downwind)" : "", reversed_ ? "(reversed)" : "", at_.along,
-        at_.across, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_);
+        at_.across, height_, wantCourse_, wantHeight_, wantSpeed_, turnRate_, turnRadius_, goArounds_,
+        zoneStart_, zoneEnd_, haveRunway_ ? runwayThreshold_ : 0.0f, haveRunway_ ? runwayEnd_ : 0.0f);
 }

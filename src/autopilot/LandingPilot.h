@@ -67,6 +67,8 @@ class LandingPilot {
     void planApproach(const AircraftPose& pose);
     // The runway's frame for a landing along the zone (`reversed` false) or the other way.
     void setDirection(bool reversed);
+    void findRunway();
+    void aimAtRunwayAimPoint();
     // m of flight from here to the aim point by the approach `planApproach` would plan, turns included.
     float approachLength(const AircraftPose& pose);
     // Radius (m) of a level turn at `speed` m/s and `bank` degrees, as learned.
@@ -98,6 +100,11 @@ class LandingPilot {
     // Rudder button (-1, 0, 1) that helps a sluggish aircraft round a turn to `course` of more than
     // `from` degrees.
     int footForTurn(float course, const AircraftPose& pose, float from = 15.0f);
+    // Rudder button that keeps a sluggish aircraft's nose on the centre line's course, on the line.
+    int footOnLine(const AircraftPose& pose);
+    // Rudder button that turns the nose to `course` (degrees, with the wind's crab) without swinging
+    // it past: pressed by where the nose will be kFootLead seconds on at its yaw rate.
+    int noseToward(float course) const;
     // Throttle towards `speed` m/s, never under `floor`; an integrated trim takes the steady part.
     float throttleFor(float speed, const AircraftPose& pose, float dt, float floor = 0.52f,
                       float ceiling = 1.0f);
@@ -122,9 +129,14 @@ class LandingPilot {
     float runwayHeading_ = 0.0f;
     glm::vec3 aim_{0.0f};  // the aim point on the centre line
     glm::vec3 runwayForward_{0.0f, 0.0f, 1.0f};
-    float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;  // m along from the aim point
-    bool reversed_ = false;                    // landing against the zone's direction, to turn round in it
-    int turnaboutSide_ = 1;                    // +1 turns right on the ground
+    float zoneStart_ = 0.0f, zoneEnd_ = 0.0f;          // m along from the aim point
+    bool haveRunway_ = false;                          // a runway under the zone, along it
+    float runwayThreshold_ = 0.0f, runwayEnd_ = 0.0f;  // m along from the aim point
+    float sinceRunwayLook_ = 0.0f;                     // s
+    bool aimAtRunway_ = true;  // the aim point moves to the runway's own once the runway is seen
+    glm::vec3 lastPosition_{0.0f};
+    bool reversed_ = false;      // landing against the zone's direction, to turn round in it
+    int turnaboutSide_ = 1;      // +1 turns right on the ground
     bool viaDownwind_ = false;   // joining from ahead or abeam: first to the point beside the gate
     int downwindSide_ = 1;       // +1 right of the centre line (looking down the runway), -1 left
     bool stabilised_ = false;    // on the final's line: flaps down, low power
@@ -138,8 +150,11 @@ class LandingPilot {
     int handoffs_ = 0;  // stage changes in this frame's fly()
     float pitchRate_ = 0.0f, bankRate_ = 0.0f, lastPitch_ = 0.0f, lastBank_ = 0.0f;  // deg, deg/s
     bool haveLast_ = false;
-    float pitchTrim_ = 2.0f;                    // degrees
-    float lastTrack_ = 0.0f;                    // degrees
+    float pitchTrim_ = 2.0f;                         // degrees
+    float lastTrack_ = 0.0f;                         // degrees
+    float lastHeading_ = 0.0f, headingRate_ = 0.0f;  // degrees, degrees/s
+    bool haveHeading_ = false;
+    float crab_ = 0.0f;                         // degrees of the nose right of the track, smoothed
     float lastSpeed_ = 0.0f;                    // m/s over the ground
     float lastAirspeed_ = 0.0f, accel_ = 0.0f;  // m/s, m/s^2 (smoothed over 2 s)
     float turnRate_ = 0.15f;                    // rad/s of track per tan(bank), learned in the turns
@@ -154,4 +169,9 @@ class LandingPilot {
     // Last values for the trace.
     float wantHeight_ = 0.0f, wantCourse_ = 0.0f, wantSpeed_ = 0.0f;
     Place at_;
+    float height_ = 0.0f;                          // m over the runway
+    float flareHeight_ = 1.0f, flareSink_ = 1.0f;  // m, m/s at the flare's start
+    float flarePitch_ = 0.0f;                      // degrees at the flare's start
+    bool flareFromLowerBand_ = false;              // the final ended with the lever in the lower band
+    float flareYoke_ = 0.0f;  // yoke pitch that held the nose on the final (smoothed over 2 s)
 };

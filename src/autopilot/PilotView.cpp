@@ -198,6 +198,7 @@ std::optional<PilotView::FinishZone> PilotView::finishZone() {
 }
 
 std::optional<PilotView::Runway> PilotView::runwayAt(const glm::vec3& at, float margin) {
+    if (!World::currentOrNull()) return std::nullopt;  // no scene (a plan made off the game)
     for (GameObject* o : GameObject::findGameObjectsWithTag("RunwayMarker")) {
         auto* box = o->getComponent<BoxCollider>();
         if (!box || !o->activeInHierarchy()) continue;
