@@ -113,7 +113,9 @@ LandingResult LandingScore::score(const LandingFigures& f, const LandingRules& r
     }
     r.score = std::clamp(int(std::lround(100.0f - lost)), 0, 100);
     r.word = rules.word(r.score);
-    if (worstFigure < 0) {
+    // A fault that costs under half a point does not show in the score, and its figure would read
+    // as nothing ("0 degrees nose down"): such a landing gets the clean landing's words.
+    if (worstFigure < 0 || worst < 0.5f) {
         r.tip = fill(rules.cleanTip, f, unit);
     } else {
         r.fault = LandingRules::tableName(Figure(worstFigure));

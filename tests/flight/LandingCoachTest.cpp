@@ -96,6 +96,9 @@ TEST_F(LandingCoachTest, ScriptedTouchDownsGetTheirScoreAndTip) {
         {{"600 m long", 31.0f, 0.6f, 900.0f}, 50, 75, "long"},
         {{"crab onto the edge", 31.0f, 0.6f, 320.0f, 13.0f}, 50, 85, "centreLine"},
         {{"one bounce", 31.0f, 0.6f, 320.0f, 0.0f, 0.0f, 4.0f, 1}, 60, 90, "bounce"},
+        // Wheels together with the nose level (a hair low reads "0 degrees"): no tip about the nose.
+        {{"nose level", 31.0f, 0.6f, 320.0f, 0.0f, 0.0f, -0.4f}, 90, 100, ""},
+        {{"nose wheel first", 31.0f, 0.6f, 320.0f, 0.0f, 0.0f, -3.0f}, 75, 95, "noseLow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.approach.name);
