@@ -28,6 +28,8 @@ struct IslandParts {
         bool receiveShadows = true;
         std::vector<MeshRenderer::Lod> lods;                 // coarser stand-ins by distance
         float cullDistance = 0.0f;                           // metres; 0: drawn at any distance
+        float drawnFrom = 0.0f;                              // metres; 0: drawn however near
+        glm::vec3 rangeMin{0.0f}, rangeMax{-1.0f};           // what the two measure (MeshRenderer)
         std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // box colliders: size, centre (local)
         // The terrain's height field: (cells + 1)^2 heights, row by row along z, and the cell size.
         int terrainSamples = 0;

@@ -149,6 +149,12 @@ void ScenePass::gather(World& world) {
                 item.receiveShadows = r->receiveShadows;
                 Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
                                       item.worldMax);
+                if (r->hasRange()) {
+                    Frustum::transformBox(item.model, r->rangeMin, r->rangeMax, item.rangeMin, item.rangeMax);
+                } else {
+                    item.rangeMin = item.worldMin;
+                    item.rangeMax = item.worldMax;
+                }
                 items_.push_back(std::move(item));
             } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
                 const GpuMesh* gpu = cache_.mesh(t->mesh());
@@ -220,9 +226,8 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             continue;
         }
         // Distance to the nearest point of the bounds (0 inside them).
-        const float nearest = glm::length(glm::max(
-            glm::max(item.worldMin - cameraPosition_, cameraPosition_ - item.worldMax), glm::vec3(0.0f)));
-        if (item.renderer && item.renderer->cullDistance > 0.0f && nearest > item.renderer->cullDistance) {
+        const float nearest = distanceTo(item.worldMin, item.worldMax);
+        if (outOfRange(item, nearest)) {
             stats.culled++;
             continue;
         }
@@ -400,6 +405,18 @@ void ScenePass::setFrameUniforms(Camera& camera, bool shadows) {
     water_->set("uFogParams", fogParams);
 }
 
+float ScenePass::distanceTo(const glm::vec3& boxMin, const glm::vec3& boxMax) const {
+    return glm::length(
+        glm::max(glm::max(boxMin - cameraPosition_, cameraPosition_ - boxMax), glm::vec3(0.0f)));
+}
+
+bool ScenePass::outOfRange(const Item& item, float nearest) const {
+    const MeshRenderer* r = item.renderer;
+    if (!r || (r->cullDistance <= 0.0f && r->drawnFrom <= 0.0f)) return false;
+    const float range = r->hasRange() ? distanceTo(item.rangeMin, item.rangeMax) : nearest;
+    return (r->cullDistance > 0.0f && range > r->cullDistance) || range < r->drawnFrom;
+}
+
 glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
     // Only the translation moves: the difference of two nearby large coordinates is exact in float,
     // where a product with a matrix holding them is not.
@@ -472,6 +489,8 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
         if (!item.castShadows || !(item.layerBit & mask)) continue;
         if (item.material && (item.material->transparent || !item.material->lit)) continue;
         if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
+        // What the camera does not draw casts no shadow either (a far stand-in near, small things far).
+        if (outOfRange(item, distanceTo(item.worldMin, item.worldMax))) continue;
         depth_->set("uModel", item.model);
         glBindVertexArray(item.gpu->vao);
         glDrawElements(GL_TRIANGLES, item.gpu->indexCount, item.gpu->indexType, nullptr);

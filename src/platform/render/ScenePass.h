@@ -42,6 +42,7 @@ class ScenePass {
         const MeshRenderer* renderer = nullptr;  // for its stand-ins and cull distance; none for text
         std::shared_ptr<Material> material;
         glm::vec3 worldMin{0.0f}, worldMax{0.0f};
+        glm::vec3 rangeMin{0.0f}, rangeMax{0.0f};  // what its cull distances measure, in the world
         unsigned layerBit = 1;
         bool castShadows = true;
         bool receiveShadows = true;
@@ -66,6 +67,11 @@ class ScenePass {
     void setFrameUniforms(Camera& camera, bool shadows);
     // A model matrix that places the mesh relative to the camera being drawn (see viewProjectionFromEye).
     glm::mat4 fromEye(const glm::mat4& model) const;
+    // Metres from the camera being drawn to the nearest point of a world box (0 inside it).
+    float distanceTo(const glm::vec3& boxMin, const glm::vec3& boxMax) const;
+    // Whether the item's cull distance or drawnFrom keeps it out of this camera's picture, given the
+    // distance to its bounds.
+    bool outOfRange(const Item& item, float nearest) const;
     // The mesh to draw for the camera at `distance` metres: the item's own or a coarser stand-in.
     const GpuMesh* levelOfDetail(const Item& item, float distance);
     void drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stats);
