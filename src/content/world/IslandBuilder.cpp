@@ -38,13 +38,13 @@ class Dice {
 
 // The terrain is drawn in kTerrainParts x kTerrainParts parts, each culled and coarsened by its own
 // distance: of a part's grid cells along a side, the share each stand-in keeps and the metres from the
-// camera from which it is drawn (the cells stay the size the whole island's stand-ins had at these
-// distances, a few pixels of error at 1280x720).
+// camera from which it is drawn. A cell then covers under 20 pixels at 1280x720 (the coast against the
+// sea is where a coarse cell shows first).
 constexpr int kTerrainParts = 4;
-constexpr std::pair<int, float> kTerrainLods[] = {{2, 1800.0f}, {4, 3600.0f}, {8, 7000.0f}};
+constexpr std::pair<int, float> kTerrainLods[] = {{2, 1800.0f}, {4, 4500.0f}, {8, 9000.0f}};
 // From this far (to the island's terrain box) one mesh of the whole island takes the parts' place:
 // 16 x 16 cells, 512 triangles, the size of the parts' coarsest cells.
-constexpr float kTerrainFar = 7000.0f;
+constexpr float kTerrainFar = 9000.0f;
 constexpr int kTerrainFarCells = 16;
 // Rocks and trees are merged into kSceneryCells x kSceneryCells cells per island (so that cells out of
 // view are culled and far ones drawn coarser), windows too: the metres from which a cell draws coarse
