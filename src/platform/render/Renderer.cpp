@@ -177,7 +177,7 @@ void Renderer::render(World& world) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     scene_->gather(world);
-    for (Camera* camera : Camera::allCameras()) {
+    for (Camera* camera : scene_->cameras()) {
         if (&camera->gameObject()->world() != &world) continue;
         scene_->drawCamera(*camera, context_->width(), context_->height(), building_);
     }

@@ -117,28 +117,68 @@ float ScenePass::passLap() {
 // ---------------------------------------------------------------------------------------------------
 // Gathering
 
+void ScenePass::findDrawables(World& world) {
+    // The walk over every object and component (and its casts) runs only when objects or components
+    // came, went or changed their active state since the last one.
+    if (&world == drawablesWorld_ && world.objectsEpoch() == drawablesEpoch_) return;
+    drawablesWorld_ = &world;
+    drawablesEpoch_ = world.objectsEpoch();
+    drawables_.clear();
+    for (GameObject* o : world.objects()) {
+        for (const auto& c : o->components()) {
+            Component* component = c.get();
+            Kind kind;
+            if (dynamic_cast<MeshRenderer*>(component))
+                kind = Kind::Mesh;
+            else if (dynamic_cast<TextMesh*>(component))
+                kind = Kind::Text;
+            else if (dynamic_cast<WaterSurface*>(component))
+                kind = Kind::Water;
+            else if (dynamic_cast<ParticleRenderer*>(component))
+                kind = Kind::Particles;
+            else if (dynamic_cast<Light*>(component))
+                kind = Kind::Light;
+            else if (dynamic_cast<Camera*>(component))
+                kind = Kind::Camera;
+            else
+                continue;
+            drawables_.push_back({o, component, kind});
+        }
+    }
+}
+
 void ScenePass::gather(World& world) {
     items_.clear();
     waters_.clear();
     particles_.clear();
+    cameras_.clear();
     sun_ = nullptr;
     time_ = float(world.time().unscaledTime);
-    for (GameObject* o : world.objects()) {
+    findDrawables(world);
+    GameObject* current = nullptr;
+    bool haveModel = false;
+    unsigned layerBit = 1u;
+    glm::mat4 model(1.0f);
+    for (const Drawable& d : drawables_) {
+        GameObject* o = d.object;
         if (!o->activeInHierarchy()) continue;
-        const unsigned layerBit = o->layer() >= 0 && o->layer() < 32 ? 1u << o->layer() : 1u;
-        bool haveModel = false;
-        glm::mat4 model(1.0f);
+        if (o != current) {
+            current = o;
+            haveModel = false;
+            layerBit = o->layer() >= 0 && o->layer() < 32 ? 1u << o->layer() : 1u;
+        }
         auto modelMatrix = [&] {
             if (!haveModel) model = o->transform()->localToWorldMatrix();
             haveModel = true;
             return model;
         };
-        for (const auto& c : o->components()) {
-            if (!c->enabled() || c->isDestroyed()) continue;
-            Component* component = c.get();
-            if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+        Component* component = d.component;
+        if (!component->enabled() || component->isDestroyed()) continue;
+        switch (d.kind) {
+            case Kind::Mesh: {
+                auto* r = static_cast<MeshRenderer*>(component);
                 const GpuMesh* gpu = cache_.mesh(r->mesh);
-                if (!gpu) continue;
+                if (!gpu) break;
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
@@ -156,9 +196,12 @@ void ScenePass::gather(World& world) {
                     item.rangeMax = item.worldMax;
                 }
                 items_.push_back(std::move(item));
-            } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
+                break;
+            }
+            case Kind::Text: {
+                auto* t = static_cast<TextMesh*>(component);
                 const GpuMesh* gpu = cache_.mesh(t->mesh());
-                if (!gpu) continue;
+                if (!gpu) break;
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
@@ -168,16 +211,31 @@ void ScenePass::gather(World& world) {
                 item.receiveShadows = false;
                 Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
                                       item.worldMax);
+                item.rangeMin = item.worldMin;
+                item.rangeMax = item.worldMax;
                 items_.push_back(std::move(item));
-            } else if (auto* w = dynamic_cast<WaterSurface*>(component)) {
-                waters_.push_back({w, layerBit, o->transform()->position().y});
-            } else if (auto* p = dynamic_cast<ParticleRenderer*>(component)) {
-                if (!p->particles.empty()) particles_.push_back({p, layerBit});
-            } else if (auto* l = dynamic_cast<Light*>(component)) {
-                if (!sun_) sun_ = l;
+                break;
             }
+            case Kind::Water:
+                waters_.push_back(
+                    {static_cast<WaterSurface*>(component), layerBit, o->transform()->position().y});
+                break;
+            case Kind::Particles: {
+                auto* p = static_cast<ParticleRenderer*>(component);
+                if (!p->particles.empty()) particles_.push_back({p, layerBit});
+                break;
+            }
+            case Kind::Light:
+                if (!sun_) sun_ = static_cast<Light*>(component);
+                break;
+            case Kind::Camera:
+                cameras_.push_back(static_cast<Camera*>(component));
+                break;
         }
     }
+    // In depth order, as Camera::allCameras gives them.
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -246,6 +304,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glDepthMask(GL_TRUE);
     glCullFace(GL_BACK);
     cullingKnown_ = false;
+    materialKnown_ = false;
     mesh_->use();
     for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
@@ -267,17 +326,24 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    lastBlend_ = -1;
+    mesh_->use();
     for (const auto& [distance, index] : transparent) {
         if (index >= 0) {
             const Item& item = items_[size_t(index)];
-            if (item.material->additive)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            mesh_->use();
+            // Set again only when it changes (particles set their own, so it is not known after them).
+            const int blend = item.material->additive ? 1 : 0;
+            if (blend != lastBlend_) {
+                if (blend)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                lastBlend_ = blend;
+            }
             drawItem(item, *item.drawn, stats);
         } else {
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
+            lastBlend_ = -1;
         }
     }
 
@@ -441,13 +507,21 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     mesh_->set("uModel", fromEye(item.model));
     const glm::mat3 linear(item.model);
     mesh_->set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-    mesh_->set("uColor", m.color);
-    mesh_->set("uEmission", m.emission);
-    mesh_->set("uLit", m.lit ? 1 : 0);
-    mesh_->set("uAdditive", m.transparent && m.additive ? 1 : 0);
-    mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-    mesh_->set("uShadows", item.receiveShadows && m.lit ? frameShadows_ : 0);
-    glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
+    // The material's uniforms and texture stay from the draw before when it used the same material
+    // (a frame does not change materials; parts and cells of an island share theirs).
+    const int receive = item.receiveShadows && m.lit ? frameShadows_ : 0;
+    if (!materialKnown_ || &m != lastMaterial_ || receive != lastReceive_) {
+        mesh_->set("uColor", m.color);
+        mesh_->set("uEmission", m.emission);
+        mesh_->set("uLit", m.lit ? 1 : 0);
+        mesh_->set("uAdditive", m.transparent && m.additive ? 1 : 0);
+        mesh_->set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+        mesh_->set("uShadows", receive);
+        glBindTexture(GL_TEXTURE_2D, cache_.texture(m.mainTexture));
+        lastMaterial_ = &m;
+        lastReceive_ = receive;
+        materialKnown_ = true;
+    }
     // Face culling changes only between one-sided and two-sided materials (glCullFace stays GL_BACK).
     const bool cull = !m.doubleSided;
     if (cull != cullingOn_ || !cullingKnown_) {
@@ -605,6 +679,7 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
         pushVertex(v, p->position + rx - ry, {1, 0}, c);
     }
     mesh_->use();
+    materialKnown_ = false;
     mesh_->set("uModel", fromEye(glm::mat4(1.0f)));  // the vertices are world points
     mesh_->set("uNormalMatrix", glm::mat3(1.0f));
     mesh_->set("uColor", glm::vec4(1.0f));
@@ -648,6 +723,7 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
         }
     }
     mesh_->use();
+    materialKnown_ = false;
     mesh_->set("uModel", glm::mat4(1.0f));
     mesh_->set("uNormalMatrix", glm::mat3(1.0f));
     mesh_->set("uEmission", glm::vec3(0.0f));

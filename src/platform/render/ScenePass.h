@@ -2,6 +2,7 @@
 // Draws the scene for one camera: clear, shadows, opaque meshes near to far, water, sky, transparent
 // meshes, text and particles far to near, then the sun's flare. The scene is gathered once a frame.
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "platform/render/ShadowMap.h"
 
 class Camera;
+class Component;
+class GameObject;
 class Light;
 class MeshRenderer;
 class ParticleRenderer;
@@ -32,6 +35,8 @@ class ScenePass {
     // Collects this frame's renderers, lights, water and particles.
     void gather(World& world);
     void drawCamera(Camera& camera, int screenWidth, int screenHeight, RenderStats& stats);
+    // The enabled cameras of the gathered world, in depth order (kept between frames).
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     // AEROLARK_PASS_TIMING=1 in the environment: every pass is waited for and timed (RenderStats).
     static bool passTiming();
 
@@ -49,6 +54,13 @@ class ScenePass {
         float sortKey = 0.0f;
         const GpuMesh* drawn = nullptr;  // this camera's choice of mesh
     };
+    // A component the scene pass draws or reads, found by the last walk over the objects.
+    enum class Kind { Mesh, Text, Water, Particles, Light, Camera };
+    struct Drawable {
+        GameObject* object;
+        Component* component;
+        Kind kind;
+    };
     struct Water {
         WaterSurface* surface;
         unsigned layerBit;
@@ -59,6 +71,8 @@ class ScenePass {
         unsigned layerBit;
     };
 
+    // Walks the objects again when the world's objects changed (World::objectsEpoch).
+    void findDrawables(World& world);
     // Milliseconds since the previous lap, after the driver finished everything so far; 0 when off.
     float passLap();
     void bindTarget(Camera& camera, int width, int height, bool& resolving);
@@ -110,14 +124,24 @@ class ScenePass {
     std::unordered_map<const Camera*, FlareQuery> flareQueries_;
 
     std::chrono::steady_clock::time_point passMark_{};
+    std::vector<Drawable> drawables_;
+    const World* drawablesWorld_ = nullptr;
+    uint64_t drawablesEpoch_ = 0;
     std::vector<Item> items_;
     std::vector<const Item*> opaque_;
     std::vector<std::pair<float, int>> transparent_;  // distance, item index (or -1 - particle index)
     // Whether GL_CULL_FACE is on, as drawItem last set it; other draws that change it clear
     // cullingKnown_.
     bool cullingOn_ = false, cullingKnown_ = false;
+    // The material whose uniforms and texture drawItem last set, and the shadow mode with it; other
+    // draws that set the mesh program's uniforms or the texture clear materialKnown_.
+    const Material* lastMaterial_ = nullptr;
+    int lastReceive_ = 0;
+    bool materialKnown_ = false;
+    int lastBlend_ = -1;  // the transparent pass's blend: 0 alpha, 1 additive, -1 not known
     std::vector<Water> waters_;
     std::vector<Particles> particles_;
+    std::vector<Camera*> cameras_;
     Light* sun_ = nullptr;
     float time_ = 0.0f;
     int frameShadows_ = 0;  // shadow mode of the camera being drawn
