@@ -125,11 +125,11 @@ class Scenery {
         Mesh windows, flatWindows;
     };
     Cell& cell(glm::vec3 at) {
-        if (cells_.empty()) cells_.resize(size_t(kSceneryCells * kSceneryCells));
+        if (cells_.empty()) cells_.resize(size_t(kSceneryCells) * size_t(kSceneryCells));
         auto index = [this](float v) {
             return std::clamp(int(std::floor((v + radius_) / cellSize_)), 0, kSceneryCells - 1);
         };
-        return cells_[size_t(index(at.z) * kSceneryCells + index(at.x))];
+        return cells_[size_t(index(at.z)) * size_t(kSceneryCells) + size_t(index(at.x))];
     }
     static std::shared_ptr<Mesh> finished(Mesh& mesh) {
         MeshOps::finish(mesh);
@@ -203,6 +203,7 @@ void addSkirt(Mesh& m, int cellsX, int cellsZ, float depth) {
     const uint32_t row = uint32_t(cellsX + 1);
     auto index = [row](int ix, int iz) { return uint32_t(iz) * row + uint32_t(ix); };
     std::vector<uint32_t> ring;  // the edge's vertices once round
+    ring.reserve(2 * (size_t(cellsX) + size_t(cellsZ)));
     for (int ix = 0; ix < cellsX; ++ix) ring.push_back(index(ix, 0));
     for (int iz = 0; iz < cellsZ; ++iz) ring.push_back(index(cellsX, iz));
     for (int ix = cellsX; ix > 0; --ix) ring.push_back(index(ix, cellsZ));
@@ -316,11 +317,11 @@ void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
                     const float tx = float(ix - cx * step) / float(step),
                                 tz = float(iz - cz * step) / float(step);
                     auto h = [&](int i, int k) {
-                        return coarse.positions[size_t(k * (coarseCells + 1) + i)].y;
+                        return coarse.positions[size_t(k) * size_t(coarseCells + 1) + size_t(i)].y;
                     };
                     const float c = (h(cx, cz) * (1 - tx) + h(cx + 1, cz) * tx) * (1 - tz) +
                                     (h(cx, cz + 1) * (1 - tx) + h(cx + 1, cz + 1) * tx) * tz;
-                    return std::abs(fine.positions[size_t(iz * (partCells + 1) + ix)].y - c);
+                    return std::abs(fine.positions[size_t(iz) * size_t(partCells + 1) + size_t(ix)].y - c);
                 };
                 float worst = 0.0f;
                 for (int i = 0; i <= partCells; ++i)
