@@ -548,9 +548,24 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     const glm::mat4 slice =
         glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
         camera.worldToCameraMatrix();
-    const glm::mat4 lightViewProj =
-        shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
+    const int size = GraphicsQuality::shadowMapSize();
+    const glm::mat4 lightViewProj = shadowMap_->fit(size, sun_->direction(), glm::inverse(slice));
     const Frustum lightFrustum(lightViewProj);
+    casters_.clear();
+    for (const Item& item : items_) {
+        if (!item.castShadows || !(item.layerBit & mask)) continue;
+        if (item.material && (item.material->transparent || !item.material->lit)) continue;
+        if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
+        // What the camera does not draw casts no shadow either (a far stand-in near, small things far).
+        if (outOfRange(item, distanceTo(item.worldMin, item.worldMax))) continue;
+        const uint32_t version = item.renderer && item.renderer->mesh ? item.renderer->mesh->version : 0;
+        casters_.push_back({item.gpu, version, item.model});
+    }
+    // The map as it stands is right while the light's matrix and every caster (mesh and pose) are
+    // those it was drawn with: an aircraft standing still, a paused game.
+    if (shadowKept_ && size == keptSize_ && lightViewProj == keptLightViewProj_ && casters_ == keptCasters_)
+        return;
+    shadowMap_->begin();
     depth_->use();
     depth_->set("uViewProj", lightViewProj);
     glEnable(GL_DEPTH_TEST);
@@ -559,18 +574,17 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     glDisable(GL_CULL_FACE);
     cullingOn_ = false;
     cullingKnown_ = true;
-    for (const Item& item : items_) {
-        if (!item.castShadows || !(item.layerBit & mask)) continue;
-        if (item.material && (item.material->transparent || !item.material->lit)) continue;
-        if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
-        // What the camera does not draw casts no shadow either (a far stand-in near, small things far).
-        if (outOfRange(item, distanceTo(item.worldMin, item.worldMax))) continue;
-        depth_->set("uModel", item.model);
-        glBindVertexArray(item.gpu->vao);
-        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, item.gpu->indexType, nullptr);
+    for (const Caster& c : casters_) {
+        depth_->set("uModel", c.model);
+        glBindVertexArray(c.gpu->vao);
+        glDrawElements(GL_TRIANGLES, c.gpu->indexCount, c.gpu->indexType, nullptr);
         stats.drawCalls++;
     }
     shadowMap_->end();
+    std::swap(casters_, keptCasters_);
+    keptLightViewProj_ = lightViewProj;
+    keptSize_ = size;
+    shadowKept_ = true;
 }
 
 void ScenePass::drawSky(Camera& camera, RenderStats& stats) {

@@ -141,6 +141,19 @@ class ScenePass {
     int lastBlend_ = -1;  // the transparent pass's blend: 0 alpha, 1 additive, -1 not known
     std::vector<Water> waters_;
     std::vector<Particles> particles_;
+    // The shadow map's casters this frame and those it was last drawn with (with its matrix and size).
+    struct Caster {
+        const GpuMesh* gpu;
+        uint32_t version;  // of the mesh, so that a mesh changed in place draws again
+        glm::mat4 model;
+        bool operator==(const Caster& o) const {
+            return gpu == o.gpu && version == o.version && model == o.model;
+        }
+    };
+    std::vector<Caster> casters_, keptCasters_;
+    glm::mat4 keptLightViewProj_{1.0f};
+    int keptSize_ = 0;
+    bool shadowKept_ = false;
     std::vector<Camera*> cameras_;
     Light* sun_ = nullptr;
     float time_ = 0.0f;
