@@ -83,10 +83,12 @@ void sandboxFrames(benchmark::State& state, bool drawing) {
         glFinish();  // the rasteriser's work counts in the frame that asked for it
         ++frames;
     }
-    const RenderStats& s = run.renderer->stats();
-    state.counters["drawCalls"] = double(s.drawCalls);
-    state.counters["triangles"] = double(s.triangles);
-    state.counters["renderMs"] = double(s.renderMs);
+    if (drawing) {
+        const RenderStats& s = run.renderer->stats();
+        state.counters["drawCalls"] = double(s.drawCalls);
+        state.counters["triangles"] = double(s.triangles);
+        state.counters["renderMs"] = double(s.renderMs);
+    }
     state.counters["allocationsPerFrame"] =
         double(gAllocations.load() - before) / double(std::max(frames, 1L));
 }

@@ -665,8 +665,9 @@ void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats
 void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, RenderStats& stats) {
     const glm::vec3 right = camera.transform()->right();
     const glm::vec3 up = camera.transform()->up();
-    std::vector<const Particle*> order;
-    order.reserve(renderer.particles.size());
+    // Kept between frames, as the vertices below, so that a frame allocates nothing here.
+    std::vector<const Particle*>& order = particleOrder_;
+    order.clear();
     for (const Particle& p : renderer.particles) order.push_back(&p);
     if (!renderer.additive) {
         std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
@@ -678,8 +679,8 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
     if (renderer.lit)
         tint = glm::vec3(RenderSettings::ambientLight) +
                (sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) * 0.6f : glm::vec3(0.0f));
-    std::vector<float> v;
-    v.reserve(order.size() * 4 * kFloatsPerVertex);
+    std::vector<float>& v = quadVertices_;
+    v.clear();
     for (const Particle* p : order) {
         const float half = p->size * 0.5f;
         const float a = glm::radians(p->rotation);
@@ -752,7 +753,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     if (!q.pending) {
         const float px = 2.0f / std::max(r.width, 1.0f) * 2.0f, py = 2.0f / std::max(r.height, 1.0f) * 2.0f;
         const float z = 0.99999f;
-        std::vector<float> v;
+        std::vector<float>& v = quadVertices_;
+        v.clear();
         pushVertex(v, {ndc.x - px, ndc.y - py, z}, {0, 0}, glm::vec4(1));
         pushVertex(v, {ndc.x - px, ndc.y + py, z}, {0, 1}, glm::vec4(1));
         pushVertex(v, {ndc.x + px, ndc.y + py, z}, {1, 1}, glm::vec4(1));
@@ -777,7 +779,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     // Fades out as the sun leaves the picture.
     const float edge = std::clamp((1.2f - std::max(std::abs(ndc.x), std::abs(ndc.y))) / 0.2f, 0.0f, 1.0f);
     const float strength = flare.brightness * std::min(sun_->intensity, 1.0f) * edge;
-    std::vector<float> v;
+    std::vector<float>& v = quadVertices_;
+    v.clear();
     for (const LensFlare::Element& e : flare.elements) {
         const glm::vec2 p = sunPixel + (centre - sunPixel) * e.position;
         const float half = e.size * r.height * 0.5f;

@@ -21,6 +21,7 @@ class GameObject;
 class Light;
 class MeshRenderer;
 class ParticleRenderer;
+struct Particle;
 class WaterSurface;
 class World;
 struct Material;
@@ -155,6 +156,8 @@ class ScenePass {
     int keptSize_ = 0;
     bool shadowKept_ = false;
     std::vector<Camera*> cameras_;
+    std::vector<const Particle*> particleOrder_;  // drawParticles' order, kept between frames
+    std::vector<float> quadVertices_;             // the dynamic quads' vertices, kept between frames
     Light* sun_ = nullptr;
     float time_ = 0.0f;
     int frameShadows_ = 0;  // shadow mode of the camera being drawn
