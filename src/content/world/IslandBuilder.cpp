@@ -87,36 +87,35 @@ class Scenery {
         MeshOps::append(c.flatWindows, flat, m);
     }
 
-    // One piece per cell and material under `parent`.
+    // Two pieces under `parent`, "Scenery" and "Windows", each with a renderer per cell.
     void make(IslandParts& parts, int parent, const std::shared_ptr<Material>& lit,
               const std::shared_ptr<Material>& window) {
-        for (size_t i = 0; i < cells_.size(); ++i) {
-            Cell& c = cells_[i];
-            const std::string name =
-                std::to_string(i % kSceneryCells) + "," + std::to_string(i / kSceneryCells);
+        IslandParts::Piece scenery, windows;
+        scenery.name = "Scenery";
+        windows.name = "Windows";
+        scenery.parent = windows.parent = parent;
+        for (Cell& c : cells_) {
             if (!c.lit[kNear].positions.empty()) {
-                IslandParts::Piece piece;
-                piece.name = "Scenery " + name;
-                piece.parent = parent;
-                piece.material = lit;
-                piece.mesh = finished(c.lit[kNear]);
+                IslandParts::Look look;
+                look.material = lit;
+                look.mesh = finished(c.lit[kNear]);
                 const float from[] = {0.0f, kSceneryCoarse, kSceneryFar};
                 for (int level = kCoarse; level < kLevels; ++level)
-                    piece.lods.push_back({finished(c.lit[level]), from[level]});
-                piece.cullDistance = kSmallObstacleCullDistance;
-                parts.add(std::move(piece));
+                    look.lods.push_back({finished(c.lit[level]), from[level]});
+                look.cullDistance = kSmallObstacleCullDistance;
+                scenery.looks.push_back(std::move(look));
             }
             if (!c.windows.positions.empty()) {
-                IslandParts::Piece piece;
-                piece.name = "Windows " + name;
-                piece.parent = parent;
-                piece.material = window;
-                piece.mesh = finished(c.windows);
-                piece.lods.push_back({finished(c.flatWindows), kWindowFlat});
-                piece.cullDistance = kWindowCullDistance;
-                parts.add(std::move(piece));
+                IslandParts::Look look;
+                look.material = window;
+                look.mesh = finished(c.windows);
+                look.lods.push_back({finished(c.flatWindows), kWindowFlat});
+                look.cullDistance = kWindowCullDistance;
+                windows.looks.push_back(std::move(look));
             }
         }
+        if (!scenery.looks.empty()) parts.add(std::move(scenery));
+        if (!windows.looks.empty()) parts.add(std::move(windows));
     }
 
   private:
@@ -269,9 +268,7 @@ void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
     terrain.cellSize = glm::vec2(cell);
     const glm::vec3 boxMin(0.0f, *std::min_element(heights.begin(), heights.end()), 0.0f);
     const glm::vec3 boxMax(side, *std::max_element(heights.begin(), heights.end()), side);
-    const int index = parts.add(std::move(terrain));
-    // The meshes go under the collider's piece, after it (its heights move there once they are built).
-    std::vector<IslandParts::Piece> meshes;
+    // The meshes are renderers of the collider's piece (its heights move there once they are built).
 
     // A grid over part of the island, its uvs running over the whole island as one grid's would.
     auto mesh = [&](glm::vec2 origin, float size, int partCells) {
@@ -283,15 +280,13 @@ void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
         for (glm::vec2& uv : m.uvs) uv = (origin + uv * size) / side;
         return m;
     };
-    auto piece = [&](std::string name) {
-        IslandParts::Piece p;
-        p.name = std::move(name);
-        p.parent = index;
-        p.material = material;
-        p.castShadows = false;
-        p.rangeMin = boxMin;
-        p.rangeMax = boxMax;
-        return p;
+    auto look = [&] {
+        IslandParts::Look l;
+        l.material = material;
+        l.castShadows = false;
+        l.rangeMin = boxMin;
+        l.rangeMax = boxMax;
+        return l;
     };
     // The parts, each with its coarser stand-ins; the skirts hang as deep as the coarsest stand-in's
     // edge strays from the finest's (the largest crack two neighbours can leave), and a metre more.
@@ -333,21 +328,21 @@ void addTerrain(IslandParts& parts, const IslandShape& shape, int cells) {
                 const int c = level == 0 ? partCells : partCells / kTerrainLods[level - 1].first;
                 addSkirt(levels[level], c, c, depth);
             }
-            IslandParts::Piece part = piece("Terrain " + std::to_string(px) + "," + std::to_string(pz));
+            IslandParts::Look part = look();
             part.mesh = std::make_shared<Mesh>(std::move(levels.front()));
             for (size_t level = 1; level < levels.size(); ++level)
                 part.lods.push_back(
                     {std::make_shared<Mesh>(std::move(levels[level])), kTerrainLods[level - 1].second});
             part.cullDistance = kTerrainFar;
-            meshes.push_back(std::move(part));
+            terrain.looks.push_back(std::move(part));
         }
     // The whole island in one mesh for the view from afar.
-    IslandParts::Piece far = piece("Terrain far");
+    IslandParts::Look far = look();
     far.mesh = std::make_shared<Mesh>(mesh({0.0f, 0.0f}, side, kTerrainFarCells));
     far.drawnFrom = kTerrainFar;
-    meshes.push_back(std::move(far));
-    parts.pieces[size_t(index)].heights = std::move(heights);
-    for (IslandParts::Piece& m : meshes) parts.add(std::move(m));
+    terrain.looks.push_back(std::move(far));
+    terrain.heights = std::move(heights);
+    parts.add(std::move(terrain));
 }
 
 // Low-poly spheres show less than the round one they stand for; stand-ins are scaled up by the
@@ -603,6 +598,15 @@ GameObject* IslandBuilder::assemble(const IslandParts& parts) {
             renderer->rangeMin = piece.rangeMin;
             renderer->rangeMax = piece.rangeMax;
             renderer->receiveShadows = piece.receiveShadows;
+        }
+        for (const IslandParts::Look& look : piece.looks) {
+            auto* renderer = o->addComponent<MeshRenderer>(look.mesh, look.material);
+            renderer->castShadows = look.castShadows;
+            renderer->lods = look.lods;
+            renderer->cullDistance = look.cullDistance;
+            renderer->drawnFrom = look.drawnFrom;
+            renderer->rangeMin = look.rangeMin;
+            renderer->rangeMax = look.rangeMax;
         }
         for (const auto& [size, centre] : piece.boxes) o->addComponent<BoxCollider>(size, centre);
         if (piece.terrainSamples > 0)
