@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/pages/SceneSounds.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "platform/audio/AudioSystem.h"
@@ -28,6 +29,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
         ro.loadingPicture = !o.headless;
         try {
             window = std::make_unique<Renderer>(ro);
+            // The run's only renderer: what it uploaded need not stay on the CPU too.
+            window->setFreeUploadedCopies(true);
         } catch (const std::exception& e) {
             Log::error("{}", e.what());
             exitCode = 1;
@@ -36,6 +39,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     }
     Screen::setSize(window ? window->context().width() : o.width,
                     window ? window->context().height() : o.height);
+    // Without a renderer no frame of the run is ever drawn.
+    Screen::setSeen(window != nullptr);
 
     InputSystem::Options io;
     io.useSdl = !o.headless;  // a headless run is deterministic: only its script gives input
@@ -68,6 +73,8 @@ bool AppSystems::install(World& world, const AppOptions& o, int& exitCode) {
     } else {
         ao.output = o.headless ? AudioSystem::Output::None : AudioSystem::Output::Device;
     }
+    // Without an output no sound is mixed: the music need not be made.
+    SceneSounds::setMusicHeard(ao.output != AudioSystem::Output::None);
     audio = world.addSystem(std::make_unique<AudioSystem>(ao));
     if (!o.recordAudio.empty() && !audio->recording()) {
         Log::error("cannot record the sound to {}", o.recordAudio);

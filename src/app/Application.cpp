@@ -87,8 +87,10 @@ int Application::setUp() {
     world_->setDeterministicLoads(options_.headless);
     int exitCode = 0;
     if (!systems_.install(*world_, options_, exitCode)) return exitCode;
+    if (systems_.renderer && systems_.renderer->firstPictureAt().time_since_epoch().count() != 0)
+        firstFrameSeconds_ = ProcessStats::secondsAt(systems_.renderer->firstPictureAt());
     if (systems_.renderer && systems_.renderer->loadingShownAt().time_since_epoch().count() != 0)
-        firstFrameSeconds_ = ProcessStats::secondsAt(systems_.renderer->loadingShownAt());
+        loadingTextSeconds_ = ProcessStats::secondsAt(systems_.renderer->loadingShownAt());
     Content::registerAll();
     RunReport::addFiller([](nlohmann::json& report) {
         report.update(progressReport());
@@ -295,6 +297,8 @@ int Application::finish(const std::string& outcome) {
     if (!options_.headless) {
         frameStats_.addTo(run);
         run["firstFrameSeconds"] = std::round(firstFrameSeconds_ * 1000.0) / 1000.0;
+        if (loadingTextSeconds_ > 0.0)
+            run["loadingTextSeconds"] = std::round(loadingTextSeconds_ * 1000.0) / 1000.0;
         run["worldReadySeconds"] = std::round(worldReadySeconds_ * 1000.0) / 1000.0;
     }
     return RunReport::write(RunReport::build(run), options_.report) ? 0 : 1;

@@ -41,8 +41,9 @@ class Application {
     AppServices services_;
     double wallSeconds_ = 0.0;
     FrameStats frameStats_;
-    double firstFrameSeconds_ = 0.0;  // from the start of main to the first picture shown
-    double worldReadySeconds_ = 0.0;  // to the first frame of what the run plays
-    double maxFrameMs_ = 0.0;         // the longest world frame of the run (wall-clock ms, pacing excluded)
+    double firstFrameSeconds_ = 0.0;   // from the start of main to the first picture shown (the sky)
+    double loadingTextSeconds_ = 0.0;  // to the loading picture's "Loading..." on it
+    double worldReadySeconds_ = 0.0;   // to the first frame of what the run plays
+    double maxFrameMs_ = 0.0;          // the longest world frame of the run (wall-clock ms, pacing excluded)
     void timedFrame(float dt);
 };

@@ -32,17 +32,36 @@ struct Found {
     bool anyFlyable = false;  // the walk found a checkpoint to fly through
     std::vector<Ref<CheckpointScript>> checkpoints;
     std::vector<Ref<FinishPositionScript>> finishes;
+    // Those of `checkpoints` still to fly through when the world's objectsEpoch() was `openEpoch`, in
+    // the same order. While the epoch stands still none of them can be destroyed or change its active
+    // state, so the pointers hold and only `passed` (which never goes back) can change; a level keeps
+    // hundreds of checkpoints, and the pilot asks for the next few several times a frame.
+    uint64_t openEpoch = ~uint64_t(0);
+    std::vector<CheckpointScript*> open;
 };
 
 bool flyable(const CheckpointScript* c) {
     return c && !c->passed && c->gameObject()->activeInHierarchy();
 }
 
+void refreshOpen(Found& f) {
+    const uint64_t epoch = World::current().objectsEpoch();
+    if (f.openEpoch == epoch) {
+        f.open.erase(std::remove_if(f.open.begin(), f.open.end(), [](auto* c) { return !flyable(c); }),
+                     f.open.end());
+        return;
+    }
+    f.openEpoch = epoch;
+    f.open.clear();
+    for (const auto& ref : f.checkpoints)
+        if (CheckpointScript* c = ref.get(); flyable(c)) f.open.push_back(c);
+}
+
 const Found& found() {
     static Found f;
     const float now = Time::time();
-    const bool anyLeft = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
-                                     [](const auto& c) { return flyable(c.get()); });
+    refreshOpen(f);
+    const bool anyLeft = !f.open.empty();
     if (f.world == &World::current() && (anyLeft || !f.anyFlyable) && now >= f.walkedAt &&
         now - f.walkedAt < 1.0f)
         return f;
@@ -58,9 +77,10 @@ const Found& found() {
             if (auto* c = o->getComponent<CheckpointScript>()) f.checkpoints.emplace_back(c);
             if (auto* z = o->getComponent<FinishPositionScript>()) f.finishes.emplace_back(z);
         }
+        f.openEpoch = ~uint64_t(0);
+        refreshOpen(f);
     }
-    f.anyFlyable = std::any_of(f.checkpoints.begin(), f.checkpoints.end(),
-                               [](const auto& c) { return flyable(c.get()); });
+    f.anyFlyable = !f.open.empty();
     return f;
 }
 }  // namespace
@@ -101,10 +121,8 @@ std::optional<glm::vec3> PilotView::nextCheckpoint() {
 
 std::vector<PilotView::Checkpoint> PilotView::checkpointsAhead(size_t count) {
     std::vector<Checkpoint> ahead;
-    for (const auto& ref : found().checkpoints) {
+    for (CheckpointScript* c : found().open) {
         if (ahead.size() >= count) break;
-        CheckpointScript* c = ref.get();
-        if (!flyable(c)) continue;
         Transform* goal = c->checkpointTransform ? c->checkpointTransform.get() : c->transform();
         ahead.push_back({goal->position(), c->transform()->forward()});
     }

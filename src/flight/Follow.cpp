@@ -69,7 +69,7 @@ void Follow::measure(Transform* t) {
     glm::vec3 lo(0.0f), hi(0.0f);
     // Every mesh of the aircraft, hidden ones too (a raised gear still counts), in its own frame.
     for (MeshRenderer* r : t->gameObject()->getComponentsInChildren<MeshRenderer>(true)) {
-        if (!r->mesh || r->mesh->positions.empty()) continue;
+        if (!r->mesh || r->mesh->empty()) continue;
         const glm::vec3 mn = r->mesh->boundsMin, mx = r->mesh->boundsMax;
         for (int i = 0; i < 8; ++i) {
             const glm::vec3 corner(i & 1 ? mx.x : mn.x, i & 2 ? mx.y : mn.y, i & 4 ? mx.z : mn.z);

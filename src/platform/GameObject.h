@@ -46,6 +46,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     // Components of an object that becomes active for the first time are created inside this call.
     void setActive(bool active);
     bool isDestroyed() const { return destroyed_; }
+    // Counts up in the order the world made its objects (the order of World::objects).
+    uint64_t serial() const { return serial_; }
 
     // Adds a component; it is created (and enabled) at once when the object is active.
     template <typename T, typename... Args>

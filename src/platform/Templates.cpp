@@ -32,10 +32,13 @@ void Templates::define(const std::string& path, Builder builder) {
 }
 
 void Templates::defineStaged(const std::string& path, Prepare prepare, Assemble assemble) {
-    // Instantiating by path prepares and assembles in one go.
-    table()[path] = [prepare, assemble] {
-        const std::shared_ptr<const void> parts = prepare();
-        return parts ? assemble(parts.get()) : nullptr;
+    // Instantiating by path uses the parts still held (a streamed island, or the scene before's) or
+    // prepares them, and the scene holds them while it lasts: a second instance is only assembled.
+    table()[path] = [path, prepare, assemble] {
+        std::shared_ptr<TemplateAsset> asset = held(path);
+        if (!asset) asset = adopt(path, prepare());
+        World::current().holdForScene(asset);
+        return asset->parts() ? assemble(asset->parts().get()) : nullptr;
     };
     staged()[path] = {std::move(prepare), std::move(assemble)};
     loaded().erase(path);
@@ -79,6 +82,13 @@ GameObject* Templates::instantiate(const std::shared_ptr<TemplateAsset>& asset, 
     if (!assemble || !asset->parts())
         return World::current().instantiate(asset->path(), nullptr, nullptr, parent);
     return World::current().assemble(*assemble, asset->parts().get(), parent);
+}
+
+std::vector<std::shared_ptr<TemplateAsset>> Templates::heldAssets() {
+    std::vector<std::shared_ptr<TemplateAsset>> out;
+    for (const auto& [path, asset] : loaded())
+        if (auto held = asset.lock()) out.push_back(std::move(held));
+    return out;
 }
 
 void Templates::unloadUnusedAssets() {

@@ -71,4 +71,6 @@ class Templates {
     static std::shared_ptr<TemplateAsset> adopt(const std::string& path, std::shared_ptr<const void> parts);
     // The asset of `path` while something still holds it, else none.
     static std::shared_ptr<TemplateAsset> held(const std::string& path);
+    // Every loaded asset still held somewhere.
+    static std::vector<std::shared_ptr<TemplateAsset>> heldAssets();
 };

@@ -89,6 +89,7 @@ void World::frame(float realDeltaTime) {
         timedDestroys_.end());
     flushDestroys();
     processAsyncLoads();
+    if (carriedFrames_ > 0 && --carriedFrames_ == 0) carriedAssets_.clear();
     if (!pendingScene_.empty()) {
         std::string name;
         std::swap(name, pendingScene_);
@@ -476,6 +477,11 @@ std::shared_ptr<AsyncOperation> World::loadAsync(const std::string& path, bool i
     return op;
 }
 
+void World::holdForScene(std::shared_ptr<TemplateAsset> asset) {
+    if (asset && std::find(sceneAssets_.begin(), sceneAssets_.end(), asset) == sceneAssets_.end())
+        sceneAssets_.push_back(std::move(asset));
+}
+
 GameObject* World::assemble(const std::function<GameObject*(const void*)>& assembleParts, const void* parts,
                             Transform* parent) {
     beginBuild();
@@ -525,6 +531,12 @@ void World::performSceneLoad(const std::string& name) {
         return;
     }
     for (auto& s : systems_) s->sceneUnloading(*this);
+    // The old scene's loaded templates (its islands' prepared parts) stay through the new scene's first
+    // frame: what the new scene makes again (the same island after the menu, a restarted mission) is
+    // only assembled, not built twice; what it does not use goes after that frame.
+    carriedAssets_ = Templates::heldAssets();
+    carriedFrames_ = 2;
+    sceneAssets_.clear();
     for (const auto& o : std::vector<std::shared_ptr<GameObject>>(objects_))
         if (!o->destroyed_ && !o->transform_.parent_ && !o->persistent_) destroyNow(o.get());
     pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),

@@ -23,6 +23,8 @@
 #include "platform/Scheduler.h"
 #include "platform/TimeState.h"
 
+class TemplateAsset;
+
 class World {
   public:
     // The new world becomes the current one; the previous one is current again after it is gone.
@@ -93,6 +95,8 @@ class World {
     // A background load; the scene replaces the loaded one a few frames later.
     std::shared_ptr<AsyncOperation> loadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> loadAsync(const std::string& path, bool isScene);
+    // Keeps a loaded template until the scene is replaced (and through the new scene's first frame).
+    void holdForScene(std::shared_ptr<TemplateAsset> asset);
     // Makes a staged template's objects from prepared parts, as instantiate does.
     GameObject* assemble(const std::function<GameObject*(const void*)>& assemble, const void* parts,
                          Transform* parent);
@@ -156,6 +160,11 @@ class World {
     std::string sceneName_;
     std::string pendingScene_;
     int sceneId_ = 0;
+    // Loaded templates instantiated by path in this scene (holdForScene).
+    std::vector<std::shared_ptr<TemplateAsset>> sceneAssets_;
+    // Loaded templates of the scene before, held until the end of the new scene's first frame.
+    std::vector<std::shared_ptr<TemplateAsset>> carriedAssets_;
+    int carriedFrames_ = 0;
     int buildDepth_ = 0;
     uint64_t buildStartSerial_ = 0;
     uint64_t nextSerial_ = 1;

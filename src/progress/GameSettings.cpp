@@ -112,7 +112,12 @@ GameSettings::GlidePathCue GameSettings::getGlidePathCue() const {
 }
 
 GameSettings::SpeedType GameSettings::getSpeedType() const {
-    return read(Keys::kCurrentSpeedType, kSpeedTypes, SpeedType::KMH);
+    // The finish zone's distance text asks every frame; the store is read again only after a write.
+    if (speedTypeRead_ != Store::changes()) {
+        speedType_ = read(Keys::kCurrentSpeedType, kSpeedTypes, SpeedType::KMH);
+        speedTypeRead_ = Store::changes();
+    }
+    return speedType_;
 }
 
 std::string_view GameSettings::name(TimeMode mode) {

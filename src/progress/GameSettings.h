@@ -56,4 +56,6 @@ class GameSettings {
   private:
     mutable InputMode inputMode_ = InputMode::UI;
     mutable uint64_t inputModeRead_ = ~uint64_t(0);  // Store::changes() when inputMode_ was read
+    mutable SpeedType speedType_ = SpeedType::KMH;
+    mutable uint64_t speedTypeRead_ = ~uint64_t(0);  // Store::changes() when speedType_ was read
 };

@@ -9,6 +9,7 @@
 #include "platform/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 
 namespace {
 // The camera whose picture the player sees of the world: the last perspective camera drawn (over the
@@ -41,7 +42,8 @@ int ApproachLightsScript::sizeFor(float distance) {
 }
 
 void ApproachLightsScript::update() {
-    if (!renderer || !looks) return;
+    // The look only changes what is drawn: a run that draws nothing picks none.
+    if (!renderer || !looks || !Screen::seen()) return;
     Camera* camera = eyeCamera();
     if (!camera) return;
     const glm::vec3 eye = camera->transform()->position();

@@ -3,7 +3,8 @@
 // white when seen from above its own angle and red from below it, so a pilot on the 3-degree path sees
 // two white and two red, above it all white and below it all red. One mesh shows all four lamps; the
 // script picks, every frame, the look (how many lamps are white) for the main camera's angle over the
-// row, and a bigger look the further the camera is, so the row stays a few pixels wide out to 5 km.
+// row, and a bigger look the further the camera is, so the row stays a few pixels wide out to 5 km
+// (not in a run that draws nothing, Screen::seen).
 // The looks are built once and shared by every runway end: the frame's work is a few multiplications
 // and a pointer swap, drawn with the runway's other lights in the scene's own pass.
 #include <array>

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "Recorder.h"
 #include "platform/Scenes.h"
 #include "platform/Templates.h"
@@ -186,6 +189,43 @@ TEST(Lifecycle, TemplateInstanceIsCreatedBeforeAnyOfItsPartsStarts) {
     auto* placed = Templates::instantiate("Test/Thing", {10, 0, 0}, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(placed->transform()->position(), glm::vec3(10, 0, 0));
     EXPECT_EQ(Templates::instantiate("Test/Nothing"), nullptr);
+}
+
+TEST(Lifecycle, AStagedTemplateIsPreparedOnceForAScene) {
+    // Its parts serve every instance of a scene and the next scene's first frame (a restart, the
+    // island after the menu), then go with the scene that used them.
+    int prepared = 0;
+    Templates::defineStaged(
+        "Test/Staged",
+        [&prepared]() -> std::shared_ptr<const void> {
+            ++prepared;
+            return std::make_shared<int>(7);
+        },
+        [](const void* parts) {
+            return GameObject::create("Staged" + std::to_string(*static_cast<const int*>(parts)));
+        });
+    Scenes::define("Test/twoStaged", [] {
+        Templates::instantiate("Test/Staged");
+        Templates::instantiate("Test/Staged");
+    });
+    Scenes::define("Test/empty", [] {});
+    World w;
+    w.loadScene("Test/twoStaged");
+    EXPECT_EQ(prepared, 1);
+    int made = 0;
+    for (GameObject* o : w.objects()) made += o->name() == "Staged7";
+    EXPECT_EQ(made, 2);
+    w.frame(0.02f);
+    w.loadScene("Test/twoStaged");
+    EXPECT_EQ(prepared, 1) << "made again from the parts the scene before held";
+
+    w.loadScene("Test/empty");
+    EXPECT_TRUE(Templates::held("Test/Staged")) << "held through the new scene's first frame";
+    w.frame(0.02f);
+    w.frame(0.02f);
+    EXPECT_FALSE(Templates::held("Test/Staged"));
+    w.loadScene("Test/twoStaged");
+    EXPECT_EQ(prepared, 2);
 }
 
 TEST(Lifecycle, SearchesSeeActiveObjectsFirstInCreationOrder) {

@@ -16,6 +16,7 @@ std::shared_ptr<Image> blank(glm::vec2 size) {
     auto img = std::make_shared<Image>(std::max(4, int(std::lround(size.x * UiArt::kPixelsPerUnit))),
                                        std::max(4, int(std::lround(size.y * UiArt::kPixelsPerUnit))));
     img->repeat = false;
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     return img;
 }
 }  // namespace
@@ -40,22 +41,29 @@ std::shared_ptr<Image> UiArt::panel(glm::vec2 size, const glm::vec4& fill, const
     const Look look{int(std::lround(size.x * kPixelsPerUnit)), int(std::lround(size.y * kPixelsPerUnit)),
                     fill, rim, cornerFraction};
     if (auto it = drawn.find(look); it != drawn.end()) return it->second;
-    auto img = blank(size);
+    // Drawn when first shown: pages hold many plates that a run never opens (4 MiB in the menus).
+    auto img = std::make_shared<Image>();
+    img->width = std::max(4, look.w);
+    img->height = std::max(4, look.h);
+    img->repeat = false;
+    img->freeAfterUpload = true;
+    img->painter = [fill, rim, cornerFraction](Image& target) {
+        Canvas c(target);
+        const glm::vec2 px(target.width, target.height);
+        const float r = std::min(px.x, px.y) * cornerFraction;
+        const float rimWidth = std::max(2.0f, std::min(px.x, px.y) * 0.045f);
+        c.fillRect({1.0f, 1.0f}, px - 1.0f, fill, r);
+        // A sheen over the upper half, so the panel reads as a raised key.
+        c.fill(
+            [&](glm::vec2 p) {
+                return Canvas::box(p, {rimWidth, rimWidth}, {px.x - rimWidth, px.y * 0.5f}, r * 0.8f);
+            },
+            [&](glm::vec2 p) { return glm::vec4(1.0f, 1.0f, 1.0f, 0.10f * (1.0f - p.y / (px.y * 0.5f))); },
+            {0.0f, 0.0f}, px);
+        c.strokeRect({rimWidth * 0.5f + 1.0f, rimWidth * 0.5f + 1.0f}, px - rimWidth * 0.5f - 1.0f, rimWidth,
+                     rim, r);
+    };
     drawn.emplace(look, img);
-    Canvas c(*img);
-    const glm::vec2 px(img->width, img->height);
-    const float r = std::min(px.x, px.y) * cornerFraction;
-    const float rimWidth = std::max(2.0f, std::min(px.x, px.y) * 0.045f);
-    c.fillRect({1.0f, 1.0f}, px - 1.0f, fill, r);
-    // A sheen over the upper half, so the panel reads as a raised key.
-    c.fill(
-        [&](glm::vec2 p) {
-            return Canvas::box(p, {rimWidth, rimWidth}, {px.x - rimWidth, px.y * 0.5f}, r * 0.8f);
-        },
-        [&](glm::vec2 p) { return glm::vec4(1.0f, 1.0f, 1.0f, 0.10f * (1.0f - p.y / (px.y * 0.5f))); },
-        {0.0f, 0.0f}, px);
-    c.strokeRect({rimWidth * 0.5f + 1.0f, rimWidth * 0.5f + 1.0f}, px - rimWidth * 0.5f - 1.0f, rimWidth, rim,
-                 r);
     return img;
 }
 

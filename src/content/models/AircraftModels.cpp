@@ -608,4 +608,8 @@ void AircraftModels::attach(GameObject* root, const AircraftData& d) {
     const float size = std::max(f.wing.size.x, f.length());
     addCamera(root, kBackCamera, {0.0f, f.centreY + f.halfHeight + size * 0.18f, f.nose + size * 0.55f},
               {14.0f, 180.0f, 0.0f}, 60.0f);
+    // Nothing reads the model's meshes once they are drawn (their bounds stay): the renderer may free
+    // its copies of them.
+    for (MeshRenderer* r : model->getComponentsInChildren<MeshRenderer>(true))
+        if (r->mesh) r->mesh->freeAfterUpload = true;
 }

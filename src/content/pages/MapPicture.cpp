@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/toolkit/Canvas.h"
 #include "content/world/IslandShape.h"
@@ -30,7 +31,11 @@ std::shared_ptr<Image> MapPicture::get(const WorldData* world) {
     static std::shared_ptr<Image> shared;
     static const WorldData* drawnFor = nullptr;
     if (!shared || drawnFor != world) {
-        shared = draw(world);
+        // Drawn when first shown (a few hundredths of a second, and 1 MiB): most runs never open the map.
+        shared = std::make_shared<Image>();
+        shared->width = shared->height = kPixels;
+        shared->freeAfterUpload = true;
+        shared->painter = [world](Image& target) { target.rgba = std::move(draw(world)->rgba); };
         drawnFor = world;
     }
     return shared;
@@ -38,6 +43,7 @@ std::shared_ptr<Image> MapPicture::get(const WorldData* world) {
 
 std::shared_ptr<Image> MapPicture::draw(const WorldData* world) {
     auto img = std::make_shared<Image>(kPixels, kPixels);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     Canvas c(*img);
     const float metresPerPixel = kWorldSize / float(kPixels);
     auto toPixel = [&](glm::vec2 xz) {

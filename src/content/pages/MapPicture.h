@@ -13,6 +13,8 @@ class MapPicture {
     static constexpr float kWorldSize = 20000.0f;  // metres across
     static constexpr int kPixels = 512;
 
+    // The run's shared picture, drawn when it is first shown (Image::painter).
     static std::shared_ptr<Image> get(const WorldData* world);
+    // A picture drawn at once.
     static std::shared_ptr<Image> draw(const WorldData* world);
 };

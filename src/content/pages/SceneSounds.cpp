@@ -30,6 +30,8 @@ SoundEffects* SceneSounds::addEffects(GameObject* object) {
 }
 
 namespace {
+bool gMusicHeard = true;
+
 // The clip once it is made: the first ask starts making it on the sound worker, so the scene's start
 // never waits for it. A run that must repeat frame by frame (headless) takes it at the first ask.
 std::function<std::shared_ptr<AudioClip>()> madeLater(const char* name) {
@@ -51,6 +53,7 @@ MusicScript* SceneSounds::addMenuMusic() {
     source->setPlayOnAwake(true);
     auto* music = o->addComponent<MusicScript>();
     // (A copy that finds an earlier menu's music playing on removes itself and plays nothing.)
+    if (!gMusicHeard) return music;
     if (Sounds::ready("music_menu"))
         source->setClip(Sounds::get("music_menu"));
     else
@@ -68,9 +71,14 @@ GameMusicScript* SceneSounds::addGameMusic() {
     // Off until the first pause; the script's switch turns it on and off from there.
     source->setEnabled(false);
     auto* music = o->addComponent<GameMusicScript>();
+    if (!gMusicHeard) return music;
     if (Sounds::ready("music_pause"))
         source->setClip(Sounds::get("music_pause"));
     else
         music->lateClip = madeLater("music_pause");
     return music;
+}
+
+void SceneSounds::setMusicHeard(bool heard) {
+    gMusicHeard = heard;
 }

@@ -21,4 +21,9 @@ class SceneSounds {
     static MusicScript* addMenuMusic();
     // The game scene's pause music, its source off until the game pauses (its loop made on the worker).
     static GameMusicScript* addGameMusic();
+
+    // False in a run that mixes no sound at all (headless without a recording): the music objects and
+    // their sources are made as ever, but no music is made for them (its synthesis is a good part of
+    // a short headless flight) and they stay silent. True by default.
+    static void setMusicHeard(bool heard);
 };

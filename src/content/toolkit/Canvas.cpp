@@ -13,6 +13,15 @@ glm::vec4 toFloats(glm::u8vec4 c) {
 }
 }  // namespace
 
+Canvas::Canvas(Image& image) : image_(image) {
+    const size_t bytes =
+        size_t(std::max(image_.width, 0)) * size_t(std::max(image_.height, 0)) * size_t(image_.channels());
+    if (image_.rgba.size() < bytes) {
+        image_.rgba.assign(bytes, 0);
+        image_.freed = false;
+    }
+}
+
 void Canvas::clear(const glm::vec4& color) {
     const glm::u8vec4 c = toBytes(color);
     for (int y = 0; y < image_.height; ++y)

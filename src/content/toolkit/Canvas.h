@@ -14,7 +14,8 @@ class Canvas {
   public:
     using Distance = std::function<float(glm::vec2 p)>;  // signed distance in pixels
 
-    explicit Canvas(Image& image) : image_(image) {}
+    // A picture whose pixels the renderer freed after uploading it is drawn on afresh, from clear.
+    explicit Canvas(Image& image);
     Image& image() { return image_; }
 
     void clear(const glm::vec4& color);

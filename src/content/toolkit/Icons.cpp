@@ -26,7 +26,9 @@ struct Layout {
 };
 
 std::shared_ptr<Image> blank(int size) {
-    return std::make_shared<Image>(std::max(size, 4), std::max(size, 4));
+    auto img = std::make_shared<Image>(std::max(size, 4), std::max(size, 4));
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
+    return img;
 }
 
 // A filled polygon with a dark outline around it, which keeps icons readable on sky and sea alike.

@@ -14,6 +14,7 @@ std::shared_ptr<Image> Textures::runwayMarkings(int width, int height) {
     width = std::max(width, 16);
     height = std::max(height, 16);
     auto img = std::make_shared<Image>(width, height);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     Canvas c(*img);
     const float w = float(width), h = float(height);
     // Asphalt with a little grain so it does not look like plastic.
@@ -50,6 +51,7 @@ std::shared_ptr<Image> Textures::runwayMarkings(int width, int height) {
 std::shared_ptr<Image> Textures::softParticle(int size) {
     size = std::max(size, 4);
     auto img = std::make_shared<Image>(size, size);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     const float r = 0.5f * float(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -66,6 +68,7 @@ std::shared_ptr<Image> Textures::softParticle(int size) {
 std::shared_ptr<Image> Textures::flareGlow(int size) {
     size = std::max(size, 8);
     auto img = std::make_shared<Image>(size, size);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     const float r = 0.5f * float(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -87,6 +90,7 @@ std::shared_ptr<Image> Textures::flareGlow(int size) {
 std::shared_ptr<Image> Textures::flareRing(int size) {
     size = std::max(size, 8);
     auto img = std::make_shared<Image>(size, size);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     const float r = 0.5f * float(size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -102,6 +106,7 @@ std::shared_ptr<Image> Textures::flareRing(int size) {
 std::shared_ptr<Image> Textures::noise(int size, const glm::vec4& base, float variation, int seed) {
     size = std::max(size, 4);
     auto img = std::make_shared<Image>(size, size);
+    img->freeAfterUpload = true;  // drawn once, read by nothing but the renderer
     // Octaves of noise that repeat over the picture, so it tiles without seams.
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

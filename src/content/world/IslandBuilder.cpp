@@ -570,6 +570,11 @@ std::shared_ptr<const IslandParts> IslandBuilder::prepare(const WorldData& world
         if (ring.island == is.name) addStoneRing(*parts, ring, shape);
     for (const auto& l : world.landmarks)
         if (l.island == is.name) addLandmark(*parts, l, shape);
+    // Nothing reads an island's meshes once they are drawn (bounds stay): the renderer may free them.
+    for (IslandParts::Piece& piece : parts->pieces) {
+        if (piece.mesh) piece.mesh->freeAfterUpload = true;
+        for (auto& lod : piece.lods) lod.mesh->freeAfterUpload = true;
+    }
     return parts;
 }
 

@@ -6,7 +6,7 @@
 RenderedBounds RenderedBounds::of(GameObject* root, bool includeInactive) {
     RenderedBounds b;
     for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>(includeInactive)) {
-        if (!r->enabled() || !r->mesh || r->mesh->positions.empty()) continue;
+        if (!r->enabled() || !r->mesh || r->mesh->empty()) continue;
         const glm::mat4 m = r->transform()->localToWorldMatrix();
         for (int i = 0; i < 8; ++i) {
             const glm::vec3 corner((i & 1) ? r->mesh->boundsMax.x : r->mesh->boundsMin.x,

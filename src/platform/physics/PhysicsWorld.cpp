@@ -80,6 +80,13 @@ bool PhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBro
 // ---------------------------------------------------------------------------------------------------
 // Impl
 
+btDefaultCollisionConstructionInfo physicsPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& o) : owner(o) {
     gCalculateCombinedFrictionCallback = averageFriction;
     gCalculateCombinedRestitutionCallback = averageRestitution;
@@ -112,7 +119,15 @@ PhysicsWorld::Impl::~Impl() {
 
 PhysicsBody* PhysicsWorld::Impl::nearestBody(Collider* collider) const {
     for (Transform* t = collider->transform(); t; t = t->parent()) {
-        Rigidbody* rb = t->gameObject()->getComponent<Rigidbody>();
+        // Only an object holding one of this world's bodies can answer (a body's Rigidbody points back
+        // to it while it is listed). The world has a few bodies, and a moving part of the on-screen
+        // controls is synced before every ray under a dozen parents: a search of each parent's
+        // components for a Rigidbody costs a cast a component.
+        GameObject* o = t->gameObject();
+        if (std::none_of(bodies.begin(), bodies.end(),
+                         [o](const auto& b) { return b->rigidbody->gameObject() == o; }))
+            continue;
+        Rigidbody* rb = o->getComponent<Rigidbody>();
         if (rb && rb->body_ && rb->physics_ == &owner) return rb->body_;
     }
     return nullptr;

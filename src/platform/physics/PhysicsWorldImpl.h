@@ -9,6 +9,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PhysicsSlots.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -48,16 +49,21 @@ struct PhysicsPairFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
 };
 
+// Bullet's pools of contact manifolds and collision algorithms, made up front and written through
+// (every page resident). Bullet's default of 4096 each is 4.2 MiB; a flight keeps a few dozen pairs
+// near a body, and a full pool falls back to the heap, so a small pool changes nothing but memory.
+btDefaultCollisionConstructionInfo physicsPools();
+
 struct PhysicsWorld::Impl {
     explicit Impl(PhysicsWorld& owner);
     ~Impl();
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{physicsPools()};
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
+    DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     // The on-screen controls' colliders: queried by the click ray only, never simulated.
     btCollisionDispatcher uiDispatcher{&config};
     btDbvtBroadphase uiBroadphase;

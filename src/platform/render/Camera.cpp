@@ -16,15 +16,39 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+namespace {
+// Every camera that exists, of every world, in the order they were made. Cameras are made and
+// destroyed on the main thread only, with their objects.
+std::vector<Camera*>& liveCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+uint64_t gCamerasMade = 0;
+}  // namespace
+
+Camera::Camera() : made_(++gCamerasMade) {
+    liveCameras().push_back(this);
+}
+
+Camera::~Camera() {
+    auto& cameras = liveCameras();
+    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+}
+
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    World* world = World::currentOrNull();
+    const World* world = World::currentOrNull();
     if (!world) return out;
-    for (GameObject* o : world->objects()) {
-        if (!o->activeInHierarchy()) continue;
-        for (Camera* c : o->getComponents<Camera>())
-            if (c->isActiveAndEnabled()) out.push_back(c);
-    }
+    // A destroyed camera, or one on a destroyed object, is not active and enabled; its object is
+    // still there until the end-of-frame sweep frees both.
+    for (Camera* c : liveCameras())
+        if (c->isActiveAndEnabled() && &c->gameObject()->world() == world) out.push_back(c);
+    // The order a walk over the world finds them in (objects in creation order, then each object's
+    // components in the order added), then by depth.
+    std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
+        const uint64_t sa = a->gameObject()->serial(), sb = b->gameObject()->serial();
+        return sa != sb ? sa < sb : a->made_ < b->made_;
+    });
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }

@@ -5,6 +5,7 @@
 // Screen points (screenPointToRay, worldToScreenPoint) are pixels with the origin at the bottom left
 // and y growing upwards, as touches are; immediate-mode drawing (Gui) uses the top left instead.
 // The camera looks along its +z, with +x to the right of the picture and +y up.
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -32,9 +33,14 @@ class Camera : public Component {
     bool allowHDR = false;            // kept for the game; the picture is low dynamic range
     bool useOcclusionCulling = true;  // kept for the game; meshes are culled by the view frustum only
 
+    Camera();
+    ~Camera() override;
+
     // The enabled camera on an active object tagged "MainCamera", or none.
     static Camera* main();
     // Enabled cameras on active objects of the current world, in drawing order (depth, then creation).
+    // Read from the cameras that exist (a handful), not from a walk over the world's objects: the
+    // renderer, the screen locator and the approach lights ask every frame.
     static std::vector<Camera*> allCameras();
 
     // The viewport in screen pixels, from the bottom left.
@@ -60,4 +66,7 @@ class Camera : public Component {
     glm::vec3 screenToWorldPoint(const glm::vec3& screen) const;
     // x, y in 0..1 across the viewport; z as worldToScreenPoint.
     glm::vec3 worldToViewportPoint(const glm::vec3& world) const;
+
+  private:
+    uint64_t made_ = 0;  // the order cameras were made in, which is their order on one object
 };

@@ -70,10 +70,11 @@ Font::Font(const std::string& ttfPath) {
     ascent_ = float(ascent) / line;
     lineGap_ = float(gap) / line;
 
-    // The atlas as white with coverage in alpha, so text takes its colour from the material.
-    auto image = std::make_shared<Image>(kAtlasWidth, kAtlasHeight, glm::u8vec4(255, 255, 255, 0));
-    for (size_t i = 0; i < alpha.size(); ++i) image->rgba[i * 4 + 3] = alpha[i];
+    // The atlas as white with coverage in alpha, so text takes its colour from the material: an alpha
+    // mask, 1 MiB here and on the GPU where RGBA took 4.
+    auto image = std::make_shared<Image>(Image::alphaMask(kAtlasWidth, kAtlasHeight, std::move(alpha)));
     image->repeat = false;
+    image->freeAfterUpload = true;
     atlas_ = image;
 
     for (size_t r = 0; r < std::size(kRanges); ++r) {

@@ -4,23 +4,27 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace {
-// The next smaller mipmap level of RGBA pixels: each pixel the mean of a 2x2 block (the last row or
-// column of an odd size counts twice), rounded.
-std::vector<uint8_t> halve(const std::vector<uint8_t>& src, int w, int h, int& outW, int& outH) {
+// The next smaller mipmap level of pixels of `channels` bytes: each pixel the mean of a 2x2 block (the
+// last row or column of an odd size counts twice), rounded.
+std::vector<uint8_t> halve(const std::vector<uint8_t>& src, int w, int h, int channels, int& outW,
+                           int& outH) {
     outW = std::max(1, w / 2);
     outH = std::max(1, h / 2);
-    std::vector<uint8_t> dst(size_t(outW) * outH * 4);
+    const size_t n = size_t(channels);
+    std::vector<uint8_t> dst(size_t(outW) * outH * n);
     for (int y = 0; y < outH; ++y) {
         const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
         for (int x = 0; x < outW; ++x) {
             const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
-            const uint8_t* a = &src[(size_t(y0) * w + x0) * 4];
-            const uint8_t* b = &src[(size_t(y0) * w + x1) * 4];
-            const uint8_t* c = &src[(size_t(y1) * w + x0) * 4];
-            const uint8_t* d = &src[(size_t(y1) * w + x1) * 4];
-            uint8_t* o = &dst[(size_t(y) * outW + x) * 4];
-            for (int k = 0; k < 4; ++k) o[k] = uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+            const uint8_t* a = &src[(size_t(y0) * w + x0) * n];
+            const uint8_t* b = &src[(size_t(y0) * w + x1) * n];
+            const uint8_t* c = &src[(size_t(y1) * w + x0) * n];
+            const uint8_t* d = &src[(size_t(y1) * w + x1) * n];
+            uint8_t* o = &dst[(size_t(y) * outW + x) * n];
+            for (size_t k = 0; k < n; ++k) o[k] = uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
         }
     }
     return dst;
@@ -90,11 +94,21 @@ bool GpuCache::mayUpload(const Mesh& m) {
 }
 
 const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh || mesh->positions.empty() || mesh->indices.empty()) return nullptr;
+    if (!mesh) return nullptr;
     const auto found = meshes_.find(mesh.get());
     // A new mesh at the address of a freed one must not reuse the old upload.
     const bool fresh =
         found == meshes_.end() || found->second.gpu.vao == 0 || found->second.owner.lock() != mesh;
+    if (mesh->freed && mesh->positions.empty()) {
+        // Its arrays went after an upload: only that upload can draw it.
+        if (!fresh && found->second.version == mesh->version) return &found->second.gpu;
+        if (!warnedFreed_) {
+            Log::warn("renderer: a mesh whose arrays were freed after another upload cannot go up again");
+            warnedFreed_ = true;
+        }
+        return nullptr;
+    }
+    if (mesh->positions.empty() || mesh->indices.empty()) return nullptr;
     if (fresh && !mayUpload(*mesh)) {
         ++deferred_;
         return nullptr;
@@ -108,6 +122,7 @@ const GpuMesh* GpuCache::mesh(const std::shared_ptr<Mesh>& mesh) {
         e.owner = mesh;
         e.version = mesh->version;
         upload(*mesh, e.gpu);
+        if (freeUploadedCopies_ && mesh->freeAfterUpload) mesh->freeArrays();
     }
     return &e.gpu;
 }
@@ -213,30 +228,52 @@ void GpuCache::bind(const GpuMesh& m) {
 }
 
 GLuint GpuCache::texture(const std::shared_ptr<Image>& image) {
-    if (!image || image->width <= 0 || image->height <= 0 ||
-        image->rgba.size() < size_t(image->width) * image->height * 4)
+    if (!image || image->width <= 0 || image->height <= 0) return white_;
+    const auto found = textures_.find(image.get());
+    if (found != textures_.end() && found->second.id != 0 && found->second.version == image->version &&
+        found->second.owner.lock() == image)
+        return found->second.id;  // up already (its pixels may be gone since)
+    // A picture drawn on first need is drawn now.
+    if (image->painter) image->ensurePixels();
+    if (image->freed && image->rgba.empty()) {
+        // Its pixels went after another cache's upload.
+        if (!warnedFreed_) {
+            Log::warn("renderer: a texture whose pixels were freed after another upload cannot go up again");
+            warnedFreed_ = true;
+        }
         return white_;
-    TextureEntry& e = textures_[image.get()];
-    if (e.id == 0 || e.owner.lock() != image || e.version != image->version) {
-        if (e.id == 0) glGenTextures(1, &e.id);
-        e.owner = image;
-        e.version = image->version;
-        upload(*image, e.id);
     }
+    if (image->rgba.size() < size_t(image->width) * image->height * size_t(image->channels())) return white_;
+    TextureEntry& e = found != textures_.end() ? found->second : textures_[image.get()];
+    if (e.id == 0) glGenTextures(1, &e.id);
+    e.owner = image;
+    e.version = image->version;
+    upload(*image, e.id);
+    if (freeUploadedCopies_ && image->freeAfterUpload) image->freePixels();
     return e.id;
 }
 
 void GpuCache::upload(const Image& img, GLuint id) {
-    // Bottom row first, so uv (0, 0) is the picture's bottom-left corner.
-    std::vector<uint8_t> flipped(img.rgba.size());
-    const size_t row = size_t(img.width) * 4;
+    // Bottom row first, so uv (0, 0) is the picture's bottom-left corner. An alpha mask goes up as one
+    // channel, read back as (1, 1, 1, alpha) through the texture's swizzle.
+    const int channels = img.channels();
+    const GLint internal = img.alphaOnly ? GL_R8 : GL_RGBA8;
+    const GLenum format = img.alphaOnly ? GL_RED : GL_RGBA;
+    std::vector<uint8_t> flipped(size_t(img.width) * img.height * size_t(channels));
+    const size_t row = size_t(img.width) * size_t(channels);
     for (int y = 0; y < img.height; ++y)
         std::copy_n(img.rgba.data() + size_t(y) * row, row,
                     flipped.data() + size_t(img.height - 1 - y) * row);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, internal, img.width, img.height, 0, format, GL_UNSIGNED_BYTE,
                  flipped.data());
+    const GLint swizzle[4] = {img.alphaOnly ? GL_ONE : GL_RED, img.alphaOnly ? GL_ONE : GL_GREEN,
+                              img.alphaOnly ? GL_ONE : GL_BLUE, img.alphaOnly ? GL_RED : GL_ALPHA};
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
     if (img.smooth) {
         // The smaller levels are made here rather than by glGenerateMipmap: a software rasteriser
         // (llvmpipe) compiles a shader for its first mipmap build, 0.1-0.2 s in the frame where the
@@ -246,10 +283,10 @@ void GpuCache::upload(const Image& img, GLuint id) {
         int w = img.width, h = img.height;
         for (GLint i = 1; w > 1 || h > 1; ++i) {
             int nw = 0, nh = 0;
-            level = halve(level, w, h, nw, nh);
+            level = halve(level, w, h, channels, nw, nh);
             w = nw;
             h = nh;
-            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+            glTexImage2D(GL_TEXTURE_2D, i, internal, w, h, 0, format, GL_UNSIGNED_BYTE, level.data());
         }
     }
     applyFilter(img, id);

@@ -51,6 +51,10 @@ class GpuCache {
     void collect();
     // Re-applies the filtering of every texture when the anisotropic setting changed.
     void applyQuality();
+    // On: meshes and images marked freeAfterUpload lose their CPU copy once uploaded here (the game's
+    // one renderer; a process that opens several, as the tests do, keeps the copies for the others).
+    void setFreeUploadedCopies(bool free) { freeUploadedCopies_ = free; }
+    bool freeUploadedCopies() const { return freeUploadedCopies_; }
     // Binds the vertex array; attributes a mesh lacks take constant values.
     static void bind(const GpuMesh& m);
 
@@ -85,4 +89,6 @@ class GpuCache {
     bool softwareRasteriser_ = false;  // forced filtering is left to the textures that ask
     float maxAnisotropy_ = 1.0f;
     AnisotropicFiltering appliedAniso_ = AnisotropicFiltering::Enable;
+    bool freeUploadedCopies_ = false;
+    bool warnedFreed_ = false;  // a freed mesh or image asked for by a cache without its upload
 };

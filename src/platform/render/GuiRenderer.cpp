@@ -1,5 +1,6 @@
 #include "platform/render/GuiRenderer.h"
 
+#include <cstdint>
 #include <fstream>
 
 #include <imgui.h>
@@ -51,6 +52,31 @@ void GuiRenderer::beginFrame(int width, int height) {
     ImGui::SetCurrentContext(imgui_);
     gCurrent = this;
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontPixelsFreed_) {
+        // The first NewFrame uploaded the font atlas as RGBA; it is white with coverage in alpha, so it
+        // goes up again as one channel read back as (1, 1, 1, alpha): the same samples at a quarter of
+        // the driver's memory. Then its pixels (1.25 MiB) and the font file (0.7 MiB) go: nothing else
+        // reads them, since the atlas is never rebuilt (labels scale the one size).
+        ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+        unsigned char* alpha = nullptr;
+        int w = 0, h = 0;
+        atlas->GetTexDataAsAlpha8(&alpha, &w, &h);
+        if (alpha && atlas->TexID && !atlas->TexPixelsUseColors) {
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<intptr_t>(atlas->TexID)));
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+            glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+        }
+        atlas->ClearTexData();
+        ImGui::GetIO().Fonts->ClearInputData();
+        fontPixelsFreed_ = true;
+    }
     ImGui_ImplSDL2_NewFrame();
     // The drawable size, which the offscreen picture and high-density screens need.
     ImGuiIO& io = ImGui::GetIO();

@@ -38,4 +38,5 @@ class GuiRenderer {
     ImGuiContext* imgui_ = nullptr;
     ImFont* font_ = nullptr;
     bool inFrame_ = false;
+    bool fontPixelsFreed_ = false;  // the atlas pixels and font file dropped after the first upload
 };

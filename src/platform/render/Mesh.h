@@ -20,7 +20,25 @@ struct Mesh {
     // Bumped by markChanged(); the renderer re-uploads when it differs from what it holds.
     uint32_t version = 0;
 
+    // Built once and never read or changed again on the CPU (islands, aircraft): a renderer that frees
+    // uploaded copies (Renderer::setFreeUploadedCopies) drops the arrays after its upload and keeps
+    // drawing its own copy; the bounds and the version stay. `freed` says it happened (the arrays are
+    // empty then, the mesh is not: only a mesh with triangles goes up).
+    bool freeAfterUpload = false;
+    bool freed = false;
+
     void markChanged() { ++version; }
+    // Whether there is nothing to draw (also right after the arrays were freed).
+    bool empty() const { return !freed && (positions.empty() || indices.empty()); }
+    // Drops the arrays (see freeAfterUpload).
+    void freeArrays() {
+        std::vector<glm::vec3>().swap(positions);
+        std::vector<glm::vec3>().swap(normals);
+        std::vector<glm::vec2>().swap(uvs);
+        std::vector<glm::vec4>().swap(colors);
+        std::vector<uint32_t>().swap(indices);
+        freed = true;
+    }
     void recalculateBounds() {
         if (positions.empty()) return;
         boundsMin = boundsMax = positions.front();

@@ -31,6 +31,10 @@ Renderer* Renderer::current() {
 
 Renderer::Renderer(const Options& options) {
     context_ = std::make_unique<GraphicsContext>(options);
+    // The window shows the sky's colour as soon as it has a context: a clear needs no shader, where the
+    // text needs the immediate-mode pass's font atlas and shaders (0.02-0.03 s on a software
+    // rasteriser), so "Loading..." follows on it a moment later.
+    if (options.loadingPicture) showSky();
     cache_ = std::make_unique<GpuCache>();
     gui_ = std::make_unique<GuiRenderer>(*context_, *cache_);
     // The loading picture goes up before the scene's shaders are compiled and anything is built.
@@ -54,18 +58,35 @@ Renderer::~Renderer() {
     context_.reset();
 }
 
+void Renderer::setFreeUploadedCopies(bool free) {
+    cache_->setFreeUploadedCopies(free);
+}
+
 bool Renderer::offscreen() const {
     return context_->offscreen();
+}
+
+void Renderer::clearToSky() {
+    const int w = context_->width(), h = context_->height();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.42f, 0.62f, 0.88f, 1.0f);  // the daytime sky's horizon
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::showSky() {
+    if (context_->offscreen()) return;
+    context_->makeCurrent();
+    clearToSky();
+    context_->swap();
+    if (firstPictureAt_.time_since_epoch().count() == 0) firstPictureAt_ = Clock::now();
 }
 
 void Renderer::showLoadingPicture() {
     if (context_->offscreen()) return;
     context_->makeCurrent();
     const int w = context_->width(), h = context_->height();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, w, h);
-    glClearColor(0.42f, 0.62f, 0.88f, 1.0f);  // the daytime sky's horizon
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearToSky();
     gui_->beginFrame(w, h);
     ImDrawList* draw = ImGui::GetForegroundDrawList();
     const char* text = "Loading...";
@@ -77,6 +98,7 @@ void Renderer::showLoadingPicture() {
     gui_->endFrame();
     context_->swap();
     loadingShownAt_ = Clock::now();
+    if (firstPictureAt_.time_since_epoch().count() == 0) firstPictureAt_ = loadingShownAt_;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -188,7 +210,9 @@ void Renderer::beginGUI(World& world) {
     if (ScenePass::passTiming()) glFinish();
     const auto start = Clock::now();
     guiStart_ = start;
-    gui_->beginFrame(context_->width(), context_->height());
+    // A frame that is not drawn builds no immediate-mode frame: Gui only draws, so nothing reads it,
+    // and Gui::active() says so, as in a run without a renderer.
+    if (drawing_) gui_->beginFrame(context_->width(), context_->height());
     Gui::beginPass();
     renderMs_ += msSince(start);
 }
@@ -196,7 +220,7 @@ void Renderer::beginGUI(World& world) {
 void Renderer::endGUI(World& world) {
     const auto start = Clock::now();
     Gui::endPass();
-    DevOverlay::draw(stats_, wallFrameMs_);
+    if (drawing_) DevOverlay::draw(stats_, wallFrameMs_);
     gui_->endFrame(drawing_);
     if (ScenePass::passTiming()) {
         glFinish();

@@ -42,6 +42,9 @@ class Renderer : public EngineSystem {
     void setDrawing(bool drawing) { drawing_ = drawing; }
     bool drawing() const { return drawing_; }
     std::chrono::steady_clock::time_point loadingShownAt() const { return loadingShownAt_; }
+    // When the window first showed anything: the sky's colour, which Options::loadingPicture puts up
+    // as soon as there is a context, before the loading picture's text (none: never).
+    std::chrono::steady_clock::time_point firstPictureAt() const { return firstPictureAt_; }
     const RenderStats& stats() const { return stats_; }
     // Bytes of new meshes a frame may upload while the game runs (0: no limit): an island streamed in
     // goes up over a few frames instead of stalling one. A scene's first frame, the first frame of the
@@ -49,6 +52,9 @@ class Renderer : public EngineSystem {
     void setUploadBudget(size_t bytes) { uploadBudget_ = bytes; }
     size_t uploadBudget() const { return uploadBudget_; }
     static constexpr size_t kDefaultUploadBudget = size_t(2) << 20;
+    // On: meshes and images marked freeAfterUpload drop their CPU copy once uploaded (see GpuCache);
+    // for the one renderer of a game run.
+    void setFreeUploadedCopies(bool free);
 
     // --- Window ---
     void handleEvent(const SDL_Event& event);
@@ -80,6 +86,9 @@ class Renderer : public EngineSystem {
     void sceneUnloading(World& world) override { sceneChanged_ = true; }
 
   private:
+    void clearToSky();
+    // The sky's colour alone, at once (a window only).
+    void showSky();
     bool pictureDue(const World& world) const;
 
     std::unique_ptr<GraphicsContext> context_;
@@ -103,5 +112,6 @@ class Renderer : public EngineSystem {
     std::chrono::steady_clock::time_point lastEnd_{};
     std::chrono::steady_clock::time_point guiStart_{};
     std::chrono::steady_clock::time_point loadingShownAt_{};
+    std::chrono::steady_clock::time_point firstPictureAt_{};
     bool drawing_ = true;
 };

@@ -5,6 +5,7 @@ int gWidth = 1280;
 int gHeight = 720;
 float gDpi = 96.0f;
 bool gFullScreen = false;
+bool gSeen = true;
 }  // namespace
 
 int Screen::width() {
@@ -29,9 +30,16 @@ void Screen::setDpi(float dpi) {
 void Screen::setFullScreen(bool fullScreen) {
     gFullScreen = fullScreen;
 }
+bool Screen::seen() {
+    return gSeen;
+}
+void Screen::setSeen(bool seen) {
+    gSeen = seen;
+}
 void Screen::reset() {
     gWidth = 1280;
     gHeight = 720;
     gDpi = 96.0f;
     gFullScreen = false;
+    gSeen = true;
 }

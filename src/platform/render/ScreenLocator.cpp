@@ -13,7 +13,7 @@ glm::vec3 centreOf(GameObject* o) {
         mesh = r->mesh;
     else if (auto* t = o->getComponent<TextMesh>())
         mesh = t->mesh();
-    if (!mesh || mesh->positions.empty()) return o->transform()->position();
+    if (!mesh || mesh->empty()) return o->transform()->position();
     const glm::vec3 local = (mesh->boundsMin + mesh->boundsMax) * 0.5f;
     return glm::vec3(o->transform()->localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
