@@ -30,6 +30,7 @@ glm::vec3 gCheckpointSize{40.0f, 40.0f, 6.0f};
 // The look of checkpoints and finish zones: a glowing ring to fly through, a marked patch to stop on.
 struct Looks {
     std::shared_ptr<Mesh> ring;
+    std::vector<MeshRenderer::Lod> ringLods;  // fewer segments from afar
     std::shared_ptr<Material> ringMaterial;
     std::shared_ptr<Mesh> patch;
     std::shared_ptr<Material> patchMaterial;
@@ -39,6 +40,11 @@ Looks& looks() {
     if (!l.ring) {
         const float radius = 0.5f * std::min(gCheckpointSize.x, gCheckpointSize.y);
         l.ring = std::make_shared<Mesh>(MeshBuilder::torus(radius * 0.9f, radius * 0.07f, 40, 8));
+        // From 600 m the 36 m ring is under 40 pixels across and its tube 3: 20 segments and 6 sides
+        // stray from the round ring by a quarter of a pixel, 12 and 4 from 2000 m as little.
+        l.ringLods = {
+            {std::make_shared<Mesh>(MeshBuilder::torus(radius * 0.9f, radius * 0.07f, 20, 6)), 600.0f},
+            {std::make_shared<Mesh>(MeshBuilder::torus(radius * 0.9f, radius * 0.07f, 12, 4)), 2000.0f}};
         l.ringMaterial = Material::makeUnlit({1.0f, 0.78f, 0.1f, 1.0f});
         l.ringMaterial->emission = {0.6f, 0.45f, 0.05f};
         l.patch = std::make_shared<Mesh>(MeshBuilder::box({1.0f, 1.0f, 1.0f}));
@@ -70,7 +76,9 @@ GameObject* checkpoint(const std::string& name, const glm::vec3& at, float yaw, 
     // The ring stands upright across the flight path; it is the part that pulses and vanishes.
     GameObject* ring = GameObject::create("Ring", o->transform());
     ring->transform()->setLocalRotation(math::euler(90.0f, 0.0f, 0.0f));
-    ring->addComponent<MeshRenderer>(looks().ring, looks().ringMaterial)->castShadows = false;
+    auto* ringRenderer = ring->addComponent<MeshRenderer>(looks().ring, looks().ringMaterial);
+    ringRenderer->castShadows = false;
+    ringRenderer->lods = looks().ringLods;
     ring->addComponent<PositionAnimationScript>()->scaleSize = glm::vec3(0.1f);
     o->addComponent<CheckpointScript>()->checkpointTransform = ring->transform();
     return o;

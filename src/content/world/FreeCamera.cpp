@@ -4,9 +4,19 @@
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 
 void FreeCamera::update() {
+    // The viewer's camera stays the only one: a camera the game turns on later (the chase camera of
+    // an aircraft that starts meanwhile) would draw a whole picture under the viewer's every frame.
+    const Camera* own = gameObject()->getComponent<Camera>();
+    for (Camera* c : Camera::allCameras())
+        if (c != own) {
+            c->setEnabled(false);
+            if (auto* listener = c->gameObject()->getComponent<AudioListener>()) listener->setEnabled(false);
+        }
     Transform* t = transform();
     const float dt = Time::unscaledDeltaTime();
     glm::vec3 euler = t->eulerAngles();

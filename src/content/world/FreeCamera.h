@@ -1,7 +1,7 @@
 #pragma once
 // The content viewer's camera: W/S forward and back, A/D sideways, Q/E down and up (Shift for ten
 // times the speed), arrow keys or a mouse drag to look around. Moves by unscaled frame time, so it
-// also flies while the game is paused.
+// also flies while the game is paused. It keeps every other camera (and its ear) off.
 #include "platform/Component.h"
 
 class FreeCamera : public Component {

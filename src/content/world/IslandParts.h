@@ -14,6 +14,17 @@
 #include "platform/render/MeshRenderer.h"
 
 struct IslandParts {
+    // A further renderer on a piece's object (the parts of a terrain, the cells of the scenery): one
+    // object for many meshes keeps the scene's object count, which walks over it pay for, small.
+    struct Look {
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Material> material;
+        bool castShadows = true;
+        std::vector<MeshRenderer::Lod> lods;
+        float cullDistance = 0.0f;
+        float drawnFrom = 0.0f;
+        glm::vec3 rangeMin{0.0f}, rangeMax{-1.0f};
+    };
     struct Piece {
         std::string name;
         int parent = -1;           // index of the parent piece; -1 for the root
@@ -28,6 +39,9 @@ struct IslandParts {
         bool receiveShadows = true;
         std::vector<MeshRenderer::Lod> lods;                 // coarser stand-ins by distance
         float cullDistance = 0.0f;                           // metres; 0: drawn at any distance
+        float drawnFrom = 0.0f;                              // metres; 0: drawn however near
+        glm::vec3 rangeMin{0.0f}, rangeMax{-1.0f};           // what the two measure (MeshRenderer)
+        std::vector<Look> looks;                             // further renderers, after the mesh's
         std::vector<std::pair<glm::vec3, glm::vec3>> boxes;  // box colliders: size, centre (local)
         // The terrain's height field: (cells + 1)^2 heights, row by row along z, and the cell size.
         int terrainSamples = 0;

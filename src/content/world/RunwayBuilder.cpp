@@ -17,6 +17,9 @@ namespace {
 constexpr float kSlabDepth = 1.0f;    // m of collider below the surface
 constexpr float kMarkedEnd = 260.0f;  // m of runway that each end of the markings picture covers
 constexpr float kPictureEnd = 0.2f;   // of the picture's height: the bars and touchdown marks of one end
+// The edge, threshold and end lights (2 m boxes) are under a pixel beyond this many metres; the
+// approach lights, scene objects of their own, show a runway from farther out.
+constexpr float kLightsCullDistance = 5000.0f;
 
 // The top face with the markings (v along the runway) and a shallow skirt down to the terrain.
 std::shared_ptr<Mesh> surfaceMesh(float width, float length) {
@@ -110,6 +113,7 @@ void RunwayBuilder::plan(const RunwayData& r, IslandParts& parts, int parent) {
         lights.mesh = lightsMesh(row.points, 2.0f);
         lights.material = lightMaterial(row.colour);
         lights.castShadows = false;
+        lights.cullDistance = kLightsCullDistance;
         parts.add(std::move(lights));
     }
 }

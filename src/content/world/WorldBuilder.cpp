@@ -66,7 +66,12 @@ void jobPosition(const WorldData& w, const JobPlace& job, GameObject* parent) {
     columnMaterial->doubleSided = true;
     GameObject* r = GameObject::create("Ring", o->transform());
     r->transform()->setLocalPosition({0, 0.2f, 0});
-    r->addComponent<MeshRenderer>(ring, ringMaterial)->castShadows = false;
+    auto* ringRenderer = r->addComponent<MeshRenderer>(ring, ringMaterial);
+    ringRenderer->castShadows = false;
+    // Fewer segments from afar, where they still keep within a fraction of a pixel of the round ring.
+    static const auto coarseRing = shared(MeshBuilder::ring(14.0f, 16.0f, 0.3f, 16));
+    static const auto farRing = shared(MeshBuilder::ring(14.0f, 16.0f, 0.3f, 10));
+    ringRenderer->lods = {{coarseRing, 600.0f}, {farRing, 2000.0f}};
     GameObject* c = GameObject::create("Beam", o->transform());
     c->transform()->setLocalPosition({0, 20.0f, 0});
     c->addComponent<MeshRenderer>(column, columnMaterial)->castShadows = false;

@@ -28,4 +28,13 @@ class MeshRenderer : public Component {
     // Metres from the camera to the mesh's bounds beyond which it is not drawn; 0: no limit. For
     // small things that would cover less than a pixel.
     float cullDistance = 0.0f;
+    // Metres from the camera to the mesh's bounds within which it is not drawn; 0: drawn however
+    // near. For a far stand-in that takes the place of finer parts.
+    float drawnFrom = 0.0f;
+    // When set (max >= min), cullDistance and drawnFrom measure from this box (in the object's space)
+    // in place of the mesh's bounds, so that a stand-in and the parts it replaces, measuring the same
+    // box, swap at one distance with neither a gap nor an overlap. The stand-ins in `lods` still go by
+    // the mesh's own bounds.
+    glm::vec3 rangeMin{0.0f}, rangeMax{-1.0f};
+    bool hasRange() const { return rangeMax.x >= rangeMin.x; }
 };

@@ -189,10 +189,8 @@ void Renderer::render(World& world) {
     const bool spread = uploadBudget_ > 0 && !sceneChanged_ && !keepFrames_ && !pictureDue(world);
     cache_->beginFrame(spread ? uploadBudget_ : 0);
     sceneChanged_ = false;
-    std::vector<Camera*> cameras = Camera::allCameras();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(),
-                                 [&](Camera* c) { return &c->gameObject()->world() != &world; }),
-                  cameras.end());
+    scene_->gather(world);
+    const std::vector<Camera*>& cameras = scene_->cameras();  // the gathered world's, in depth order
     // Pixels no camera covers stay black. A first camera over the whole screen that clears it (or
     // draws its sky over it) leaves nothing of this clear to see: a software rasteriser pays a full
     // pass over the colour and depth buffers for each clear.
@@ -207,7 +205,6 @@ void Renderer::render(World& world) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    scene_->gather(world);
     for (Camera* camera : cameras)
         scene_->drawCamera(*camera, context_->width(), context_->height(), building_);
     renderMs_ = msSince(start);

@@ -115,30 +115,70 @@ float ScenePass::passLap() {
 // ---------------------------------------------------------------------------------------------------
 // Gathering
 
+void ScenePass::findDrawables(World& world) {
+    // The walk over every object and component (and its casts) runs only when objects or components
+    // came, went or changed their active state since the last one.
+    if (&world == drawablesWorld_ && world.objectsEpoch() == drawablesEpoch_) return;
+    drawablesWorld_ = &world;
+    drawablesEpoch_ = world.objectsEpoch();
+    drawables_.clear();
+    for (GameObject* o : world.objects()) {
+        for (const auto& c : o->components()) {
+            Component* component = c.get();
+            Kind kind;
+            if (dynamic_cast<MeshRenderer*>(component))
+                kind = Kind::Mesh;
+            else if (dynamic_cast<TextMesh*>(component))
+                kind = Kind::Text;
+            else if (dynamic_cast<WaterSurface*>(component))
+                kind = Kind::Water;
+            else if (dynamic_cast<ParticleRenderer*>(component))
+                kind = Kind::Particles;
+            else if (dynamic_cast<Light*>(component))
+                kind = Kind::Light;
+            else if (dynamic_cast<Camera*>(component))
+                kind = Kind::Camera;
+            else
+                continue;
+            drawables_.push_back({o, component, kind});
+        }
+    }
+}
+
 void ScenePass::gather(World& world) {
     // The frame starts on a cleared depth buffer (the renderer's clear or its first camera's).
     depthClearPending_ = false;
     items_.clear();
     waters_.clear();
     particles_.clear();
+    cameras_.clear();
     sun_ = nullptr;
     time_ = float(world.time().unscaledTime);
-    for (GameObject* o : world.objects()) {
+    findDrawables(world);
+    GameObject* current = nullptr;
+    bool haveModel = false;
+    unsigned layerBit = 1u;
+    glm::mat4 model(1.0f);
+    for (const Drawable& d : drawables_) {
+        GameObject* o = d.object;
         if (!o->activeInHierarchy()) continue;
-        const unsigned layerBit = o->layer() >= 0 && o->layer() < 32 ? 1u << o->layer() : 1u;
-        bool haveModel = false;
-        glm::mat4 model(1.0f);
+        if (o != current) {
+            current = o;
+            haveModel = false;
+            layerBit = o->layer() >= 0 && o->layer() < 32 ? 1u << o->layer() : 1u;
+        }
         auto modelMatrix = [&] {
             if (!haveModel) model = o->transform()->localToWorldMatrix();
             haveModel = true;
             return model;
         };
-        for (const auto& c : o->components()) {
-            if (!c->enabled() || c->isDestroyed()) continue;
-            Component* component = c.get();
-            if (auto* r = dynamic_cast<MeshRenderer*>(component)) {
+        Component* component = d.component;
+        if (!component->enabled() || component->isDestroyed()) continue;
+        switch (d.kind) {
+            case Kind::Mesh: {
+                auto* r = static_cast<MeshRenderer*>(component);
                 const GpuMesh* gpu = cache_.mesh(r->mesh);
-                if (!gpu) continue;
+                if (!gpu) break;
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
@@ -149,10 +189,19 @@ void ScenePass::gather(World& world) {
                 item.receiveShadows = r->receiveShadows;
                 Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
                                       item.worldMax);
+                if (r->hasRange()) {
+                    Frustum::transformBox(item.model, r->rangeMin, r->rangeMax, item.rangeMin, item.rangeMax);
+                } else {
+                    item.rangeMin = item.worldMin;
+                    item.rangeMax = item.worldMax;
+                }
                 items_.push_back(std::move(item));
-            } else if (auto* t = dynamic_cast<TextMesh*>(component)) {
+                break;
+            }
+            case Kind::Text: {
+                auto* t = static_cast<TextMesh*>(component);
                 const GpuMesh* gpu = cache_.mesh(t->mesh());
-                if (!gpu) continue;
+                if (!gpu) break;
                 Item item;
                 item.model = modelMatrix();
                 item.gpu = gpu;
@@ -162,16 +211,31 @@ void ScenePass::gather(World& world) {
                 item.receiveShadows = false;
                 Frustum::transformBox(item.model, gpu->boundsMin, gpu->boundsMax, item.worldMin,
                                       item.worldMax);
+                item.rangeMin = item.worldMin;
+                item.rangeMax = item.worldMax;
                 items_.push_back(std::move(item));
-            } else if (auto* w = dynamic_cast<WaterSurface*>(component)) {
-                waters_.push_back({w, layerBit, o->transform()->position().y});
-            } else if (auto* p = dynamic_cast<ParticleRenderer*>(component)) {
-                if (!p->particles.empty()) particles_.push_back({p, layerBit});
-            } else if (auto* l = dynamic_cast<Light*>(component)) {
-                if (!sun_) sun_ = l;
+                break;
             }
+            case Kind::Water:
+                waters_.push_back(
+                    {static_cast<WaterSurface*>(component), layerBit, o->transform()->position().y});
+                break;
+            case Kind::Particles: {
+                auto* p = static_cast<ParticleRenderer*>(component);
+                if (!p->particles.empty()) particles_.push_back({p, layerBit});
+                break;
+            }
+            case Kind::Light:
+                if (!sun_) sun_ = static_cast<Light*>(component);
+                break;
+            case Kind::Camera:
+                cameras_.push_back(static_cast<Camera*>(component));
+                break;
         }
     }
+    // In depth order, as Camera::allCameras gives them.
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -221,9 +285,8 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
             continue;
         }
         // Distance to the nearest point of the bounds (0 inside them).
-        const float nearest = glm::length(glm::max(
-            glm::max(item.worldMin - cameraPosition_, cameraPosition_ - item.worldMax), glm::vec3(0.0f)));
-        if (item.renderer && item.renderer->cullDistance > 0.0f && nearest > item.renderer->cullDistance) {
+        const float nearest = distanceTo(item.worldMin, item.worldMax);
+        if (outOfRange(item, nearest)) {
             stats.culled++;
             continue;
         }
@@ -243,6 +306,7 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     glCullFace(GL_BACK);
     cullingKnown_ = false;
     if (!opaque.empty()) clearPendingDepth();
+    materialKnown_ = false;
     for (const Item* item : opaque) drawItem(*item, *item->drawn, stats);
     stats.opaqueMs += passLap();
     for (const Water& w : waters_)
@@ -267,16 +331,24 @@ void ScenePass::drawCamera(Camera& camera, int screenWidth, int screenHeight, Re
     // pass the test: it is left off, and so is the clear.
     const bool depthFree = depthClearPending_;
     if (depthFree) glDisable(GL_DEPTH_TEST);
+    lastBlend_ = -1;
+    materialKnown_ = false;
     for (const auto& [distance, index] : transparent) {
         if (index >= 0) {
             const Item& item = items_[size_t(index)];
-            if (item.material->additive)
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-            else
-                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            // Set again only when it changes (particles set their own, so it is not known after them).
+            const int blend = item.material->additive ? 1 : 0;
+            if (blend != lastBlend_) {
+                if (blend)
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                else
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                lastBlend_ = blend;
+            }
             drawItem(item, *item.drawn, stats);
         } else {
             drawParticles(camera, *particles_[size_t(-1 - index)].renderer, stats);
+            lastBlend_ = -1;
         }
     }
 
@@ -437,6 +509,18 @@ ShaderProgram& ScenePass::water(int fog) {
     return *p;
 }
 
+float ScenePass::distanceTo(const glm::vec3& boxMin, const glm::vec3& boxMax) const {
+    return glm::length(
+        glm::max(glm::max(boxMin - cameraPosition_, cameraPosition_ - boxMax), glm::vec3(0.0f)));
+}
+
+bool ScenePass::outOfRange(const Item& item, float nearest) const {
+    const MeshRenderer* r = item.renderer;
+    if (!r || (r->cullDistance <= 0.0f && r->drawnFrom <= 0.0f)) return false;
+    const float range = r->hasRange() ? distanceTo(item.rangeMin, item.rangeMax) : nearest;
+    return (r->cullDistance > 0.0f && range > r->cullDistance) || range < r->drawnFrom;
+}
+
 glm::mat4 ScenePass::fromEye(const glm::mat4& model) const {
     // Only the translation moves: the difference of two nearby large coordinates is exact in float,
     // where a product with a matrix holding them is not.
@@ -480,11 +564,19 @@ void ScenePass::drawItem(const Item& item, const GpuMesh& gpu, RenderStats& stat
     program.set("uModel", fromEye(item.model));
     const glm::mat3 linear(item.model);
     if (m.lit) program.set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-    program.set("uColor", m.color);
-    program.set("uEmission", m.emission);
-    if (features.textured) {
-        program.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
-        glBindTexture(GL_TEXTURE_2D, texture);
+    // The material's uniforms and texture stay from the draw before when it drew the same material
+    // with the same program (a frame does not change materials; parts and cells of an island share
+    // theirs). Draws that set the program's uniforms or the texture otherwise clear materialKnown_.
+    if (!materialKnown_ || &m != lastMaterial_ || &program != lastProgram_) {
+        program.set("uColor", m.color);
+        program.set("uEmission", m.emission);
+        if (features.textured) {
+            program.set("uUvTransform", glm::vec4(m.mainTextureScale, m.mainTextureOffset));
+            glBindTexture(GL_TEXTURE_2D, texture);
+        }
+        lastMaterial_ = &m;
+        lastProgram_ = &program;
+        materialKnown_ = true;
     }
     // Face culling changes only between one-sided and two-sided materials (glCullFace stays GL_BACK).
     const bool cull = !m.doubleSided;
@@ -512,9 +604,24 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     const glm::mat4 slice =
         glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(), camera.nearClipPlane, shadowFar) *
         camera.worldToCameraMatrix();
-    const glm::mat4 lightViewProj =
-        shadowMap_->begin(GraphicsQuality::shadowMapSize(), sun_->direction(), glm::inverse(slice));
+    const int size = GraphicsQuality::shadowMapSize();
+    const glm::mat4 lightViewProj = shadowMap_->fit(size, sun_->direction(), glm::inverse(slice));
     const Frustum lightFrustum(lightViewProj);
+    casters_.clear();
+    for (const Item& item : items_) {
+        if (!item.castShadows || !(item.layerBit & mask)) continue;
+        if (item.material && (item.material->transparent || !item.material->lit)) continue;
+        if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
+        // What the camera does not draw casts no shadow either (a far stand-in near, small things far).
+        if (outOfRange(item, distanceTo(item.worldMin, item.worldMax))) continue;
+        const uint32_t version = item.renderer && item.renderer->mesh ? item.renderer->mesh->version : 0;
+        casters_.push_back({item.gpu, version, item.model});
+    }
+    // The map as it stands is right while the light's matrix and every caster (mesh and pose) are
+    // those it was drawn with: an aircraft standing still, a paused game.
+    if (shadowKept_ && size == keptSize_ && lightViewProj == keptLightViewProj_ && casters_ == keptCasters_)
+        return;
+    shadowMap_->begin();
     depth_->use();
     depth_->set("uViewProj", lightViewProj);
     glEnable(GL_DEPTH_TEST);
@@ -523,16 +630,17 @@ void ScenePass::drawShadowCasters(Camera& camera, unsigned mask, RenderStats& st
     glDisable(GL_CULL_FACE);
     cullingOn_ = false;
     cullingKnown_ = true;
-    for (const Item& item : items_) {
-        if (!item.castShadows || !(item.layerBit & mask)) continue;
-        if (item.material && (item.material->transparent || !item.material->lit)) continue;
-        if (!lightFrustum.intersects(item.worldMin, item.worldMax)) continue;
-        depth_->set("uModel", item.model);
-        glBindVertexArray(item.gpu->vao);
-        glDrawElements(GL_TRIANGLES, item.gpu->indexCount, item.gpu->indexType, nullptr);
+    for (const Caster& c : casters_) {
+        depth_->set("uModel", c.model);
+        glBindVertexArray(c.gpu->vao);
+        glDrawElements(GL_TRIANGLES, c.gpu->indexCount, c.gpu->indexType, nullptr);
         stats.drawCalls++;
     }
     shadowMap_->end();
+    std::swap(casters_, keptCasters_);
+    keptLightViewProj_ = lightViewProj;
+    keptSize_ = size;
+    shadowKept_ = true;
 }
 
 void ScenePass::drawSky(Camera& camera, RenderStats& stats) {
@@ -621,8 +729,9 @@ void ScenePass::drawQuads(const std::vector<float>& vertices, RenderStats& stats
 void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, RenderStats& stats) {
     const glm::vec3 right = camera.transform()->right();
     const glm::vec3 up = camera.transform()->up();
-    std::vector<const Particle*> order;
-    order.reserve(renderer.particles.size());
+    // Kept between frames, as the vertices below, so that a frame allocates nothing here.
+    std::vector<const Particle*>& order = particleOrder_;
+    order.clear();
     for (const Particle& p : renderer.particles) order.push_back(&p);
     if (!renderer.additive) {
         std::sort(order.begin(), order.end(), [&](const Particle* a, const Particle* b) {
@@ -634,8 +743,8 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
     if (renderer.lit)
         tint = glm::vec3(RenderSettings::ambientLight) +
                (sun_ ? glm::vec3(sun_->color) * std::max(sun_->intensity, 0.0f) * 0.6f : glm::vec3(0.0f));
-    std::vector<float> v;
-    v.reserve(order.size() * 4 * kFloatsPerVertex);
+    std::vector<float>& v = quadVertices_;
+    v.clear();
     for (const Particle* p : order) {
         const float half = p->size * 0.5f;
         const float a = glm::radians(p->rotation);
@@ -653,6 +762,7 @@ void ScenePass::drawParticles(Camera& camera, ParticleRenderer& renderer, Render
     features.additive = renderer.additive;
     features.fog = frameFog_;
     ShaderProgram& program = meshPrograms_.use(features);
+    materialKnown_ = false;
     program.set("uModel", fromEye(glm::mat4(1.0f)));  // the vertices are world points
     program.set("uColor", glm::vec4(1.0f));
     program.set("uEmission", glm::vec3(0.0f));
@@ -697,6 +807,7 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     features.lit = false;
     features.additive = true;
     ShaderProgram& program = meshPrograms_.use(features);
+    materialKnown_ = false;
     program.set("uModel", glm::mat4(1.0f));
     program.set("uEmission", glm::vec3(0.0f));
     program.set("uUvTransform", glm::vec4(1, 1, 0, 0));
@@ -707,7 +818,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     if (!q.pending) {
         const float px = 2.0f / std::max(r.width, 1.0f) * 2.0f, py = 2.0f / std::max(r.height, 1.0f) * 2.0f;
         const float z = 0.99999f;
-        std::vector<float> v;
+        std::vector<float>& v = quadVertices_;
+        v.clear();
         pushVertex(v, {ndc.x - px, ndc.y - py, z}, {0, 0}, glm::vec4(1));
         pushVertex(v, {ndc.x - px, ndc.y + py, z}, {0, 1}, glm::vec4(1));
         pushVertex(v, {ndc.x + px, ndc.y + py, z}, {1, 1}, glm::vec4(1));
@@ -732,7 +844,8 @@ void ScenePass::drawFlare(Camera& camera, RenderStats& stats) {
     // Fades out as the sun leaves the picture.
     const float edge = std::clamp((1.2f - std::max(std::abs(ndc.x), std::abs(ndc.y))) / 0.2f, 0.0f, 1.0f);
     const float strength = flare.brightness * std::min(sun_->intensity, 1.0f) * edge;
-    std::vector<float> v;
+    std::vector<float>& v = quadVertices_;
+    v.clear();
     for (const LensFlare::Element& e : flare.elements) {
         const glm::vec2 p = sunPixel + (centre - sunPixel) * e.position;
         const float half = e.size * r.height * 0.5f;

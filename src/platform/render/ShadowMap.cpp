@@ -24,7 +24,7 @@ ShadowMap::~ShadowMap() {
     glDeleteTextures(1, &texture_);
 }
 
-glm::mat4 ShadowMap::begin(int size, const glm::vec3& sunDirection, const glm::mat4& sliceInverse) {
+glm::mat4 ShadowMap::fit(int size, const glm::vec3& sunDirection, const glm::mat4& sliceInverse) {
     if (size != size_) {
         size_ = size;
         glBindTexture(GL_TEXTURE_2D, texture_);
@@ -63,15 +63,17 @@ glm::mat4 ShadowMap::begin(int size, const glm::vec3& sunDirection, const glm::m
     const glm::mat4 toTexture =
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     shadowMatrix_ = toTexture * lightViewProj;
+    return lightViewProj;
+}
 
+void ShadowMap::begin() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, size, size);
+    glViewport(0, 0, size_, size_);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4.0f);
-    return lightViewProj;
 }
 
 void ShadowMap::end() {

@@ -11,10 +11,12 @@ class ShadowMap {
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Makes the map `size` texels square, binds it as the target and clears it. Returns the light's
-    // view-projection for the depth pass; the camera's view slice is given by its inverse view-projection
-    // restricted to the shadow distance.
-    glm::mat4 begin(int size, const glm::vec3& sunDirection, const glm::mat4& sliceInverseViewProj);
+    // Makes the map `size` texels square and fits it to the camera's view slice (given by its inverse
+    // view-projection restricted to the shadow distance). Returns the light's view-projection for the
+    // depth pass; it stays the same while the camera and the sun keep still (snapped to texels).
+    glm::mat4 fit(int size, const glm::vec3& sunDirection, const glm::mat4& sliceInverseViewProj);
+    // Binds the map as the target and clears it, for the depth pass.
+    void begin();
     void end();
     // World to shadow-map texture space (0..1 in x, y and depth).
     const glm::mat4& shadowMatrix() const { return shadowMatrix_; }
