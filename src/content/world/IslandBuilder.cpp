@@ -536,6 +536,18 @@ void addLandmark(IslandParts& parts, const LandmarkData& l, const IslandShape& s
     if (o >= 0) glow.make("Lamp", parts, o, lamp, false);
 }
 
+// A renderer for a piece's own mesh or one of its further looks: both carry the same drawing fields.
+template <class Look>
+MeshRenderer* addRenderer(GameObject* o, const Look& look) {
+    auto* renderer = o->addComponent<MeshRenderer>(look.mesh, look.material);
+    renderer->castShadows = look.castShadows;
+    renderer->lods = look.lods;
+    renderer->cullDistance = look.cullDistance;
+    renderer->drawnFrom = look.drawnFrom;
+    renderer->rangeMin = look.rangeMin;
+    renderer->rangeMax = look.rangeMax;
+    return renderer;
+}
 }  // namespace
 
 int IslandBuilder::terrainCells(const IslandData& island) {
@@ -594,25 +606,8 @@ GameObject* IslandBuilder::assemble(const IslandParts& parts) {
             o->transform()->setLocalPosition(piece.position);
             o->transform()->setLocalEulerAngles(euler);
         }
-        if (piece.mesh) {
-            auto* renderer = o->addComponent<MeshRenderer>(piece.mesh, piece.material);
-            renderer->castShadows = piece.castShadows;
-            renderer->lods = piece.lods;
-            renderer->cullDistance = piece.cullDistance;
-            renderer->drawnFrom = piece.drawnFrom;
-            renderer->rangeMin = piece.rangeMin;
-            renderer->rangeMax = piece.rangeMax;
-            renderer->receiveShadows = piece.receiveShadows;
-        }
-        for (const IslandParts::Look& look : piece.looks) {
-            auto* renderer = o->addComponent<MeshRenderer>(look.mesh, look.material);
-            renderer->castShadows = look.castShadows;
-            renderer->lods = look.lods;
-            renderer->cullDistance = look.cullDistance;
-            renderer->drawnFrom = look.drawnFrom;
-            renderer->rangeMin = look.rangeMin;
-            renderer->rangeMax = look.rangeMax;
-        }
+        if (piece.mesh) addRenderer(o, piece)->receiveShadows = piece.receiveShadows;
+        for (const IslandParts::Look& look : piece.looks) addRenderer(o, look);
         for (const auto& [size, centre] : piece.boxes) o->addComponent<BoxCollider>(size, centre);
         if (piece.terrainSamples > 0)
             o->addComponent<TerrainCollider>()->setHeights(piece.terrainSamples, piece.terrainSamples,
